@@ -1,0 +1,123 @@
+#include "dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const QString &title) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (style & 0x70) {
+    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case mb::Question: box.setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Choice { QMessageBox::StandardButton button; int answer; };
+    std::vector<Choice> choices;
+    switch (style & 0x7) {
+    case mb::OkCancel: choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    case mb::AbortRetryIgnore:
+        choices = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry},
+                   {QMessageBox::Ignore, mb::Ignore}};
+        break;
+    case mb::YesNoCancel:
+        choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No},
+                   {QMessageBox::Cancel, mb::Cancel}};
+        break;
+    case mb::YesNo: choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
+    case mb::RetryCancel: choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    default: choices = {{QMessageBox::Ok, mb::Ok}}; break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const auto &c : choices)
+        buttons |= c.button;
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices.front().button);
+    auto pressed = QMessageBox::StandardButton(box.exec());
+    for (const auto &c : choices)
+        if (c.button == pressed)
+            return c.answer;
+    // The close box answers Cancel where there is one, else the only button.
+    return (style & 0x7) == mb::YesNoCancel || (style & 0x7) == mb::OkCancel ? mb::Cancel
+                                                                              : choices.front().answer;
+}
+
+std::optional<QString> QtDialogs::inputBox(QWidget *parent, const QString &prompt,
+                                           const QString &title, const QString &initial) {
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QStringList QtDialogs::nameFilters(const QString &filter) {
+    QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(u';', u' ');
+        out << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns);
+    }
+    return out;
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setNameFilters(QtDialogs::nameFilters(request.filter));
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setFileMode((request.flags & ofn::FileMustExist) ? QFileDialog::ExistingFile
+                                                                : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & ofn::OverwritePrompt));
+    if (!request.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileDialogRequest &request) {
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileDialogRequest &request) {
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<QColor> QtDialogs::chooseColor(QWidget *parent, const ColorDialogRequest &request) {
+    QColorDialog dialog(parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (request.initial)
+        dialog.setCurrentColor(*request.initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
+}
+
+std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial) {
+    bool ok = false;
+    QFont font = QFontDialog::getFont(&ok, initial, parent, QString(),
+                                      QFontDialog::DontUseNativeDialog);
+    if (!ok)
+        return std::nullopt;
+    return font;
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#include "form6.h"
+
+#include "platform/system.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tarsk {
+
+Form6::Form6(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Gewidmet"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(platform::twipsToPixels(3855), platform::twipsToPixels(2145));
+    auto *spalte = new QVBoxLayout(this);
+    auto *rahmen = new QFrame(this);
+    rahmen->setFrameShape(QFrame::Box);
+    auto *zeilen = new QVBoxLayout(rahmen);
+    auto zeile = [&](const QString &text, double punkte) {
+        auto *label = new QLabel(text, rahmen);
+        QFont font = label->font();
+        font.setPointSizeF(punkte);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        zeilen->addWidget(label);
+    };
+    zeile(QStringLiteral("Für alle, die Seiten"), 13.5);
+    zeile(QStringLiteral("noch von Hand schreiben"), 12);
+    spalte->addWidget(rahmen, 1);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    spalte->addWidget(ok);
+}
+
+void Form6::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (QScreen *screen = this->screen())
+        move(screen->geometry().width() / 2 - width() / 2, y());
+}
+
+} // namespace tarsk

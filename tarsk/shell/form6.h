@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tarsk {
+
+// The hidden dedication.
+class Form6 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+} // namespace tarsk

@@ -1,0 +1,269 @@
+#include "mdiform1.h"
+
+#include "bilder.h"
+#include "fehlermeldung.h"
+#include "form2.h"
+#include "form6.h"
+#include "fortschritt.h"
+#include "hauptmodul.h"
+#include "klickfeld.h"
+#include "werkzeugleiste.h"
+#include "platform/clock.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/system.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarsk {
+
+namespace {
+MDIForm1 *instanz = nullptr;
+
+const std::array<const char *, 8> dokumentaktionen = {
+    "speichern", "speichernunter", "drucken", "schliessen", "vorschau", "vorschauquick",
+    "strich1",   "strich8"};
+} // namespace
+
+MDIForm1 *mdiForm1() { return instanz; }
+
+MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
+    instanz = this;
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(apptitle);
+    setWindowIcon(bilder::programmsymbol());
+
+    auto *zentrum = new QWidget(this);
+    auto *spalte = new QVBoxLayout(zentrum);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+
+    leiste3 = new QWidget(zentrum);
+    leiste3->setObjectName(QStringLiteral("leiste3"));
+    spalte->addWidget(leiste3);
+
+    leiste1 = new QWidget(zentrum);
+    leiste1->setObjectName(QStringLiteral("leiste1"));
+    leiste1->setFixedHeight(platform::twipsToPixels(390));
+    leiste1->hide();
+    spalte->addWidget(leiste1);
+
+    auto *mitte = new QHBoxLayout;
+    mitte->setContentsMargins(0, 0, 0, 0);
+    mitte->setSpacing(0);
+    leiste2 = new QWidget(zentrum);
+    leiste2->setObjectName(QStringLiteral("leiste2"));
+    leiste2->hide();
+    mitte->addWidget(leiste2);
+    area_ = new QMdiArea(zentrum);
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setBackground(palette().brush(QPalette::Dark));
+    mitte->addWidget(area_, 1);
+    spalte->addLayout(mitte, 1);
+
+    Picture14 = new QWidget(zentrum);
+    Picture14->setObjectName(QStringLiteral("Picture14"));
+    Picture14->setFixedHeight(platform::twipsToPixels(285));
+    Label3 = new QLabel(Picture14);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->move(platform::twipsToPixels(30), 2);
+    Label4 = new QLabel(Picture14);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    spalte->addWidget(Picture14);
+    setCentralWidget(zentrum);
+
+    // The scratch box and the progress box are never part of the layout.
+    Text2 = new platform::RichEdit(leiste1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+    Pic = new Bildfeld(leiste3);
+    Pic->setObjectName(QStringLiteral("Pic"));
+    Pic->setGeometry(platform::twipsToPixels(6720), 4, platform::twipsToPixels(2400),
+                     platform::twipsToPixels(255));
+    Pic->hide();
+
+    Label2 = new Klickfeld(leiste1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(platform::twipsToPixels(9360), 0, platform::twipsToPixels(255),
+                        platform::twipsToPixels(135));
+    connect(Label2, &Klickfeld::doubleClicked, this, &MDIForm1::widmungPruefen);
+
+    menusBauen();
+    werkzeugleisteBauen();
+}
+
+MDIForm1::~MDIForm1() {
+    if (instanz == this)
+        instanz = nullptr;
+}
+
+void MDIForm1::laden() {
+    Hauptmodul &g = hm();
+    g.tagsfarbig = platform::settings::get(QStringLiteral("tarsk"), QStringLiteral("allgemein"),
+                                           QStringLiteral("Color"), QStringLiteral("1"))
+                       .toInt();
+    g.offenFlag("finden") = false;
+    keindokument();
+    g.offenedokumente = 0;
+    g.neuzaehler = 1;
+    leiste2->setFixedWidth(platform::twipsToPixels(1185));
+    g.bodyhintergrundfarbe = 0xFFFFFF;
+    g.bodytextfarbe = g.bodylinkfarbe = g.bodyalinkfarbe = g.bodyvlinkfarbe = 0;
+    g.offen.fill(false);
+    g.dateipfad.clear();
+    g.speichernabgebrochen = false;
+    g.headerebene.clear();
+    showMaximized();
+    platform::clock().sleep(1000);
+    if (QWidget *splash = geladenesFenster(QStringLiteral("splash")))
+        splash->close();
+}
+
+void MDIForm1::keindokument() {
+    for (const char *name : dokumentaktionen)
+        action(QString::fromLatin1(name))->setVisible(false);
+    for (const char *name : {"bearbeiten", "fenster", "tags"})
+        menu(QString::fromLatin1(name))->menuAction()->setVisible(false);
+    leiste1->hide();
+    leiste2->hide();
+    for (const Werkzeugknopf &k : werkzeugknoepfe)
+        if (k.brauchtDokument)
+            knopf(QString::fromLatin1(k.name))->setEnabled(false);
+}
+
+void MDIForm1::dokumentda() {
+    for (const char *name : dokumentaktionen)
+        action(QString::fromLatin1(name))->setVisible(true);
+    for (const char *name : {"bearbeiten", "fenster", "tags"})
+        menu(QString::fromLatin1(name))->menuAction()->setVisible(true);
+    leiste1->show();
+    leiste2->show();
+    for (const Werkzeugknopf &k : werkzeugknoepfe)
+        if (k.brauchtDokument)
+            knopf(QString::fromLatin1(k.name))->setEnabled(true);
+}
+
+void MDIForm1::dokumentbefehleZeigen() {
+    menu(QStringLiteral("bearbeiten"))->menuAction()->setVisible(true);
+    for (const char *name : {"speichern", "speichernunter", "drucken", "vorschau", "vorschauquick"})
+        action(QString::fromLatin1(name))->setVisible(true);
+    for (const Werkzeugknopf &k : werkzeugknoepfe)
+        knopf(QString::fromLatin1(k.name))->setVisible(true);
+    knopf(QStringLiteral("Image47"))->move(platform::twipsToPixels(6120), 0);
+    leiste1->show();
+    leiste2->show();
+}
+
+void MDIForm1::quickhilfeaus() {}
+
+void MDIForm1::fensterGeladen(QWidget *fenster) {
+    std::erase_if(geladen_, [](const QPointer<QWidget> &w) { return w.isNull(); });
+    geladen_.emplace_back(fenster);
+}
+
+QWidget *MDIForm1::geladenesFenster(const QString &name) const {
+    for (const auto &w : geladen_)
+        if (w && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+void MDIForm1::werkzeugfensterEntladen() {
+    for (std::size_t i = 0; i < werkzeugfenster.size(); ++i) {
+        if (!hm().offen[i])
+            continue;
+        const auto &name = werkzeugfenster[i].form;
+        if (QWidget *w = geladenesFenster(QString::fromLatin1(name.data(), qsizetype(name.size()))))
+            w->close();
+        else
+            hm().offen[i] = false;
+    }
+}
+
+void MDIForm1::allesbeenden(const QString &formname) {
+    if (beendenlaeuft_)
+        return;
+    beendenlaeuft_ = true;
+    for (auto it = geladen_.rbegin(); it != geladen_.rend(); ++it) {
+        QPointer<QWidget> w = *it;
+        if (w && w->objectName() != formname)
+            w->close();
+    }
+    // Windows whose close does not unload them still lose their flags.
+    hm().offen.fill(false);
+    beendet_ = true;
+    QCoreApplication::exit(0);
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event) {
+    if (beendet_) {
+        event->accept();
+        return;
+    }
+    const auto offen = dokumente();
+    for (Form2 *dokument : offen) {
+        if (!dokument->darfSchliessen()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (Form2 *dokument : offen)
+        dokument->schliessenOhneFrage();
+    platform::showHelp(this, QStringLiteral("tarsk.HLP"), 2, apptitle);
+    allesbeenden(objectName());
+    event->accept();
+}
+
+Form2 *MDIForm1::aktivesDokument() const {
+    QMdiSubWindow *sub = area_->currentSubWindow();
+    return sub ? qobject_cast<Form2 *>(sub->widget()) : nullptr;
+}
+
+std::vector<Form2 *> MDIForm1::dokumente() const {
+    std::vector<Form2 *> out;
+    for (QMdiSubWindow *sub : area_->subWindowList())
+        if (auto *dokument = qobject_cast<Form2 *>(sub->widget()))
+            out.push_back(dokument);
+    return out;
+}
+
+Form2 *MDIForm1::dokumentErzeugen() {
+    auto *dokument = new Form2;
+    QMdiSubWindow *sub = area_->addSubWindow(dokument);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(bilder::programmsymbol());
+    return dokument;
+}
+
+void MDIForm1::dokumentZeigen(Form2 *dokument) {
+    auto *sub = qobject_cast<QMdiSubWindow *>(dokument->parentWidget());
+    if (!sub)
+        return;
+    sub->showMaximized();
+    area_->setActiveSubWindow(sub);
+}
+
+void MDIForm1::widmungPruefen() {
+    QWidget *schriften = leiste2->findChild<QWidget *>(QStringLiteral("Picture4"));
+    if (hm().offenedokumente != 21 || !schriften || !schriften->isVisible())
+        return;
+    Form6 widmung(this);
+    widmung.exec();
+}
+
+QAction *MDIForm1::action(const QString &name) const { return actions_.at(name); }
+QMenu *MDIForm1::menu(const QString &name) const { return menus_.at(name); }
+QToolButton *MDIForm1::knopf(const QString &name) const { return knoepfe_.at(name); }
+
+} // namespace tarsk

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/launcher.h"
+#include "platform/printing.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace testing_doubles {
+
+struct MessageCall {
+    QString text;
+    int style = 0;
+    QString title;
+};
+
+struct FileCall {
+    bool save = false;
+    platform::FileDialogRequest request;
+};
+
+// Answers every modal question from a script and records what was asked.
+class ScriptedDialogs : public platform::Dialogs {
+public:
+    std::deque<int> messageAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<std::optional<QFont>> fontAnswers;
+    // Runs while a message box is "open", to look at the windows at that moment.
+    std::function<void(const MessageCall &)> onMessage;
+
+    std::vector<MessageCall> messages;
+    std::vector<FileCall> fileCalls;
+    std::vector<platform::ColorDialogRequest> colorCalls;
+    int unscripted = 0;
+
+    int messageBox(QWidget *parent, const QString &text, int style, const QString &title) override;
+    std::optional<QString> inputBox(QWidget *parent, const QString &prompt, const QString &title,
+                                    const QString &initial) override;
+    std::optional<QString> openFile(QWidget *parent,
+                                    const platform::FileDialogRequest &request) override;
+    std::optional<QString> saveFile(QWidget *parent,
+                                    const platform::FileDialogRequest &request) override;
+    std::optional<QColor> chooseColor(QWidget *parent,
+                                      const platform::ColorDialogRequest &request) override;
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
+};
+
+struct LaunchCall {
+    QString program;
+    QStringList arguments;
+};
+
+class RecordingLauncher : public platform::Launcher {
+public:
+    bool result = true;
+    std::vector<LaunchCall> calls;
+    bool startDetached(const QString &program, const QStringList &arguments) override {
+        calls.push_back({program, arguments});
+        return result;
+    }
+};
+
+struct PrintJob {
+    QString text;
+    int copies = 0;
+};
+
+class RecordingPrinting : public platform::Printing {
+public:
+    std::deque<std::optional<int>> printAnswers;
+    std::deque<bool> setupAnswers;
+    int printDialogs = 0;
+    int setupDialogs = 0;
+    std::vector<PrintJob> jobs;
+
+    std::optional<int> printDialog(QWidget *) override;
+    bool setupDialog(QWidget *) override;
+    void printText(const QString &text, int copies) override { jobs.push_back({text, copies}); }
+};
+
+class FakeClock : public platform::Clock {
+public:
+    QDateTime current = QDateTime(QDate(2026, 12, 14), QTime(15, 30, 45));
+    std::vector<int> sleeps;
+    QDateTime now() const override { return current; }
+    void sleep(int ms) override { sleeps.push_back(ms); }
+};
+
+// Installs fresh doubles and keeps pointers to them for the test.
+struct Doubles {
+    ScriptedDialogs *dialogs;
+    RecordingLauncher *launcher;
+    RecordingPrinting *printing;
+    FakeClock *clock;
+    static Doubles install();
+};
+
+} // namespace testing_doubles

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure output for Qt values.
+inline void PrintTo(const QString &s, std::ostream *os) {
+    QString shown = s;
+    shown.replace("\r", "\\r").replace("\n", "\\n");
+    *os << '"' << shown.toStdString() << '"';
+}
+
+inline void PrintTo(const QColor &c, std::ostream *os) { *os << c.name().toStdString(); }

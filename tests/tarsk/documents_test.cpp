@@ -1,0 +1,259 @@
+#include "fixture.h"
+
+#include "dateibefehle.h"
+
+#include <QDir>
+
+using namespace tarsk;
+using platform::mb::Cancel;
+using platform::mb::No;
+using platform::mb::Yes;
+
+const QString templateText = "<HTML>\r\n<HEAD>\r\n<TITLE>Titel der Seite hier angeben</TITLE>\r\n"
+                             "</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>";
+
+TEST_F(TarskTest, NewDocumentsAreNumberedAndNeverReused) {
+    Form2 *first = neu();
+    EXPECT_EQ(first->Text1->text(), templateText);
+    EXPECT_FALSE(first->geandert);
+    EXPECT_TRUE(first->dateispeichernunter);
+    neu();
+    neu();
+    EXPECT_EQ(captions(), (std::vector<QString>{"unbenannt1", "unbenannt2", "unbenannt3"}));
+    EXPECT_EQ(hm().offenedokumente, 3);
+    trigger("schliessen"); // closes unbenannt3, unchanged: no question
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    QApplication::processEvents();
+    neu();
+    EXPECT_EQ(captions(), (std::vector<QString>{"unbenannt1", "unbenannt2", "unbenannt4"}));
+    EXPECT_EQ(active()->caption(), QString("unbenannt4"));
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(TarskTest, FilesBelow65001BytesOpenLargerOnesAreRefused) {
+    const QString small = writeFile("small.htm", QByteArray(65000, 'a'));
+    const QString big = writeFile("big.htm", QByteArray(65001, 'a'));
+    Form2 *doc = open(small);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->Text1->textLength(), 65002); // the line gets its CR LF
+    open(big);
+    EXPECT_EQ(main->dokumente().size(), 1u);
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text, QString("Die Datei ist zu groß um geöffnet zu werden."));
+    EXPECT_EQ(d.dialogs->messages[0].title, QString("Pelmo"));
+    EXPECT_EQ(d.dialogs->messages[0].style, 0);
+    EXPECT_EQ(d.dialogs->fileCalls[0].request.flags, 2054);
+    EXPECT_EQ(d.dialogs->fileCalls[0].request.filter,
+              QString("HTML-Dateien *.htm;*.html|*.html;*.htm|Textdateien *.txt|*.txt|"
+                      "Alle Dateien *.*|*.*"));
+}
+
+TEST_F(TarskTest, OpeningAMissingFileEndsQuietly) {
+    open(dir.filePath("fehlt.htm"));
+    EXPECT_TRUE(main->dokumente().empty());
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    d.dialogs->fileAnswers.push_back(std::nullopt); // cancelled
+    trigger("offnen");
+    EXPECT_TRUE(main->dokumente().empty());
+}
+
+TEST_F(TarskTest, LineEndsOnLoading) {
+    const struct {
+        QByteArray file;
+        QString loaded;
+    } cases[] = {
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\r\nb", "a\r\nb\r\n"},      // unterminated last line
+        {"a\rb\r", "a\r\nb\r\n"},      // lone CR
+        {"a\nb\n", "a\nb\n\r\n"},      // lone LF stays inside the line
+        {"", ""},
+        {"\r\n\r\n", "\r\n\r\n"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        Form2 *doc = open(writeFile(QString("f%1.htm").arg(n++), c.file));
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->Text1->text(), c.loaded) << c.file.toStdString();
+        EXPECT_FALSE(doc->geandert);
+        EXPECT_FALSE(doc->dateispeichernunter);
+    }
+}
+
+TEST_F(TarskTest, CaptionKeepsThePathsCaseAndSaveWritesThatFile) {
+    const QString path = writeFile("Seite.HTM", "<p>Alt</p>\r\n");
+    Form2 *doc = open(path);
+    EXPECT_EQ(doc->caption(), path);
+    doc->Text1->select(3, 3);
+    doc->Text1->setSelText("Neu");
+    EXPECT_TRUE(doc->geandert);
+    trigger("speichern");
+    EXPECT_EQ(readFile(path), QByteArray("<p>Neu</p>\r\n"));
+    EXPECT_FALSE(QFile::exists(path.toUpper()));
+    EXPECT_FALSE(doc->geandert);
+    EXPECT_FALSE(hm().speichernabgebrochen);
+}
+
+TEST_F(TarskTest, EveryByteValueSurvivesOpenAndSave) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r')
+            all.append(char(b));
+    all.append("\r\n");
+    const QString path = writeFile("bytes.htm", all);
+    Form2 *doc = open(path);
+    doc->geandert = true;
+    trigger("speichern");
+    EXPECT_EQ(readFile(path), all);
+}
+
+TEST_F(TarskTest, TypedCharactersOutsideTheCodePageAreSavedAsReferences) {
+    const QString path = writeFile("zeichen.htm", "");
+    Form2 *doc = open(path);
+    doc->Text1->setSelText(QString::fromUtf8("∞€"));
+    trigger("speichern");
+    EXPECT_EQ(readFile(path), QByteArray("&#8734;\x80"));
+}
+
+TEST_F(TarskTest, FailedSaveKeepsTheOldFileAndReports) {
+    const QString path = writeFile("alt.htm", "alt\r\n");
+    Form2 *doc = open(path);
+    doc->Text1->setSelText("neu");
+    // A path below a regular file cannot be written, even as root.
+    const QString blocked = writeFile("datei.txt", "x") + "/x.htm";
+    doc->setCaption(blocked);
+    trigger("speichern");
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::Exclamation);
+    EXPECT_EQ(d.dialogs->messages[0].title, QString("Pelmo"));
+    EXPECT_TRUE(hm().speichernabgebrochen);
+    EXPECT_TRUE(doc->geandert);
+    EXPECT_EQ(doc->caption(), blocked);
+    EXPECT_EQ(readFile(path), QByteArray("alt\r\n"));
+}
+
+TEST_F(TarskTest, SaveAsWritesTheChosenFileAndTakesItsName) {
+    Form2 *doc = neu();
+    const QString path = dir.filePath("Neu.html");
+    d.dialogs->fileAnswers.push_back(path);
+    trigger("speichern"); // no file yet: asks for a name
+    ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
+    EXPECT_TRUE(d.dialogs->fileCalls[0].save);
+    EXPECT_EQ(d.dialogs->fileCalls[0].request.flags, 2054);
+    EXPECT_EQ(readFile(path), templateText.toLatin1());
+    EXPECT_EQ(doc->caption(), path);
+    EXPECT_FALSE(doc->dateispeichernunter);
+    EXPECT_FALSE(hm().speichernabgebrochen);
+
+    d.dialogs->fileAnswers.push_back(dir.filePath("datei.txt") + "/x.htm");
+    writeFile("datei.txt", "x");
+    trigger("speichernunter");
+    EXPECT_TRUE(hm().speichernabgebrochen);
+    EXPECT_EQ(doc->caption(), path);
+    EXPECT_EQ(d.dialogs->messages.size(), 1u);
+}
+
+struct PromptCase {
+    const char *name;
+    std::vector<int> answers;
+    std::vector<std::optional<QString>> saveAnswers;
+    bool closed;
+    bool written;
+};
+
+class ClosePrompt : public TarskTest, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(ClosePrompt, AnswersOfTheClosePrompt) {
+    const PromptCase &c = GetParam();
+    Form2 *doc = neu();
+    doc->Text1->setSelText("x");
+    for (int a : c.answers)
+        d.dialogs->messageAnswers.push_back(a);
+    const QString target = dir.filePath("gespeichert.htm");
+    for (const auto &s : c.saveAnswers)
+        d.dialogs->fileAnswers.push_back(s ? std::optional<QString>(dir.filePath(*s)) : std::nullopt);
+    trigger("schliessen");
+    QApplication::processEvents();
+    ASSERT_GE(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text,
+              QString("unbenannt1 wurde geändert.\rMöchten Sie die Änderungen speichern?"));
+    EXPECT_EQ(d.dialogs->messages[0].style, 35);
+    EXPECT_EQ(d.dialogs->messages[0].title, QString("Pelmo"));
+    EXPECT_EQ(main->dokumente().empty(), c.closed);
+    EXPECT_EQ(QFile::exists(target), c.written);
+    if (!c.closed) {
+        EXPECT_TRUE(active()->geandert);
+        EXPECT_EQ(hm().offenedokumente, 1);
+    } else {
+        EXPECT_EQ(hm().offenedokumente, 0);
+        EXPECT_FALSE(main->leiste1->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ClosePrompt,
+    ::testing::Values(PromptCase{"YesSaved", {Yes}, {QString("gespeichert.htm")}, true, true},
+                      PromptCase{"YesSaveDialogCancelled", {Yes}, {std::nullopt}, false, false},
+                      PromptCase{"No", {No}, {}, true, false},
+                      PromptCase{"Cancel", {Cancel}, {}, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TarskTest, AfterACancelledSaveDialogYesSavesAFileDocument) {
+    const QString path = writeFile("a.htm", "a");
+    Form2 *doc = open(path);
+    doc->Text1->setSelText("b");
+    d.dialogs->fileAnswers.push_back(std::nullopt);
+    trigger("speichernunter");
+    EXPECT_TRUE(hm().speichernabgebrochen);
+    d.dialogs->messageAnswers.push_back(Yes);
+    trigger("schliessen");
+    QApplication::processEvents();
+    EXPECT_TRUE(main->dokumente().empty());
+    EXPECT_EQ(readFile(path), QByteArray("ba\r\n"));
+}
+
+class ExitTest : public TarskTest {
+protected:
+    void prepare() {
+        neu();
+        neu()->Text1->setSelText("x");
+        neu();
+    }
+};
+
+TEST_F(ExitTest, CancelKeepsEverythingOpen) {
+    prepare();
+    d.dialogs->messageAnswers.push_back(Cancel);
+    trigger("beenden");
+    EXPECT_EQ(d.dialogs->messages.size(), 1u); // only the modified one asks
+    EXPECT_EQ(main->dokumente().size(), 3u);
+    EXPECT_EQ(hm().offenedokumente, 3);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(active()->caption(), QString("unbenannt2"));
+}
+
+TEST_F(ExitTest, NoClosesEverything) {
+    prepare();
+    d.dialogs->messageAnswers.push_back(No);
+    trigger("beenden");
+    QApplication::processEvents();
+    EXPECT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_TRUE(main->dokumente().empty());
+    EXPECT_EQ(hm().offenedokumente, 0);
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(TarskTest, PrintingPrintsThePlainTextInTheChosenCopies) {
+    Form2 *doc = neu();
+    d.printing->printAnswers.push_back(2);
+    trigger("drucken");
+    ASSERT_EQ(d.printing->jobs.size(), 1u);
+    EXPECT_EQ(d.printing->jobs[0].text, doc->Text1->text());
+    EXPECT_EQ(d.printing->jobs[0].copies, 2);
+    d.printing->setupAnswers.push_back(true);
+    trigger("druckereinrichten");
+    d.printing->printAnswers.push_back(std::nullopt);
+    trigger("drucken");
+    EXPECT_EQ(d.printing->printDialogs, 2);
+    EXPECT_EQ(d.printing->setupDialogs, 1);
+    EXPECT_EQ(d.printing->jobs.size(), 1u);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "support/doubles.h"
+#include "support/qtgtest.h"
+
+#include "form2.h"
+#include "hauptmodul.h"
+#include "mdiform1.h"
+#include "platform/richedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+
+// The real main window under the offscreen platform, with scripted dialogs.
+class TarskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setApplicationName("tarsk");
+        {
+            QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
+            store.clear();
+        }
+        d = testing_doubles::Doubles::install();
+        beforeLoad();
+        main = new tarsk::MDIForm1;
+        main->laden();
+    }
+
+    void TearDown() override {
+        if (main) {
+            for (tarsk::Form2 *doc : main->dokumente())
+                doc->geandert = false;
+            main->close();
+            delete main;
+        }
+        QApplication::processEvents();
+    }
+
+    virtual void beforeLoad() {}
+
+    void setSetting(const QString &key, const QString &value) {
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
+        store.setValue("allgemein/" + key, value);
+    }
+
+    void trigger(const char *name) { main->action(name)->trigger(); }
+
+    tarsk::Form2 *neu() {
+        trigger("neu");
+        return main->aktivesDokument();
+    }
+
+    tarsk::Form2 *active() { return main->aktivesDokument(); }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) {
+        QString path = dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+    static QByteArray readFile(const QString &path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    tarsk::Form2 *open(const QString &path) {
+        d.dialogs->fileAnswers.push_back(path);
+        trigger("offnen");
+        return active();
+    }
+
+    std::vector<QString> captions() {
+        std::vector<QString> out;
+        for (auto *doc : main->dokumente())
+            out.push_back(doc->caption());
+        return out;
+    }
+
+    testing_doubles::Doubles d{};
+    tarsk::MDIForm1 *main = nullptr;
+    QTemporaryDir dir;
+};

@@ -1,0 +1,228 @@
+#include "fixture.h"
+
+#include "fehlermeldung.h"
+#include "fortschritt.h"
+#include "pfade.h"
+#include "tagengine.h"
+
+#include "platform/system.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace tarsk;
+
+namespace {
+
+const QColor blue(0, 0, 255);
+
+// "b" for a blue character, "." for window text, "|" for a line break, which shows no colour.
+QString colourMap(platform::RichEdit *edit) {
+    const QString text = edit->text();
+    QString marks;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\r' || text.at(i) == u'\n')
+            marks += u'|';
+        else
+            marks += edit->colorAt(i) == blue ? u'b' : u'.';
+    }
+    return marks;
+}
+
+} // namespace
+
+struct ColourCase {
+    const char *name;
+    QString snippet;
+    QString marks;
+};
+
+class Colouring : public TarskTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(Colouring, InsertedSnippetIsColouredSpanBySpan) {
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    tagseinfuegen(GetParam().snippet);
+    EXPECT_EQ(doc->Text1->text(), GetParam().snippet);
+    EXPECT_EQ(colourMap(doc->Text1), GetParam().marks);
+    EXPECT_EQ(doc->Text1->selStart(), GetParam().snippet.size());
+    EXPECT_TRUE(main->Text2->text().isEmpty());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(platform::hourglassShown());
+    EXPECT_FALSE(main->Pic->isVisible());
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Colouring,
+    ::testing::Values(ColourCase{"Pair", "<b></b>", "bbbbbbb"},
+                      ColourCase{"TextBetween", "x<b>y</b>z", ".bbb.bbbb."},
+                      ColourCase{"OneCharacter", "<", "."},
+                      ColourCase{"EndsInOpenBracket", "<a>b<", "bbb.."},
+                      ColourCase{"OpenWithoutClose", "<a>b<cd", "bbb...."},
+                      ColourCase{"CloseBeforeFirstOpen", "a>b<c>", "...bbb"},
+                      ColourCase{"NestedOpen", "<a<b>c", "bbbbb."},
+                      ColourCase{"AcrossLines", "<a\r\nb>c\r\n<d>", "bb||bb.||bbb"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TarskTest, ColouringOffInsertsBlackAndTouchesNothing) {
+    Form2 *doc = neu();
+    hm().tagsfarbig = 0;
+    doc->Text1->setText(QString());
+    main->setEnabled(false);
+    platform::setHourglass();
+    main->Pic->tag = -1;
+    tagseinfuegen("<b></b>");
+    EXPECT_EQ(colourMap(doc->Text1), QString("......."));
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_TRUE(platform::hourglassShown());
+    EXPECT_EQ(main->Pic->tag, -1); // never drawn
+    platform::setDefaultPointer();
+    main->setEnabled(true);
+}
+
+TEST_F(TarskTest, InsertionReplacesTheSelectionAndMarksTheDocument) {
+    Form2 *doc = neu();
+    doc->Text1->setText("abc\r\ndef");
+    doc->geandert = false;
+    doc->Text1->select(2, 4); // "c", CR LF, "d"
+    tagseinfuegen("<i>");
+    EXPECT_EQ(doc->Text1->text(), QString("ab<i>ef"));
+    EXPECT_EQ(doc->Text1->selStart(), 5);
+    EXPECT_TRUE(doc->geandert);
+}
+
+TEST_F(TarskTest, TemplateOfANewDocumentIsColoured) {
+    Form2 *doc = neu();
+    const QString text = doc->Text1->text();
+    QString expected;
+    bool inTag = false;
+    for (QChar c : text) {
+        if (c == u'<')
+            inTag = true;
+        expected += c == u'\r' || c == u'\n' ? u'|' : inTag ? u'b' : u'.';
+        if (c == u'>')
+            inTag = false;
+    }
+    EXPECT_EQ(colourMap(doc->Text1), expected);
+}
+
+TEST_F(TarskTest, WithoutDocumentTheInsertionReportsErrorNinetyOne) {
+    tagseinfuegen("<b>");
+    ASSERT_EQ(d.dialogs->messages.size(), 2u); // the replacement and the focus
+    EXPECT_TRUE(d.dialogs->messages[0].text.contains("Fehlernummer: 91"));
+    EXPECT_TRUE(main->Text2->text().isEmpty());
+}
+
+struct TypingCase {
+    const char *name;
+    QString before; // text with the caret at its end
+    QString typed;
+    QString marks;
+};
+
+class Typing : public TarskTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(Typing, TypedTagsAreColouredLive) {
+    const TypingCase &c = GetParam();
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    if (!c.before.isEmpty())
+        tagseinfuegen(c.before);
+    main->activateWindow();
+    doc->Text1->setFocus();
+    QTest::keyClicks(doc->Text1, c.typed);
+    EXPECT_EQ(doc->Text1->text(), c.before + c.typed);
+    EXPECT_EQ(colourMap(doc->Text1), c.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Typing,
+    ::testing::Values(TypingCase{"TagThenLetter", "", "<a>b", "bbb."},
+                      TypingCase{"TagAfterTag", "", "<a><b>c", "bbbbbb."},
+                      TypingCase{"BehindExistingTag", "<p>", "x", "bbb."},
+                      TypingCase{"PlainText", "", "ab", ".."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TarskTest, TypingWithColouringOffStaysBlack) {
+    Form2 *doc = neu();
+    hm().tagsfarbig = 0;
+    doc->Text1->setText(QString());
+    doc->Text1->setFocus();
+    QTest::keyClicks(doc->Text1, "<a>b");
+    EXPECT_EQ(colourMap(doc->Text1), QString("...."));
+}
+
+TEST_F(TarskTest, ErrorBoxText) {
+    fehlermeldung(platform::RuntimeError(5));
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    const auto &m = d.dialogs->messages[0];
+    EXPECT_EQ(m.title, QString("Fehler in Programmausführung"));
+    EXPECT_EQ(m.style, platform::mb::Critical);
+    EXPECT_EQ(m.text, "Bei der Ausführung von Pelmo ist folgender Fehler aufgetreten:\r\n\r\n"
+                      "Fehlernummer: 5\r\nFehlerbeschreibung: " +
+                          platform::RuntimeError::describe(5) +
+                          "\r\n\r\n\r\nBitte informieren Sie den Autor.");
+}
+
+TEST_F(TarskTest, GuardShowsTheBoxAndGoesOn) {
+    int after = 0;
+    guarded([] { throw platform::RuntimeError(91); });
+    guarded([&] { ++after; });
+    EXPECT_EQ(after, 1);
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_TRUE(d.dialogs->messages[0].text.contains("Fehlernummer: 91\r\n"));
+}
+
+TEST_F(TarskTest, LoadingShowsTheProgressAndHidesItAfterwards) {
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += "<p>x</p>\r\n";
+    std::vector<int> seen;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (main->Pic->isVisible())
+            seen.push_back(main->Pic->tag);
+    });
+    probe.start(0);
+    open(writeFile("lang.htm", text));
+    EXPECT_FALSE(seen.empty());
+    EXPECT_FALSE(main->Pic->isVisible());
+    EXPECT_EQ(main->Pic->tag, 0);
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST(Fortschritt, BarCoversItsShareAndClamps) {
+    Bildfeld box;
+    box.resize(160, 17);
+    const QColor back = box.backColor;
+    const struct {
+        int prozent;
+        int shown;
+    } cases[] = {{0, 0}, {50, 50}, {100, 100}, {150, 100}, {-5, 0}};
+    for (const auto &c : cases) {
+        fortschrittsbalken(box, c.prozent, true);
+        EXPECT_EQ(box.tag, c.shown);
+        // a point near the left edge, below the text line: filled once anything is done
+        const QColor left = box.bild().pixelColor(3, 14);
+        const QColor right = box.bild().pixelColor(150, 14);
+        EXPECT_EQ(left == back, c.shown == 0) << c.prozent;
+        EXPECT_EQ(right == back, c.shown < 95) << c.prozent;
+    }
+    fortschrittsbalken(box, 0, false);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST(Pfade, FileNameAfterTheLastSeparator) {
+    const struct {
+        QString path, name;
+    } cases[] = {{"C:\\Web\\seiten\\index.htm", "index.htm"},
+                 {"index.htm", "index.htm"},
+                 {"C:\\Web\\", ""},
+                 {"/home/web/seite.html", "seite.html"},
+                 {"C:\\mixed/dir\\a.htm", "a.htm"},
+                 {"", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(dateinameauspfad(c.path), c.name) << c.path.toStdString();
+    EXPECT_FALSE(windowsverzeichnis().isEmpty());
+}
