@@ -7,6 +7,7 @@
 #include "fortschritt.h"
 #include "hauptmodul.h"
 #include "klickfeld.h"
+#include "werkzeugfenster.h"
 #include "werkzeugleiste.h"
 #include "platform/clock.h"
 #include "platform/richedit.h"
@@ -101,6 +102,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
 
     menusBauen();
     werkzeugleisteBauen();
+    werkzeugfensterEintragen();
 }
 
 MDIForm1::~MDIForm1() {
@@ -166,6 +168,16 @@ void MDIForm1::dokumentbefehleZeigen() {
 }
 
 void MDIForm1::quickhilfeaus() {}
+
+void MDIForm1::ontop(QWidget *zuladendeform) {
+    if (!zuladendeform)
+        return;
+    if (zuladendeform->parentWidget() != this)
+        zuladendeform->setParent(this, zuladendeform->windowFlags() | Qt::Tool);
+    zuladendeform->show();
+    zuladendeform->raise();
+    zuladendeform->activateWindow();
+}
 
 void MDIForm1::fensterGeladen(QWidget *fenster) {
     std::erase_if(geladen_, [](const QPointer<QWidget> &w) { return w.isNull(); });

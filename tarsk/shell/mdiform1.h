@@ -42,6 +42,9 @@ public:
     void werkzeugfensterEntladen();
     void quickhilfeaus();
 
+    // Makes a tool window a child of the main window and shows it modeless.
+    void ontop(QWidget *zuladendeform);
+
     Form2 *aktivesDokument() const;
     std::vector<Form2 *> dokumente() const;
     Form2 *dokumentErzeugen();

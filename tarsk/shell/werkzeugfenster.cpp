@@ -1,0 +1,43 @@
+#include "werkzeugfenster.h"
+
+#include "hauptmodul.h"
+#include "mdiform1.h"
+
+#include <QWidget>
+
+#include <map>
+
+namespace tarsk {
+namespace {
+
+std::map<QString, Fensterfabrik> &fabriken() {
+    static std::map<QString, Fensterfabrik> map;
+    return map;
+}
+
+} // namespace
+
+void fensterfabrikEintragen(const QString &form, Fensterfabrik fabrik) {
+    fabriken()[form] = std::move(fabrik);
+}
+
+bool fensterfabrikVorhanden(const QString &form) { return fabriken().count(form) > 0; }
+
+QWidget *werkzeugfensterOeffnen(const QString &form) {
+    MDIForm1 *main = mdiForm1();
+    if (!main)
+        return nullptr;
+    QWidget *fenster = main->geladenesFenster(form);
+    if (!fenster) {
+        auto it = fabriken().find(form);
+        if (it == fabriken().end())
+            return nullptr;
+        fenster = it->second();
+        fenster->setObjectName(form);
+        main->fensterGeladen(fenster);
+    }
+    main->ontop(fenster);
+    return fenster;
+}
+
+} // namespace tarsk
