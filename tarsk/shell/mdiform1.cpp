@@ -203,6 +203,24 @@ void MDIForm1::werkzeugfensterEntladen() {
     }
 }
 
+void MDIForm1::werkzeugfensterVerbergen() {
+    for (std::size_t i = 0; i < werkzeugfenster.size(); ++i) {
+        const auto &name = werkzeugfenster[i].form;
+        if (hm().offen[i])
+            if (QWidget *w = geladenesFenster(QString::fromLatin1(name.data(), qsizetype(name.size()))))
+                w->hide();
+    }
+}
+
+void MDIForm1::werkzeugfensterWiederZeigen() {
+    for (std::size_t i = 0; i < werkzeugfenster.size(); ++i) {
+        const auto &name = werkzeugfenster[i].form;
+        if (hm().offen[i])
+            if (QWidget *w = geladenesFenster(QString::fromLatin1(name.data(), qsizetype(name.size()))))
+                w->show();
+    }
+}
+
 void MDIForm1::allesbeenden(const QString &formname) {
     if (beendenlaeuft_)
         return;

@@ -40,6 +40,9 @@ public:
     // Shows the document commands again (the close prompt needs them).
     void dokumentbefehleZeigen();
     void werkzeugfensterEntladen();
+    // While the Quickviewer is active the open tool windows are hidden, then shown again.
+    void werkzeugfensterVerbergen();
+    void werkzeugfensterWiederZeigen();
     void quickhilfeaus();
 
     // Makes a tool window a child of the main window and shows it modeless.
