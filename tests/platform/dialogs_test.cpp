@@ -1,0 +1,70 @@
+#include "platform/dialogs.h"
+#include "platform/settings.h"
+
+#include "support/qtgtest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace platform;
+
+namespace {
+
+// Presses the button with the given text on the message box once it is shown.
+void pressLater(const QString &buttonText, QString *seenText = nullptr, QString *seenTitle = nullptr) {
+    QTimer::singleShot(0, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (seenText)
+            *seenText = box->text();
+        if (seenTitle)
+            *seenTitle = box->windowTitle();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text().remove('&') == buttonText) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << buttonText.toStdString();
+        box->reject();
+    });
+}
+
+} // namespace
+
+TEST(QtDialogs, MessageBoxStylesGiveTheirButtonsAndAnswers) {
+    QtDialogs dialogs;
+    const struct {
+        int style;
+        const char *press;
+        int answer;
+    } cases[] = {{mb::YesNoCancel | mb::Question, "Yes", mb::Yes},
+                 {mb::YesNoCancel | mb::Question, "No", mb::No},
+                 {mb::YesNoCancel, "Cancel", mb::Cancel},
+                 {mb::OkOnly, "OK", mb::Ok},
+                 {mb::OkCancel | mb::Exclamation, "Cancel", mb::Cancel},
+                 {mb::YesNo, "No", mb::No}};
+    for (const auto &c : cases) {
+        QString text, title;
+        pressLater(c.press, &text, &title);
+        EXPECT_EQ(dialogs.messageBox(nullptr, "Frage", c.style, "Pelmo"), c.answer) << c.press;
+        EXPECT_EQ(text, QString("Frage"));
+        EXPECT_EQ(title, QString("Pelmo"));
+    }
+}
+
+TEST(QtDialogs, FilterTextBecomesNameFilters) {
+    EXPECT_EQ(QtDialogs::nameFilters("HTML-Dateien *.htm;*.html|*.html;*.htm|Alle Dateien *.*|*.*"),
+              QStringList({"HTML-Dateien *.htm;*.html (*.html *.htm)", "Alle Dateien *.* (*.*)"}));
+    EXPECT_TRUE(QtDialogs::nameFilters("").isEmpty());
+}
+
+TEST(Settings, ValuesPersistPerApplicationAndSection) {
+    EXPECT_EQ(settings::get("probe", "allgemein", "Color", "1"), QString("1"));
+    settings::save("probe", "allgemein", "Color", "0");
+    settings::save("probe", "anders", "Color", "7");
+    EXPECT_EQ(settings::get("probe", "allgemein", "Color", "1"), QString("0"));
+    EXPECT_EQ(settings::get("probe", "anders", "Color"), QString("7"));
+    EXPECT_EQ(settings::get("andere", "allgemein", "Color", "x"), QString("x"));
+}
