@@ -138,7 +138,9 @@ void benutzertagsform::schreiben() {
     close();
 }
 
-void benutzertagsform::einfuegen() { List1->addItem(Text1->text()); }
+void benutzertagsform::einfuegen() {
+    List1->addItem(Text1->text());
+}
 
 void benutzertagsform::loeschen() {
     const auto gewaehlt = List1->selectedItems();

@@ -3,9 +3,9 @@
 #include "fehlermeldung.h"
 #include "form2.h"
 #include "hauptmodul.h"
-#include "suche.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
+#include "suche.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -74,7 +74,9 @@ finden::~finden() {
         hm().offenFlag("finden") = false;
 }
 
-void finden::reject() { close(); }
+void finden::reject() {
+    close();
+}
 
 bool finden::event(QEvent *e) {
     if (e->type() == QEvent::WindowActivate)

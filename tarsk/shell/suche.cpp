@@ -5,11 +5,11 @@
 #include "form2.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
-#include "werkzeugfenster.h"
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "werkzeugfenster.h"
 
 #include <QLineEdit>
 
@@ -33,9 +33,7 @@ void nichtGefunden() {
 
 void fundMarkieren() {
     const Hauptmodul &g = hm();
-    guarded([&] {
-        aktivesDokument().Text1->select(g.fundstelle - 1, int(g.suchbegriff.size()));
-    });
+    guarded([&] { aktivesDokument().Text1->select(g.fundstelle - 1, int(g.suchbegriff.size())); });
     if (finden *fenster = findfenster())
         fenster->close();
 }
@@ -66,8 +64,7 @@ void suchefortsetzen() {
         return;
     }
     // A start beyond the end of the copy finds nothing.
-    g.fundstelle =
-        int(g.suchdokument.indexOf(g.suchbegriff, g.fundstelle, Qt::CaseSensitive)) + 1;
+    g.fundstelle = int(g.suchdokument.indexOf(g.suchbegriff, g.fundstelle, Qt::CaseSensitive)) + 1;
     if (g.fundstelle == 0) {
         nichtGefunden();
         return;

@@ -1,9 +1,9 @@
 #include "urleingabe.h"
 
 #include "hauptmodul.h"
+#include "platform/runtimeerror.h"
 #include "urlregel.h"
 #include "urlzeilen.h"
-#include "platform/runtimeerror.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,7 +18,9 @@ namespace tarsk {
 
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 

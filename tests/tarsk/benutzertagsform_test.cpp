@@ -86,8 +86,7 @@ TEST_F(UserTagsTest, FirstUseReportsTheMissingFileThenSchliessenWritesTheEntries
     EXPECT_EQ(w->List1->count(), 0);
     const QStringList captions = {w->Command3->text(), w->Command5->text(), w->Command1->text(),
                                   w->Command2->text()};
-    EXPECT_EQ(captions,
-              QStringList({"&Einfügen", "&Löschen", "&Übernehmen", "&Schliessen"}));
+    EXPECT_EQ(captions, QStringList({"&Einfügen", "&Löschen", "&Übernehmen", "&Schliessen"}));
 
     hinzufuegen(w, "<b></b>");
     hinzufuegen(w, "<i>");

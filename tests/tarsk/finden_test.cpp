@@ -30,7 +30,9 @@ protected:
     }
 
     // A closed window is deleted when the event loop next runs; the tests let that happen.
-    static void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void aufraeumen() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     finden *fenster() {
         aufraeumen();

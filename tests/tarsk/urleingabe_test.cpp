@@ -1,8 +1,8 @@
 #include "fixture.h"
 
+#include "platform/runtimeerror.h"
 #include "urleingabe.h"
 #include "urlzeilen.h"
-#include "platform/runtimeerror.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"SchemeOnly", "isindex1", "http://", 0, "", "", "", "http://"},
         JoinCase{"PortWithoutServer", "base1", "http://", 0, "", "81", "x", "http://:81/x"},
         JoinCase{"SchemeNotInList", "meta1", "gopher+x:", -1, "h", "", "", "gopher+x:h"},
-        JoinCase{"NewsOutsideWeltweit", "meta1", "news:", -1, "", "", "de.test",
-                 "news:/de.test"},
+        JoinCase{"NewsOutsideWeltweit", "meta1", "news:", -1, "", "", "de.test", "news:/de.test"},
         JoinCase{"PartsWithoutScheme", "body1", "", -1, "host", "", "b.gif", "host/b.gif"},
         JoinCase{"WeltweitHttp", "weltweit1", "http://", 0, "host", "", "i.htm",
                  "http://host/i.htm"},
@@ -122,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"WeltweitGopher", "weltweit1", "gopher://", 5, "host", "70", "1/x",
                  "gopher://host:70/1/x"},
         JoinCase{"WeltweitNews", "weltweit1", "news:", 6, "", "", "de.test", "news:de.test"},
-        JoinCase{"WeltweitNewsTyped", "weltweit1", "news:", -1, "", "", "de.test",
-                 "news:de.test"},
+        JoinCase{"WeltweitNewsTyped", "weltweit1", "news:", -1, "", "", "de.test", "news:de.test"},
         JoinCase{"WeltweitNewsPortStillJoins", "weltweit1", "news:", 6, "", "119", "de.test",
                  "news::119de.test"},
         JoinCase{"WeltweitNotExactlyMailto", "weltweit1", "Mailto:", -1, "", "", "a@b.de",
@@ -132,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UrlTest, EveryComposerOpensEmptyWithItsCaptionAndSchemes) {
     const QStringList drei = {"http://", "file://", "ftp://"};
-    const QStringList sieben = {"http://", "file://",   "ftp://", "mailto:",
-                                "telnet://", "gopher://", "news:"};
+    const QStringList sieben = {
+        "http://", "file://", "ftp://", "mailto:", "telnet://", "gopher://", "news:"};
     for (const UrlZeile &zeile : urlzeilen) {
         const std::string name(zeile.name);
         auto f = oeffnen(name.c_str());
@@ -177,12 +175,19 @@ TEST_F(UrlTest, EmptyUrlEmptiesTheTarget) {
     EXPECT_EQ(ziel->text(), QString());
 }
 
-TEST_F(UrlTest, EnterIsOk) {
+TEST_F(UrlTest, EnterIsOkAlsoInTheTypField) {
     auto f = oeffnen("area1");
     eingeben(*f, "http://", 0, "host", "", "");
     QTest::keyClick(f->Text3, Qt::Key_Return);
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(ziel->text(), QString("http://host"));
+
+    auto g = oeffnen("area1");
+    QTest::keyClicks(g->Combo1, "ftp://x");
+    QTest::keyClick(g->Combo1, Qt::Key_Return);
+    EXPECT_EQ(g->result(), QDialog::Accepted);
+    EXPECT_EQ(g->Combo1->count(), 3); // nothing typed joins the list
+    EXPECT_EQ(ziel->text(), QString("ftp://x"));
 }
 
 TEST_F(UrlTest, HandEditLastsUntilThePartsChange) {
