@@ -82,6 +82,15 @@ struct Hauptmodul {
     std::uint32_t bodyalinkfarbe = 0;
     std::uint32_t bodyvlinkfarbe = 0;
     std::array<bool, werkzeugfenster.size()> offen{};
+    // Remembered by the URL composers for the run.
+    QString baseurl;
+    QString bodyhintergrundgrafik;
+    QString body1typ, body1server, body1port, body1pfad;
+    // Find: the last search and the copy of the document it searched.
+    QString suchbegriff;
+    QString suchdokument;
+    int fundstelle = 0;
+    QString letztersuchtext;
 
     bool &offenFlag(std::string_view form);
 };

@@ -3,6 +3,8 @@
 #include "hauptmodul.h"
 #include "infos.h"
 #include "mdiform1.h"
+#include "suche.h"
+#include "werkzeugfenster.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
 
@@ -146,6 +148,9 @@ void MDIForm1::menusBauen() {
         {"anordnen", [this] { anordnen(3); }},
         {"inhalt", [this] { platform::showHelp(this, QStringLiteral("tarsk.HLP"), 3, apptitle); }},
         {"hilfezurhilfe", [this] { platform::showHelp(this, QString(), 4, apptitle); }},
+        {"suchen", [] { werkzeugfensterOeffnen(QStringLiteral("finden")); }},
+        {"weitersuchen", suchefortsetzen},
+        {"benutzertags", [] { werkzeugfensterOeffnen(QStringLiteral("benutzertagsform")); }},
         {"info",
          [this] {
              Infos infos(this);

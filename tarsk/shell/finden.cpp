@@ -1,0 +1,104 @@
+#include "finden.h"
+
+#include "fehlermeldung.h"
+#include "form2.h"
+#include "hauptmodul.h"
+#include "platform/richedit.h"
+#include "platform/system.h"
+#include "suche.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tarsk {
+
+namespace {
+QRect twips(int left, int top, int width, int height) {
+    using platform::twipsToPixels;
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+} // namespace
+
+finden::finden(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("finden"));
+    setWindowTitle(QStringLiteral("Suchen"));
+    setFixedSize(platform::twipsToPixels(3990), platform::twipsToPixels(1425));
+
+    QFont fett = font();
+    fett.setBold(true);
+    Label1 = new QLabel(QStringLiteral("Suchen &nach:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(fett);
+    Label1->move(platform::twipsToPixels(240), platform::twipsToPixels(360));
+    Label1->adjustSize();
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(fett);
+    Text1->setGeometry(twips(1560, 240, 2175, 315));
+    Label1->setBuddy(Text1);
+    cmdFind = new QPushButton(QStringLiteral("&Suchen"), this);
+    cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    cmdFind->setGeometry(twips(480, 840, 1092, 372));
+    cmdFind->setDefault(true);
+    cmdcancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+    cmdcancel->setGeometry(twips(2400, 840, 1092, 372));
+    cmdcancel->setAutoDefault(false);
+
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString &text) { cmdFind->setEnabled(!text.isEmpty()); });
+    connect(cmdFind, &QPushButton::clicked, this, [] { suchestarten(); });
+    connect(cmdcancel, &QPushButton::clicked, this, &finden::close);
+
+    // Load.
+    if (QScreen *bildschirm = screen()) {
+        const QRect flaeche = bildschirm->geometry();
+        move(flaeche.x() + (flaeche.width() - width()) / 2,
+             flaeche.y() + (flaeche.height() - height()) / 2);
+    }
+    const Hauptmodul &g = hm();
+    if (!g.letztersuchtext.isEmpty())
+        Text1->setText(g.letztersuchtext);
+    cmdFind->setEnabled(!Text1->text().isEmpty());
+    hm().offenFlag("finden") = true;
+}
+
+finden::~finden() {
+    if (!entladen_)
+        hm().offenFlag("finden") = false;
+}
+
+void finden::reject() {
+    close();
+}
+
+bool finden::event(QEvent *e) {
+    if (e->type() == QEvent::WindowActivate)
+        Text1->setFocus();
+    return QDialog::event(e);
+}
+
+void finden::closeEvent(QCloseEvent *e) {
+    // Not QDialog's handler: it would only hide the window through reject().
+    entladen();
+    e->accept();
+}
+
+void finden::entladen() {
+    if (entladen_)
+        return;
+    entladen_ = true;
+    Hauptmodul &g = hm();
+    g.offenFlag("finden") = false;
+    if (g.offenedokumente > 0)
+        guarded([] { aktivesDokument().Text1->setFocus(); });
+    g.letztersuchtext = Text1->text();
+}
+
+} // namespace tarsk
