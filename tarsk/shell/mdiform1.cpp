@@ -178,11 +178,13 @@ void MDIForm1::ontop(QWidget *zuladendeform) {
     for (QWidget *w = this; w; w = w->parentWidget())
         if (w == zuladendeform)
             kannKind = false;
-    if (kannKind && zuladendeform->parentWidget() != this) {
+    const bool istKind =
+        zuladendeform->parentWidget() == this && zuladendeform->windowType() == Qt::Tool;
+    if (kannKind && !istKind) {
         // A tool window owned by the main window stays above it and is disabled with it.
         const QPoint ort = zuladendeform->pos();
-        zuladendeform->setParent(this, (zuladendeform->windowFlags() & ~Qt::WindowType_Mask) |
-                                           Qt::Tool);
+        const Qt::WindowFlags art = (zuladendeform->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool;
+        zuladendeform->setParent(this, art);
         zuladendeform->move(ort);
         Werkzeugfensterfuehrung::einrichten(this);
     }

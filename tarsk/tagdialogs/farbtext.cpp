@@ -18,6 +18,8 @@ QString farbtext(std::uint32_t wert) {
     return u'#' + paar(wert) + paar(wert >> 8) + paar(wert >> 16);
 }
 
-QString farbtext(const QColor &farbe) { return farbtext(farbwert(farbe)); }
+QString farbtext(const QColor &farbe) {
+    return farbtext(farbwert(farbe));
+}
 
 } // namespace tarsk

@@ -17,7 +17,9 @@ QPalette::ColorRole rolle(Probe art) {
 }
 } // namespace
 
-QColor probenfarbe(const QWidget *probe, Probe art) { return probe->palette().color(rolle(art)); }
+QColor probenfarbe(const QWidget *probe, Probe art) {
+    return probe->palette().color(rolle(art));
+}
 
 void probenfarbeSetzen(QWidget *probe, Probe art, const QColor &farbe) {
     QPalette p = probe->palette();

@@ -22,7 +22,10 @@ Kommentar::Kommentar() : Tagdialog(QStringLiteral("kommentar"), QStringLiteral("
 }
 
 std::optional<QString> Kommentar::snippet() {
-    return Snippet(QStringLiteral("<!--")).literal(Text1->text()).literal(QStringLiteral("-->")).text();
+    return Snippet(QStringLiteral("<!--"))
+        .literal(Text1->text())
+        .literal(QStringLiteral("-->"))
+        .text();
 }
 
 } // namespace tarsk

@@ -16,7 +16,8 @@ public:
     Snippet &literal(const QString &piece);
     // Literal text written only under the condition (option buttons, check boxes, marks).
     Snippet &optional(bool condition, const QString &piece);
-    // " name=value" or " name="value"", written only when the value is not empty; blanks are a value.
+    // " name=value" or " name="value"", written only when the value is not empty; blanks are a
+    // value.
     Snippet &attribute(const QString &name, const QString &value,
                        Quoting quoting = Quoting::Quoted);
     // The same, written also when the value is empty.

@@ -4,8 +4,8 @@
 #include "form2.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
-#include "tagengine.h"
 #include "platform/richedit.h"
+#include "tagengine.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -51,14 +51,17 @@ Tagdialog::~Tagdialog() {
         guarded([&] { offenFlag() = false; });
 }
 
-bool &Tagdialog::offenFlag() const { return hm().offenFlag(form_.toStdString()); }
+bool &Tagdialog::offenFlag() const {
+    return hm().offenFlag(form_.toStdString());
+}
 
 void Tagdialog::laden() {
     guarded([&] { offenFlag() = true; });
     if (minimumSize() != maximumSize())
         setFixedSize(sizeHint().expandedTo(minimumSize()));
-    const QScreen *bildschirm =
-        mdiForm1() && mdiForm1()->screen() ? mdiForm1()->screen() : QGuiApplication::primaryScreen();
+    const QScreen *bildschirm = mdiForm1() && mdiForm1()->screen()
+                                    ? mdiForm1()->screen()
+                                    : QGuiApplication::primaryScreen();
     if (bildschirm) {
         const QRect g = bildschirm->geometry();
         move(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2);

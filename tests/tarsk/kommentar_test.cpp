@@ -23,9 +23,7 @@ protected:
         EXPECT_NE(k, nullptr);
         return k;
     }
-    QPushButton *button(QWidget *w, const char *name) {
-        return w->findChild<QPushButton *>(name);
-    }
+    QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(name); }
     static bool closed(const QPointer<Kommentar> &k) { return k.isNull() || !k->isVisible(); }
 };
 
@@ -35,7 +33,9 @@ struct CommentCase {
     QString inserted;
 };
 
-void PrintTo(const CommentCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CommentCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class KommentarInserts : public KommentarTest, public ::testing::WithParamInterface<CommentCase> {};
 
@@ -76,14 +76,14 @@ TEST_P(KommentarInserts, OkInsertsTheCommentAsTypedAndCloses) {
     EXPECT_TRUE(doc->geandert);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KommentarInserts,
-    ::testing::Values(CommentCase{"Text", "Seite 1", "<!--Seite 1-->"},
-                      CommentCase{"Empty", "", "<!---->"},
-                      CommentCase{"ClosingMarkInside", "a --> b", "<!--a --> b-->"},
-                      CommentCase{"OnlyBlanks", "  ", "<!--  -->"},
-                      CommentCase{"Specials", "\"<&>\"", "<!--\"<&>\"-->"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, KommentarInserts,
+                         ::testing::Values(CommentCase{"Text", "Seite 1", "<!--Seite 1-->"},
+                                           CommentCase{"Empty", "", "<!---->"},
+                                           CommentCase{"ClosingMarkInside", "a --> b",
+                                                       "<!--a --> b-->"},
+                                           CommentCase{"OnlyBlanks", "  ", "<!--  -->"},
+                                           CommentCase{"Specials", "\"<&>\"", "<!--\"<&>\"-->"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(KommentarTest, OkReplacesTheSelection) {
     Form2 *doc = neu();
@@ -114,7 +114,9 @@ struct CancelCase {
     std::function<void(Kommentar *)> cancel;
 };
 
-void PrintTo(const CancelCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CancelCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class KommentarCancels : public KommentarTest, public ::testing::WithParamInterface<CancelCase> {};
 

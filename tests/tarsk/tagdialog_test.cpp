@@ -35,7 +35,9 @@ struct AttributeCase {
     QString snippet;
 };
 
-void PrintTo(const AttributeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const AttributeCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TagdialogAttributes : public TagdialogFrame,
                             public ::testing::WithParamInterface<AttributeCase> {};
@@ -133,7 +135,9 @@ struct ColourTextCase {
     QString text;
 };
 
-void PrintTo(const ColourTextCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ColourTextCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ColourText : public ::testing::TestWithParam<ColourTextCase> {};
 

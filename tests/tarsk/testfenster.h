@@ -46,8 +46,7 @@ private:
 // Snippet: "<t" [" a=" Q Text1 Q] [" b=" Text1] [" c=" colour text] ">" Text2 "</t>".
 class TestTagdialog : public tarsk::Tagdialog {
 public:
-    TestTagdialog()
-        : Tagdialog("title", "Titel", "Command2", "Command1") {
+    TestTagdialog() : Tagdialog("title", "Titel", "Command2", "Command1") {
         Text1 = new QLineEdit(this);
         Text1->setObjectName("Text1");
         Text2 = new QPlainTextEdit(this);
@@ -75,8 +74,8 @@ protected:
         return tarsk::Snippet("<t")
             .attribute("a", Text1->text(), Quoting::Quoted)
             .attribute("b", Text1->text(), Quoting::Unquoted)
-            .optional(marke, " c=" + tarsk::farbtext(
-                                         tarsk::probenfarbe(Label2, tarsk::Probe::Textfarbe)))
+            .optional(marke,
+                      " c=" + tarsk::farbtext(tarsk::probenfarbe(Label2, tarsk::Probe::Textfarbe)))
             .literal(">")
             .literal(mehrzeilig(Text2))
             .literal("</t>")
