@@ -8,6 +8,7 @@
 #include "hauptmodul.h"
 #include "klickfeld.h"
 #include "werkzeugfenster.h"
+#include "werkzeugfensterfuehrung.h"
 #include "werkzeugleiste.h"
 #include "platform/clock.h"
 #include "platform/richedit.h"
@@ -172,10 +173,25 @@ void MDIForm1::quickhilfeaus() {}
 void MDIForm1::ontop(QWidget *zuladendeform) {
     if (!zuladendeform)
         return;
-    if (zuladendeform->parentWidget() != this)
-        zuladendeform->setParent(this, zuladendeform->windowFlags() | Qt::Tool);
+    // A window that holds the main window cannot become its child: it is only shown.
+    bool kannKind = true;
+    for (QWidget *w = this; w; w = w->parentWidget())
+        if (w == zuladendeform)
+            kannKind = false;
+    const bool istKind =
+        zuladendeform->parentWidget() == this && zuladendeform->windowType() == Qt::Tool;
+    if (kannKind && !istKind) {
+        // A tool window owned by the main window stays above it and is disabled with it.
+        const QPoint ort = zuladendeform->pos();
+        const Qt::WindowFlags art = (zuladendeform->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool;
+        zuladendeform->setParent(this, art);
+        zuladendeform->move(ort);
+        Werkzeugfensterfuehrung::einrichten(this);
+    }
+    // Shown again while open: brought to the front.
+    if (zuladendeform->isVisible())
+        zuladendeform->raise();
     zuladendeform->show();
-    zuladendeform->raise();
     zuladendeform->activateWindow();
 }
 
@@ -185,9 +201,10 @@ void MDIForm1::fensterGeladen(QWidget *fenster) {
 }
 
 QWidget *MDIForm1::geladenesFenster(const QString &name) const {
-    for (const auto &w : geladen_)
-        if (w && w->objectName() == name)
-            return w;
+    // The newest of that name: an older one is an unloaded window waiting for its deletion.
+    for (auto it = geladen_.rbegin(); it != geladen_.rend(); ++it)
+        if (*it && (*it)->objectName() == name)
+            return *it;
     return nullptr;
 }
 
@@ -225,7 +242,9 @@ void MDIForm1::allesbeenden(const QString &formname) {
     if (beendenlaeuft_)
         return;
     beendenlaeuft_ = true;
-    for (auto it = geladen_.rbegin(); it != geladen_.rend(); ++it) {
+    // A copy: closing a window may load or drop others.
+    const std::vector<QPointer<QWidget>> fenster = geladen_;
+    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it) {
         QPointer<QWidget> w = *it;
         if (w && w->objectName() != formname)
             w->close();

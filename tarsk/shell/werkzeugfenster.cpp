@@ -28,11 +28,17 @@ QWidget *werkzeugfensterOeffnen(const QString &form) {
     if (!main)
         return nullptr;
     QWidget *fenster = main->geladenesFenster(form);
+    // A window whose flag is clear has been unloaded and only waits for its deletion.
+    const int index = werkzeugIndex(form.toStdString());
+    if (fenster && index >= 0 && !hm().offen[std::size_t(index)])
+        fenster = nullptr;
     if (!fenster) {
         auto it = fabriken().find(form);
         if (it == fabriken().end())
             return nullptr;
         fenster = it->second();
+        if (!fenster)
+            return nullptr;
         fenster->setObjectName(form);
         main->fensterGeladen(fenster);
     }

@@ -4,14 +4,17 @@
 #include "benutzertagsform.h"
 #include "finden.h"
 #include "hauptmodul.h"
+#include "kommentar.h"
 #include "mdiform1.h"
+#include "tagdialog.h"
 
 namespace tarsk {
 
 void werkzeugfensterEintragen() {
-    // Each tool window adds one line here: fensterfabrikEintragen("name", [] { return ...; });
-    fensterfabrikEintragen("finden", [] { return new finden(mdiForm1()); });
-    fensterfabrikEintragen("benutzertagsform", [] { return new benutzertagsform(mdiForm1()); });
+    fensterfabrikEintragen(QStringLiteral("finden"), [] { return new finden(mdiForm1()); });
+    fensterfabrikEintragen(QStringLiteral("benutzertagsform"),
+                           [] { return new benutzertagsform(mdiForm1()); });
+    fensterfabrikEintragen(QStringLiteral("kommentar"), Tagdialog::fabrik<Kommentar>());
 }
 
 } // namespace tarsk
