@@ -7,6 +7,7 @@
 #include "fortschritt.h"
 #include "hauptmodul.h"
 #include "klickfeld.h"
+#include "statusleiste.h"
 #include "werkzeugfenster.h"
 #include "werkzeugleiste.h"
 #include "platform/clock.h"
@@ -24,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,8 +80,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     Picture14->setFixedHeight(platform::twipsToPixels(285));
     Label3 = new QLabel(Picture14);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->move(platform::twipsToPixels(30), 2);
-    Label4 = new QLabel(Picture14);
+    Label4 = new Klickfeld(Picture14);
     Label4->setObjectName(QStringLiteral("Label4"));
     spalte->addWidget(Picture14);
     setCentralWidget(zentrum);
@@ -103,6 +104,8 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     menusBauen();
     werkzeugleisteBauen();
     werkzeugfensterEintragen();
+    Timer2 = new QTimer(this);
+    statusleisteEinrichten(*this);
 }
 
 MDIForm1::~MDIForm1() {
