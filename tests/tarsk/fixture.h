@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // The real main window under the offscreen platform, with scripted dialogs.
 class TarskTest : public ::testing::Test {
@@ -38,6 +39,10 @@ protected:
             delete main;
         }
         QApplication::processEvents();
+        // The shut-down asked the application to quit; with no loop running, that request would
+        // end every later nested loop (modal dialogs, waits) at once. A short run consumes it.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     virtual void beforeLoad() {}
