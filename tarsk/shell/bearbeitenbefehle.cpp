@@ -4,10 +4,10 @@
 #include "form2.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
-#include "tagengine.h"
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
+#include "tagengine.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

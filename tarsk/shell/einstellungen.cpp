@@ -30,14 +30,16 @@ QPushButton *knopf(QWidget *parent, const char *name, const QString &caption, co
     return k;
 }
 
-QCheckBox *kaestchen(QWidget *parent, const char *name, const QString &caption, const QRect &place) {
+QCheckBox *kaestchen(QWidget *parent, const char *name, const QString &caption,
+                     const QRect &place) {
     auto *k = new QCheckBox(caption, parent);
     k->setObjectName(QString::fromLatin1(name));
     k->setGeometry(place);
     return k;
 }
 
-QLabel *beschriftung(QWidget *parent, const char *name, const QString &caption, const QRect &place) {
+QLabel *beschriftung(QWidget *parent, const char *name, const QString &caption,
+                     const QRect &place) {
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(place);
@@ -53,7 +55,8 @@ Einstellungen::Einstellungen(QWidget *parent)
     setWindowTitle(QStringLiteral("Optionen"));
     setFixedSize(platform::twipsToPixels(3780), platform::twipsToPixels(2955));
 
-    Label1 = beschriftung(this, "Label1", QStringLiteral("Browser festlegen"), twips(120, 240, 2775, 255));
+    Label1 = beschriftung(this, "Label1", QStringLiteral("Browser festlegen"),
+                          twips(120, 240, 2775, 255));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips(120, 600, 2775, 315));
@@ -69,12 +72,11 @@ Einstellungen::Einstellungen(QWidget *parent)
     Label2 = beschriftung(this, "Label2", QStringLiteral("Schriftart des Editors"),
                           twips(120, 1560, 2775, 255));
     Label3 = beschriftung(this, "Label3", QStringLiteral("Standard"), twips(120, 1920, 2775, 255));
-    Label3->setAutoFillBackground(true);
     Label3->setStyleSheet(QStringLiteral("background: white"));
     Command4 = knopf(this, "Command4", QStringLiteral("..."), twips(3120, 1920, 375, 315));
-    for (QWidget *verborgen : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label3),
-                               static_cast<QWidget *>(Command4)})
-        verborgen->hide();
+    Label2->hide();
+    Label3->hide();
+    Command4->hide();
 
     connect(Command1, &QPushButton::clicked, this, &Einstellungen::browserWaehlen);
     connect(Command2, &QPushButton::clicked, this, &Einstellungen::uebernehmen);
@@ -98,8 +100,8 @@ void Einstellungen::browserWaehlen() {
     platform::FileDialogRequest anfrage;
     anfrage.title = QStringLiteral("Browser auswählen");
     anfrage.filter = QStringLiteral("*.exe;*.com|*.exe;*.com|*.*|*.*");
-    anfrage.flags = platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly |
-                    platform::ofn::PathMustExist;
+    anfrage.flags =
+        platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly | platform::ofn::PathMustExist;
     // A cancelled pick keeps the path already in the field.
     if (auto name = platform::dialogs().openFile(this, anfrage))
         Text1->setText(*name);
@@ -107,10 +109,10 @@ void Einstellungen::browserWaehlen() {
 
 void Einstellungen::uebernehmen() {
     optionSchreiben(QStringLiteral("browser"), Text1->text());
-    optionSchreiben(QStringLiteral("splash"), Check1->isChecked() ? QStringLiteral("1")
-                                                                  : QStringLiteral("0"));
-    optionSchreiben(QStringLiteral("Color"), Check2->isChecked() ? QStringLiteral("1")
-                                                                 : QStringLiteral("0"));
+    optionSchreiben(QStringLiteral("splash"),
+                    Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    optionSchreiben(QStringLiteral("Color"),
+                    Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     hm().tagsfarbig = Check2->isChecked() ? 1 : 0;
     accept();
 }

@@ -5,11 +5,11 @@
 #include "hauptmodul.h"
 #include "klickfeld.h"
 #include "mdiform1.h"
-#include "tagengine.h"
 #include "platform/clock.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "tagengine.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,9 +32,9 @@ struct Bearbeitenknopf {
     const char *knopf;
 };
 constexpr Bearbeitenknopf bearbeitenknoepfe[] = {{"ausschneiden", "Image29"},
-                                                  {"kopieren", "Image32"},
-                                                  {"einfugen", "Image35"},
-                                                  {"loschen", "Image38"}};
+                                                 {"kopieren", "Image32"},
+                                                 {"einfugen", "Image35"},
+                                                 {"loschen", "Image38"}};
 
 // An error box inside a tick runs its own event loop, in which the timer fires again.
 bool tickLaeuft = false;
@@ -64,8 +64,8 @@ bool quickviewerAktiv() {
 
 QString uhrzeitText() {
     const QDateTime jetzt = platform::clock().now();
-    return QLocale::system().toString(jetzt.date(), QLocale::ShortFormat) +
-           QStringLiteral("   ") + jetzt.time().toString(QStringLiteral("hh:mm:ss"));
+    return QLocale::system().toString(jetzt.date(), QLocale::ShortFormat) + QStringLiteral("   ") +
+           jetzt.time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 void statusAktualisieren() {

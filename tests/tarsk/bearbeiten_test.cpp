@@ -70,12 +70,11 @@ TEST_P(TypedShortcut, ReachesTheMenuCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypedShortcut,
-    ::testing::Values(
-        KeyCase{"CtrlX", QKeySequence("Ctrl+X"), 2, 4, "", "abef", "c\r\nd"},
-        KeyCase{"CtrlC", QKeySequence("Ctrl+C"), 0, 3, "", "abc\r\ndef", "abc"},
-        KeyCase{"Del", QKeySequence(Qt::Key_Delete), 1, 2, "", "a\r\ndef", ""},
-        KeyCase{"DelWithoutSelectionWhileEnabled", QKeySequence(Qt::Key_Delete), 1, 0, "",
-                "abc\r\ndef", ""}),
+    ::testing::Values(KeyCase{"CtrlX", QKeySequence("Ctrl+X"), 2, 4, "", "abef", "c\r\nd"},
+                      KeyCase{"CtrlC", QKeySequence("Ctrl+C"), 0, 3, "", "abc\r\ndef", "abc"},
+                      KeyCase{"Del", QKeySequence(Qt::Key_Delete), 1, 2, "", "a\r\ndef", ""},
+                      KeyCase{"DelWithoutSelectionWhileEnabled", QKeySequence(Qt::Key_Delete), 1, 0,
+                              "", "abc\r\ndef", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(EditTest, CtrlVPastesThroughTheScratchBoxWithTheTagInBlue) {
@@ -173,8 +172,9 @@ TEST_P(EditWithoutDocument, ReportsWithItsOwnMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, EditWithoutDocument,
-    ::testing::Values(FailureCase{"ausschneiden", "Zwischenablage ist im Moment von einer Anderen "
-                                                  "Anwendung geöffnet. Bitte versuchen Sie es nochmal"},
+    ::testing::Values(FailureCase{"ausschneiden",
+                                  "Zwischenablage ist im Moment von einer Anderen "
+                                  "Anwendung geöffnet. Bitte versuchen Sie es nochmal"},
                       FailureCase{"kopieren", "Zwischenablage ist im Moment von einer Anderen "
                                               "Anwendung geöffnet. Bitte versuchen Sie es nochmal"},
                       FailureCase{"einfugen", "Kann Inhalt der Zwischenablage nicht einfügen"}),
