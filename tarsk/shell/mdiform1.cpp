@@ -7,6 +7,7 @@
 #include "fortschritt.h"
 #include "hauptmodul.h"
 #include "klickfeld.h"
+#include "statusleiste.h"
 #include "werkzeugfenster.h"
 #include "werkzeugfensterfuehrung.h"
 #include "werkzeugleiste.h"
@@ -19,12 +20,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QThread>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -79,8 +82,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     Picture14->setFixedHeight(platform::twipsToPixels(285));
     Label3 = new QLabel(Picture14);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->move(platform::twipsToPixels(30), 2);
-    Label4 = new QLabel(Picture14);
+    Label4 = new Klickfeld(Picture14);
     Label4->setObjectName(QStringLiteral("Label4"));
     spalte->addWidget(Picture14);
     setCentralWidget(zentrum);
@@ -104,6 +106,8 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     menusBauen();
     werkzeugleisteBauen();
     werkzeugfensterEintragen();
+    Timer2 = new QTimer(this);
+    statusleisteEinrichten(*this);
 }
 
 MDIForm1::~MDIForm1() {
@@ -252,7 +256,10 @@ void MDIForm1::allesbeenden(const QString &formname) {
     // Windows whose close does not unload them still lose their flags.
     hm().offen.fill(false);
     beendet_ = true;
-    QCoreApplication::exit(0);
+    // Outside the program's event loop (a window driven directly) there is nothing to end, and an
+    // exit request would only end the next loop that starts.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void MDIForm1::closeEvent(QCloseEvent *event) {

@@ -69,7 +69,8 @@ public:
     QWidget *leiste3;
     QWidget *Picture14;
     QLabel *Label3;
-    QLabel *Label4;
+    Klickfeld *Label4;
+    QTimer *Timer2;
     Klickfeld *Label2;
 
 protected:

@@ -1,9 +1,12 @@
 // The menu bar of the main window, built from one table.
+#include "bearbeitenbefehle.h"
 #include "dateibefehle.h"
+#include "einstellungen.h"
 #include "hauptmodul.h"
 #include "infos.h"
 #include "mdiform1.h"
 #include "suche.h"
+#include "vorschau.h"
 #include "werkzeugfenster.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
@@ -142,6 +145,14 @@ void MDIForm1::menusBauen() {
                  sub->close();
          }},
         {"beenden", [this] { close(); }},
+        {"ruckgangig", ruckgangig},
+        {"ausschneiden", ausschneiden},
+        {"kopieren", kopieren},
+        {"einfugen", einfugen},
+        {"loschen", loschen},
+        {"allesmarkieren", allesmarkieren},
+        {"vorschau", vorschau},
+        {"optionen", optionen},
         {"horizontal", [this] { anordnen(1); }},
         {"vertikal", [this] { anordnen(2); }},
         {"uberlappend", [this] { anordnen(0); }},

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // The real main window under the offscreen platform, with scripted dialogs.
 class TarskTest : public ::testing::Test {
