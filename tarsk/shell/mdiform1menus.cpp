@@ -3,6 +3,8 @@
 #include "hauptmodul.h"
 #include "infos.h"
 #include "mdiform1.h"
+#include "quickview.h"
+#include "urlquick.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
 
@@ -140,6 +142,8 @@ void MDIForm1::menusBauen() {
                  sub->close();
          }},
         {"beenden", [this] { close(); }},
+        {"vorschauquick", Quickview::vorschauquick},
+        {"urlladen", Urlquick::urlladen},
         {"horizontal", [this] { anordnen(1); }},
         {"vertikal", [this] { anordnen(2); }},
         {"uberlappend", [this] { anordnen(0); }},
