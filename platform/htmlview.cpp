@@ -61,8 +61,8 @@ Address parse(const QString &address) {
 }
 
 bool isLatin1Family(const QByteArray &name) {
-    static const QByteArray names[] = {"windows-1252", "cp1252",   "x-cp1252", "iso-8859-1",
-                                       "iso8859-1",    "latin1",   "l1",       "us-ascii",
+    static const QByteArray names[] = {"windows-1252", "cp1252",    "x-cp1252", "iso-8859-1",
+                                       "iso8859-1",    "latin1",    "l1",       "us-ascii",
                                        "ascii",        "iso_8859-1"};
     for (const QByteArray &n : names)
         if (name == n)
@@ -93,7 +93,9 @@ HtmlView::HtmlView(QWidget *parent)
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::followLink);
 }
 
-HtmlView::~HtmlView() { cancelReply(); }
+HtmlView::~HtmlView() {
+    cancelReply();
+}
 
 void HtmlView::load(const QString &address) {
     const Address parsed = parse(address);
@@ -111,9 +113,8 @@ void HtmlView::load(const QString &address) {
 
     if (parsed.kind == Kind::Local) {
         // Read on the next turn of the event loop, like a network page.
-        QTimer::singleShot(0, this, [this, generation, path = parsed.localPath] {
-            readLocal(generation, path);
-        });
+        QTimer::singleShot(
+            0, this, [this, generation, path = parsed.localPath] { readLocal(generation, path); });
         return;
     }
     QNetworkRequest request(parsed.networkUrl);

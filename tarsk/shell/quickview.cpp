@@ -6,7 +6,6 @@
 #include "hauptmodul.h"
 #include "mdiform1.h"
 #include "pfade.h"
-#include "werkzeugleiste.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/htmlview.h"
@@ -15,6 +14,7 @@
 #include "platform/services.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
+#include "werkzeugleiste.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -84,7 +84,9 @@ Quickview::Quickview(QWidget *parent) : QWidget(parent), HTML1(new platform::Htm
                 &Quickview::aktivierungPruefen);
 }
 
-QString Quickview::tempPfad() { return QDir(platform::tempFolder()).filePath(dateiname); }
+QString Quickview::tempPfad() {
+    return QDir(platform::tempFolder()).filePath(dateiname);
+}
 
 void Quickview::vorschauquick() {
     MDIForm1 *main = mdiForm1();
@@ -97,7 +99,8 @@ void Quickview::vorschauquick() {
         return;
     }
     try {
-        auto *viewer = qobject_cast<Quickview *>(main->geladenesFenster(QStringLiteral("quickview")));
+        auto *viewer =
+            qobject_cast<Quickview *>(main->geladenesFenster(QStringLiteral("quickview")));
         if (!viewer) {
             viewer = new Quickview;
             QMdiSubWindow *sub = main->mdiArea()->addSubWindow(viewer);

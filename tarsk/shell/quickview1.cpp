@@ -5,13 +5,13 @@
 #include "form2.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
-#include "tagengine.h"
 #include "platform/dialogs.h"
 #include "platform/htmlview.h"
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "tagengine.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -75,7 +75,8 @@ void Quickview1::urlLaden(const QString &url) {
     if (!main)
         return;
     try {
-        auto *viewer = qobject_cast<Quickview1 *>(main->geladenesFenster(QStringLiteral("quickview1")));
+        auto *viewer =
+            qobject_cast<Quickview1 *>(main->geladenesFenster(QStringLiteral("quickview1")));
         if (!viewer) {
             viewer = new Quickview1(main);
             main->fensterGeladen(viewer);
@@ -97,8 +98,7 @@ void Quickview1::resizeEvent(QResizeEvent *event) {
     Picture2->setGeometry(0, 0, width(), hoeheOben);
     Picture1->setGeometry(0, std::max(0, height() - hoeheUnten), width(), hoeheUnten);
     // A window too small for the viewer leaves it at no height.
-    HTML1->resize(width(),
-                  std::max(0, height() - hoeheUnten - hoeheOben - twipsToPixels(abstand)));
+    HTML1->resize(width(), std::max(0, height() - hoeheUnten - hoeheOben - twipsToPixels(abstand)));
 }
 
 void Quickview1::abrufBeginnt() {
@@ -112,7 +112,9 @@ void Quickview1::abrufBeginnt() {
     Combo1->setCurrentText(url);
 }
 
-void Quickview1::abrufEndet() { Label1->setText(HTML1->url()); }
+void Quickview1::abrufEndet() {
+    Label1->setText(HTML1->url());
+}
 
 void Quickview1::verlaufGewaehlt(int index) {
     try {

@@ -2,12 +2,12 @@
 
 #include "hauptmodul.h"
 #include "mdiform1.h"
-#include "quickview1.h"
-#include "urlregel.h"
 #include "platform/dialogs.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "quickview1.h"
+#include "urlregel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,9 +48,9 @@ Urlquick::Urlquick(QWidget *parent)
     setFixedSize(twipsToPixels(4830), twipsToPixels(2715));
 
     const std::pair<QWidget *, const char *> namen[] = {
-        {Label1, "Label1"}, {combo1, "combo1"},     {Label2, "Label2"},     {Text1, "Text1"},
-        {Label3, "Label3"}, {Text2, "Text2"},       {Label4, "Label4"},     {Text3, "Text3"},
-        {Label5, "Label5"}, {Text4, "Text4"},       {Command3, "Command3"}, {Command1, "Command1"},
+        {Label1, "Label1"},    {combo1, "combo1"}, {Label2, "Label2"},     {Text1, "Text1"},
+        {Label3, "Label3"},    {Text2, "Text2"},   {Label4, "Label4"},     {Text3, "Text3"},
+        {Label5, "Label5"},    {Text4, "Text4"},   {Command3, "Command3"}, {Command1, "Command1"},
         {Command2, "Command2"}};
     for (const auto &[widget, name] : namen)
         widget->setObjectName(QString::fromLatin1(name));

@@ -109,9 +109,10 @@ TEST_F(HtmlViewTest, DecodingFollowsByteOrderMarkCharsetAndMetaTag) {
 TEST_F(HtmlViewTest, AddressesThatCannotStartAreRefusedAtOnce) {
     const QString path = writeFile("a.htm", "<p>a</p>");
     loadAndWait("file:///" + path);
-    const QString refused[] = {"",         "index.htm",         "c:\\seite.htm", "gopher://host/x",
-                               "file:///", "file://andere/x.htm", "http://",     "http:///x.htm",
-                               "mailto:a@b"};
+    const QString refused[] = {
+        "",          "index.htm",           "c:\\seite.htm", "gopher://host/x",
+        "file:///",  "file://andere/x.htm", "http://",       "http:///x.htm",
+        "mailto:a@b"};
     QSignalSpy begins(&view, &HtmlView::beginRetrieval);
     for (const QString &address : refused) {
         EXPECT_THROW(view.load(address), platform::RuntimeError) << address.toStdString();
@@ -159,9 +160,10 @@ TEST_F(HtmlViewTest, HttpPagesAreFetchedAndDecodedAsTheServerSays) {
         EXPECT_EQ(view.url(), address);
         EXPECT_EQ(view.lastError(), QString()) << c.path;
         EXPECT_EQ(view.toPlainText().trimmed(), c.shown) << c.path;
-        EXPECT_EQ(view.sourceText(), c.source.isEmpty() ? QString::fromLatin1(cp1252Page).replace(
-                                                              QChar(0x80), QChar(0x20AC))
-                                                        : c.source)
+        EXPECT_EQ(view.sourceText(),
+                  c.source.isEmpty()
+                      ? QString::fromLatin1(cp1252Page).replace(QChar(0x80), QChar(0x20AC))
+                      : c.source)
             << c.path;
     }
     EXPECT_EQ(server.requested.size(), std::size(cases));

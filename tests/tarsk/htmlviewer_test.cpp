@@ -97,9 +97,9 @@ TEST_F(HtmlViewerTest, LoaderStartsWithOkDisabledAndComposesAFileAddress) {
         EXPECT_EQ(dialog.Text4->text(), QString("file://"));
         EXPECT_FALSE(dialog.Command1->isEnabled());
         EXPECT_TRUE(dialog.Command1->isDefault());
-        for (QWidget *w : std::initializer_list<QWidget *>{dialog.combo1, dialog.Text1,
-                                                           dialog.Text2, dialog.Label1,
-                                                           dialog.Label2, dialog.Label3})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{dialog.combo1, dialog.Text1, dialog.Text2,
+                                              dialog.Label1, dialog.Label2, dialog.Label3})
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         EXPECT_TRUE(dialog.Text3->isVisible());
         EXPECT_EQ(dialog.Label4->text(), QString("Verzeichnis/Dateiname"));

@@ -63,9 +63,7 @@ protected:
         werkzeugfensterEintragen();
     }
 
-    Quickview *viewer() {
-        return qobject_cast<Quickview *>(main->geladenesFenster("quickview"));
-    }
+    Quickview *viewer() { return qobject_cast<Quickview *>(main->geladenesFenster("quickview")); }
 
     // The page's text as shown, blanks at line ends left out.
     QString gezeigt() {
