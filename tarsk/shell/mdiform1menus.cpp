@@ -8,6 +8,8 @@
 #include "suche.h"
 #include "vorschau.h"
 #include "werkzeugfenster.h"
+#include "quickview.h"
+#include "urlquick.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
 
@@ -153,6 +155,8 @@ void MDIForm1::menusBauen() {
         {"allesmarkieren", allesmarkieren},
         {"vorschau", vorschau},
         {"optionen", optionen},
+        {"vorschauquick", Quickview::vorschauquick},
+        {"urlladen", Urlquick::urlladen},
         {"horizontal", [this] { anordnen(1); }},
         {"vertikal", [this] { anordnen(2); }},
         {"uberlappend", [this] { anordnen(0); }},

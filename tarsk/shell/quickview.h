@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class HtmlView;
+}
+
+namespace tarsk {
+
+// The Quickviewer: an MDI child that shows the active document's page from a copy in
+// tarsk.tmp. While it is the active child the main window looks like a viewer.
+class Quickview : public QWidget {
+    Q_OBJECT
+public:
+    explicit Quickview(QWidget *parent = nullptr);
+
+    platform::HtmlView *HTML1;
+
+    // The preview command: writes the active document out and shows it here.
+    static void vorschauquick();
+    // The copy in the TEMP folder, the one that closing the viewer deletes.
+    static QString tempPfad();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void aktivierungPruefen();
+    void aktivieren();
+    void deaktivieren();
+
+    bool aktiv_ = false;
+    bool entladen_ = false;
+};
+
+} // namespace tarsk
