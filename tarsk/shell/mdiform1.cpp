@@ -7,6 +7,7 @@
 #include "fortschritt.h"
 #include "hauptmodul.h"
 #include "klickfeld.h"
+#include "palettenleiste.h"
 #include "werkzeugfenster.h"
 #include "werkzeugleiste.h"
 #include "platform/clock.h"
@@ -103,6 +104,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     menusBauen();
     werkzeugleisteBauen();
     werkzeugfensterEintragen();
+    paletten = new Palettenleiste(this);
 }
 
 MDIForm1::~MDIForm1() {
@@ -126,6 +128,7 @@ void MDIForm1::laden() {
     g.dateipfad.clear();
     g.speichernabgebrochen = false;
     g.headerebene.clear();
+    paletten->selektorKlick(QStringLiteral("command13"));
     showMaximized();
     platform::clock().sleep(1000);
     if (QWidget *splash = geladenesFenster(QStringLiteral("splash")))

@@ -22,6 +22,7 @@ namespace tarsk {
 class Bildfeld;
 class Form2;
 class Klickfeld;
+class Palettenleiste;
 
 // The main window: MDI frame titled "Pelmo" with menus, bars and the scratch box.
 class MDIForm1 : public QMainWindow {
@@ -71,6 +72,7 @@ public:
     QLabel *Label3;
     QLabel *Label4;
     Klickfeld *Label2;
+    Palettenleiste *paletten;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
