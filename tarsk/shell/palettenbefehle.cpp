@@ -5,15 +5,17 @@
 #include "hauptmodul.h"
 #include "mdiform1.h"
 #include "palettentabelle.h"
-#include "werkzeugfenster.h"
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
+#include "werkzeugfenster.h"
 
 namespace tarsk {
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
@@ -28,13 +30,14 @@ bool framepruefen() {
     guarded([&] {
         const QString quelle = aktivesDokument().Text1->text().toLower();
         gelesen = true;
-        gefunden = quelle.contains(QStringLiteral("<body")) ||
-                   quelle.contains(QStringLiteral("</body>"));
+        gefunden =
+            quelle.contains(QStringLiteral("<body")) || quelle.contains(QStringLiteral("</body>"));
     });
     if (!gelesen)
         return false;
     if (gefunden)
-        platform::dialogs().messageBox(mdiForm1(), QStringLiteral("Body Tag gefunden. Bitte löschen."),
+        platform::dialogs().messageBox(mdiForm1(),
+                                       QStringLiteral("Body Tag gefunden. Bitte löschen."),
                                        platform::mb::OkOnly, apptitle);
     return !gefunden;
 }

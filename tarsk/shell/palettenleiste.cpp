@@ -3,20 +3,24 @@
 #include "mdiform1.h"
 #include "palettenbefehle.h"
 #include "palettentabelle.h"
+#include "platform/system.h"
 #include "selektor.h"
 #include "selektorbilder.h"
 #include "tagengine.h"
 #include "werkzeugfenster.h"
-#include "platform/system.h"
 
 #include <QPushButton>
 
 namespace tarsk {
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
-int px(int twips) { return platform::twipsToPixels(twips); }
+int px(int twips) {
+    return platform::twipsToPixels(twips);
+}
 
 } // namespace
 
@@ -60,10 +64,9 @@ void Palettenleiste::panelsBauen() {
         connect(b, &QPushButton::clicked, this, [&k] { dialogknopfKlick(k); });
     }
     for (const Sonderzeichenknopf &k : sonderzeichenknoepfe) {
-        QPushButton *b = knopfBauen(sonderzeichenpanel, k.name, k.caption,
-                                    (k.spalte - 1) * zeichenspaltenabstand,
-                                    (k.zeile - 1) * zeichenzeilenabstand, zeichenbreite,
-                                    zeichenhoehe);
+        QPushButton *b = knopfBauen(
+            sonderzeichenpanel, k.name, k.caption, (k.spalte - 1) * zeichenspaltenabstand,
+            (k.zeile - 1) * zeichenzeilenabstand, zeichenbreite, zeichenhoehe);
         const QString entity = text(k.entity);
         connect(b, &QPushButton::clicked, this, [entity] { sonderzeicheneinfuegen(entity); });
     }

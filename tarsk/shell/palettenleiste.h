@@ -32,8 +32,8 @@ public:
 private:
     void selektorenBauen();
     void panelsBauen();
-    QPushButton *knopfBauen(std::string_view panel, std::string_view name,
-                            std::string_view caption, int left, int top, int breite, int hoehe);
+    QPushButton *knopfBauen(std::string_view panel, std::string_view name, std::string_view caption,
+                            int left, int top, int breite, int hoehe);
 
     MDIForm1 *main_;
     std::map<QString, Selektor *> selektoren_;

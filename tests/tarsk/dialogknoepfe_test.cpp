@@ -170,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"UpperCaseStartTagWithAttributes",
                   "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">\r\nHallo", true},
         FrameCase{"MixedCaseClosingTagOnly", "<html>\r\nText</BoDy>\r\n</html>", true},
-        FrameCase{"InsideAComment", "<!-- <body> -->", true},
-        FrameCase{"EmptyDocument", "", false},
+        FrameCase{"InsideAComment", "<!-- <body> -->", true}, FrameCase{"EmptyDocument", "", false},
         FrameCase{"HtmlAndHeadOnly", "<html><head><title>x</title></head></html>", false},
         FrameCase{"SimilarWordOnly", "<bod> body </bodyx", false}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -21,9 +21,9 @@ QString colourMap(platform::RichEdit *edit) {
 }
 
 const std::map<QString, QString> selectorOfPanel = {
-    {"Picture1", "command13"}, {"Picture2", "command1"},  {"Picture3", "command2"},
-    {"Picture4", "command3"},  {"Picture5", "command4"},  {"Picture12", "command5"},
-    {"Picture6", "command6"},  {"Picture10", "command7"}, {"Picture8", "command8"},
+    {"Picture1", "command13"}, {"Picture2", "command1"},   {"Picture3", "command2"},
+    {"Picture4", "command3"},  {"Picture5", "command4"},   {"Picture12", "command5"},
+    {"Picture6", "command6"},  {"Picture10", "command7"},  {"Picture8", "command8"},
     {"Picture7", "command9"},  {"Picture13", "command10"},
 };
 
@@ -106,7 +106,9 @@ const Insertion insertions[] = {
     {"Picture13", "Command114", "³", "&sup3;", false},
 };
 
-void PrintTo(const Insertion &c, std::ostream *os) { *os << c.control; }
+void PrintTo(const Insertion &c, std::ostream *os) {
+    *os << c.control;
+}
 
 class PaletteButtonTest : public TarskTest {
 protected:
@@ -193,10 +195,10 @@ TEST_F(PaletteButtonTest, FocusReturnsToTheDocument) {
 }
 
 TEST_F(PaletteButtonTest, EveryPanelHoldsItsButtonsSideBySideWithoutOverlap) {
-    const std::map<QString, int> counts = {
-        {"Picture1", 18}, {"Picture2", 6},  {"Picture3", 8}, {"Picture4", 16},
-        {"Picture5", 14}, {"Picture12", 13}, {"Picture6", 6}, {"Picture10", 5},
-        {"Picture8", 3},  {"Picture7", 1},  {"Picture13", 21}};
+    const std::map<QString, int> counts = {{"Picture1", 18}, {"Picture2", 6},  {"Picture3", 8},
+                                           {"Picture4", 16}, {"Picture5", 14}, {"Picture12", 13},
+                                           {"Picture6", 6},  {"Picture10", 5}, {"Picture8", 3},
+                                           {"Picture7", 1},  {"Picture13", 21}};
     for (const auto &[name, count] : counts) {
         auto *panel = main->leiste2->findChild<QWidget *>(name);
         ASSERT_TRUE(panel) << name.toStdString();
@@ -208,7 +210,8 @@ TEST_F(PaletteButtonTest, EveryPanelHoldsItsButtonsSideBySideWithoutOverlap) {
             for (QPushButton *other : buttons)
                 if (other != b)
                     EXPECT_FALSE(b->geometry().intersects(other->geometry()))
-                        << b->objectName().toStdString() << " " << other->objectName().toStdString();
+                        << b->objectName().toStdString() << " "
+                        << other->objectName().toStdString();
         }
     }
     auto *sz = main->leiste2->findChild<QPushButton *>("Command110"); // row 5, column 3

@@ -18,7 +18,7 @@ struct SelectorCase {
     const char *panel;
     const char *tag;
     int number;
-    int left; // twips
+    int left;        // twips
     QSize panelSize; // twips
 };
 
@@ -36,7 +36,9 @@ const SelectorCase selectors[] = {
     {"command10", "Picture13", " Sonderzeichen ", 10, 4800, {1185, 2145}},
 };
 
-void PrintTo(const SelectorCase &c, std::ostream *os) { *os << c.selector; }
+void PrintTo(const SelectorCase &c, std::ostream *os) {
+    *os << c.selector;
+}
 
 class SelectorTest : public TarskTest {
 protected:
