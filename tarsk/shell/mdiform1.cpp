@@ -8,6 +8,7 @@
 #include "hauptmodul.h"
 #include "klickfeld.h"
 #include "statusleiste.h"
+#include "palettenleiste.h"
 #include "werkzeugfenster.h"
 #include "werkzeugfensterfuehrung.h"
 #include "werkzeugleiste.h"
@@ -108,6 +109,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     werkzeugfensterEintragen();
     Timer2 = new QTimer(this);
     statusleisteEinrichten(*this);
+    paletten = new Palettenleiste(this);
 }
 
 MDIForm1::~MDIForm1() {
@@ -116,21 +118,15 @@ MDIForm1::~MDIForm1() {
 }
 
 void MDIForm1::laden() {
+    // Every global starts afresh: counters, body colours, remembered values, open flags.
     Hauptmodul &g = hm();
+    g = Hauptmodul{};
     g.tagsfarbig = platform::settings::get(QStringLiteral("tarsk"), QStringLiteral("allgemein"),
                                            QStringLiteral("Color"), QStringLiteral("1"))
                        .toInt();
-    g.offenFlag("finden") = false;
     keindokument();
-    g.offenedokumente = 0;
-    g.neuzaehler = 1;
     leiste2->setFixedWidth(platform::twipsToPixels(1185));
-    g.bodyhintergrundfarbe = 0xFFFFFF;
-    g.bodytextfarbe = g.bodylinkfarbe = g.bodyalinkfarbe = g.bodyvlinkfarbe = 0;
-    g.offen.fill(false);
-    g.dateipfad.clear();
-    g.speichernabgebrochen = false;
-    g.headerebene.clear();
+    paletten->selektorKlick(QStringLiteral("command13"));
     showMaximized();
     platform::clock().sleep(1000);
     if (QWidget *splash = geladenesFenster(QStringLiteral("splash")))

@@ -22,6 +22,7 @@ namespace tarsk {
 class Bildfeld;
 class Form2;
 class Klickfeld;
+class Palettenleiste;
 
 // The main window: MDI frame titled "Pelmo" with menus, bars and the scratch box.
 class MDIForm1 : public QMainWindow {
@@ -72,6 +73,7 @@ public:
     Klickfeld *Label4;
     QTimer *Timer2;
     Klickfeld *Label2;
+    Palettenleiste *paletten;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -23,6 +23,8 @@ void fensterfabrikEintragen(const QString &form, Fensterfabrik fabrik) {
 
 bool fensterfabrikVorhanden(const QString &form) { return fabriken().count(form) > 0; }
 
+void fensterfabrikenLeeren() { fabriken().clear(); }
+
 QWidget *werkzeugfensterOeffnen(const QString &form) {
     MDIForm1 *main = mdiForm1();
     if (!main)

@@ -14,6 +14,8 @@ using Fensterfabrik = std::function<QWidget *()>;
 
 void fensterfabrikEintragen(const QString &form, Fensterfabrik fabrik);
 bool fensterfabrikVorhanden(const QString &form);
+// Forgets every registration (tests put stand-ins in for a while).
+void fensterfabrikenLeeren();
 
 // Loads the named tool window unless it is loaded, then opens it through ontop.
 QWidget *werkzeugfensterOeffnen(const QString &form);

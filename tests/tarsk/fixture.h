@@ -7,6 +7,7 @@
 #include "hauptmodul.h"
 #include "mdiform1.h"
 #include "platform/richedit.h"
+#include "werkzeugfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,9 @@ protected:
             delete main;
         }
         QApplication::processEvents();
+        // Stand-in tool windows a test registered do not outlive it.
+        tarsk::fensterfabrikenLeeren();
+        tarsk::werkzeugfensterEintragen();
     }
 
     virtual void beforeLoad() {}

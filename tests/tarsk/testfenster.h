@@ -16,28 +16,30 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-// A plain tool window (not a tag dialog) keeping the load/unload flag rule, as "finden".
+// A plain tool window (not a tag dialog) keeping the load/unload flag rule, as "finden" or any
+// other name of the tool-window table.
 class TestWerkzeugfenster : public QWidget {
 public:
-    TestWerkzeugfenster() {
+    explicit TestWerkzeugfenster(std::string form = "finden") : form(std::move(form)) {
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle("Suchen");
+        setWindowTitle(QString::fromStdString(this->form));
         resize(200, 100);
-        tarsk::hm().offenFlag("finden") = true;
+        tarsk::hm().offenFlag(this->form) = true;
     }
     ~TestWerkzeugfenster() override {
         if (!geschlossen)
-            tarsk::hm().offenFlag("finden") = false;
+            tarsk::hm().offenFlag(form) = false;
     }
 
 protected:
     void closeEvent(QCloseEvent *event) override {
         geschlossen = true;
-        tarsk::hm().offenFlag("finden") = false;
+        tarsk::hm().offenFlag(form) = false;
         event->accept();
     }
 
 private:
+    std::string form;
     bool geschlossen = false;
 };
 

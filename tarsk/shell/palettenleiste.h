@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+
+class QPushButton;
+class QWidget;
+
+namespace tarsk {
+
+class MDIForm1;
+class Selektor;
+
+// The palette selectors in the selector bar and the palette panels in the palette strip,
+// with every palette button; exactly one panel is shown at a time.
+class Palettenleiste : public QObject {
+    Q_OBJECT
+public:
+    explicit Palettenleiste(MDIForm1 *main);
+
+    // Hides every palette panel.
+    void palettenaus();
+    // What a click on the named selector does: quick help off, then only its panel shown.
+    void selektorKlick(const QString &selektor);
+
+    Selektor *selektor(const QString &name) const;
+    QWidget *panel(const QString &name) const;
+    QPushButton *knopf(const QString &name) const;
+
+private:
+    void selektorenBauen();
+    void panelsBauen();
+    QPushButton *knopfBauen(std::string_view panel, std::string_view name, std::string_view caption,
+                            int left, int top, int breite, int hoehe);
+
+    MDIForm1 *main_;
+    std::map<QString, Selektor *> selektoren_;
+    std::map<QString, QWidget *> panels_;
+    std::map<QString, QPushButton *> knoepfe_;
+};
+
+} // namespace tarsk
