@@ -63,9 +63,12 @@ QStringList QtDialogs::nameFilters(const QString &filter) {
     QStringList parts = filter.split(u'|');
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts.at(i + 1);
-        patterns.replace(u';', u' ');
-        out << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns);
+        QStringList patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+        // "*.*" meant every file; here many files, programs above all, have no dot.
+        for (QString &pattern : patterns)
+            if (pattern == QStringLiteral("*.*"))
+                pattern = QStringLiteral("*");
+        out << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.join(u' '));
     }
     return out;
 }

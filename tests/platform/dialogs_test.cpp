@@ -56,7 +56,7 @@ TEST(QtDialogs, MessageBoxStylesGiveTheirButtonsAndAnswers) {
 
 TEST(QtDialogs, FilterTextBecomesNameFilters) {
     EXPECT_EQ(QtDialogs::nameFilters("HTML-Dateien *.htm;*.html|*.html;*.htm|Alle Dateien *.*|*.*"),
-              QStringList({"HTML-Dateien *.htm;*.html (*.html *.htm)", "Alle Dateien *.* (*.*)"}));
+              QStringList({"HTML-Dateien *.htm;*.html (*.html *.htm)", "Alle Dateien *.* (*)"}));
     EXPECT_TRUE(QtDialogs::nameFilters("").isEmpty());
 }
 
