@@ -3,6 +3,7 @@
 #include "hauptmodul.h"
 #include "infos.h"
 #include "mdiform1.h"
+#include "tagsbearbeiten.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
 
@@ -140,6 +141,9 @@ void MDIForm1::menusBauen() {
                  sub->close();
          }},
         {"beenden", [this] { close(); }},
+        {"gross", [] { tagsbearbeiten(QStringLiteral("g")); }},
+        {"klein", [] { tagsbearbeiten(QStringLiteral("k")); }},
+        {"tagsentfernen", [] { tagsbearbeiten(QStringLiteral("l")); }},
         {"horizontal", [this] { anordnen(1); }},
         {"vertikal", [this] { anordnen(2); }},
         {"uberlappend", [this] { anordnen(0); }},
