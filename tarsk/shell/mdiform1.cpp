@@ -102,6 +102,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
 
     menusBauen();
     werkzeugleisteBauen();
+    quickhilfeBauen();
     werkzeugfensterEintragen();
 }
 
@@ -130,6 +131,7 @@ void MDIForm1::laden() {
     platform::clock().sleep(1000);
     if (QWidget *splash = geladenesFenster(QStringLiteral("splash")))
         splash->close();
+    quickhilfeEinrichten();
 }
 
 void MDIForm1::keindokument() {
@@ -166,8 +168,6 @@ void MDIForm1::dokumentbefehleZeigen() {
     leiste1->show();
     leiste2->show();
 }
-
-void MDIForm1::quickhilfeaus() {}
 
 void MDIForm1::ontop(QWidget *zuladendeform) {
     if (!zuladendeform)

@@ -44,6 +44,7 @@ public:
     void werkzeugfensterVerbergen();
     void werkzeugfensterWiederZeigen();
     void quickhilfeaus();
+    void quickhilfeein();
 
     // Makes a tool window a child of the main window and shows it modeless.
     void ontop(QWidget *zuladendeform);
@@ -71,6 +72,9 @@ public:
     QLabel *Label3;
     QLabel *Label4;
     Klickfeld *Label2;
+    QLabel *Label1 = nullptr;
+    QTimer *Timer3 = nullptr;
+    int hilfeknopf = 0; // the button the mouse last moved over
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +82,8 @@ protected:
 private:
     void menusBauen();
     void werkzeugleisteBauen();
+    void quickhilfeBauen();
+    void quickhilfeEinrichten();
     void fenstermenuAktualisieren();
     void anordnen(int art);
     void widmungPruefen();
