@@ -23,6 +23,15 @@ void Quickhilfefilter::beobachten(QWidget *widget) {
     widget->setMouseTracking(true);
 }
 
+void Quickhilfefilter::kindBeobachten(QWidget *leiste, QWidget *kind) {
+    // A panel's own background needs every move; a button with quick help tracks the mouse
+    // itself, and other children are left as they are.
+    if (leiste == leiste2_)
+        beobachten(kind);
+    else
+        kind->installEventFilter(this);
+}
+
 void Quickhilfefilter::einrichten(QWidget *leiste1, QWidget *leiste2, QWidget *leiste3,
                                   QWidget *flaeche, QWidget *label) {
     leiste1_ = leiste1;
@@ -59,7 +68,7 @@ bool Quickhilfefilter::eventFilter(QObject *watched, QEvent *event) {
         // help is asked when the mouse moves, once its properties are set.
         QObject *kind = static_cast<QChildEvent *>(event)->child();
         if (istLeiste(widget) && kind->isWidgetType() && kind != label_)
-            beobachten(static_cast<QWidget *>(kind));
+            kindBeobachten(widget, static_cast<QWidget *>(kind));
         break;
     }
     case QEvent::MouseMove: {

@@ -27,6 +27,7 @@ protected:
 
 private:
     void beobachten(QWidget *widget);
+    void kindBeobachten(QWidget *leiste, QWidget *kind);
     bool istHintergrund(const QWidget *widget) const;
     bool istLeiste(const QWidget *widget) const;
 
