@@ -106,6 +106,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
 
     menusBauen();
     werkzeugleisteBauen();
+    quickhilfeBauen();
     werkzeugfensterEintragen();
     Timer2 = new QTimer(this);
     statusleisteEinrichten(*this);
@@ -131,6 +132,7 @@ void MDIForm1::laden() {
     platform::clock().sleep(1000);
     if (QWidget *splash = geladenesFenster(QStringLiteral("splash")))
         splash->close();
+    quickhilfeEinrichten();
 }
 
 void MDIForm1::keindokument() {
@@ -167,8 +169,6 @@ void MDIForm1::dokumentbefehleZeigen() {
     leiste1->show();
     leiste2->show();
 }
-
-void MDIForm1::quickhilfeaus() {}
 
 void MDIForm1::ontop(QWidget *zuladendeform) {
     if (!zuladendeform)

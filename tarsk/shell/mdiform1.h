@@ -45,6 +45,7 @@ public:
     void werkzeugfensterVerbergen();
     void werkzeugfensterWiederZeigen();
     void quickhilfeaus();
+    void quickhilfeein();
 
     // Makes a tool window a child of the main window and shows it modeless.
     void ontop(QWidget *zuladendeform);
@@ -74,6 +75,9 @@ public:
     QTimer *Timer2;
     Klickfeld *Label2;
     Palettenleiste *paletten;
+    QLabel *Label1 = nullptr;
+    QTimer *Timer3 = nullptr;
+    int hilfeknopf = 0; // the button the mouse last moved over
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,6 +85,8 @@ protected:
 private:
     void menusBauen();
     void werkzeugleisteBauen();
+    void quickhilfeBauen();
+    void quickhilfeEinrichten();
     void fenstermenuAktualisieren();
     void anordnen(int art);
     void widmungPruefen();

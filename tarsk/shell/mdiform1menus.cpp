@@ -10,6 +10,7 @@
 #include "werkzeugfenster.h"
 #include "quickview.h"
 #include "urlquick.h"
+#include "tagsbearbeiten.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
 
@@ -157,6 +158,9 @@ void MDIForm1::menusBauen() {
         {"optionen", optionen},
         {"vorschauquick", Quickview::vorschauquick},
         {"urlladen", Urlquick::urlladen},
+        {"gross", [] { tagsbearbeiten(QStringLiteral("g")); }},
+        {"klein", [] { tagsbearbeiten(QStringLiteral("k")); }},
+        {"tagsentfernen", [] { tagsbearbeiten(QStringLiteral("l")); }},
         {"horizontal", [this] { anordnen(1); }},
         {"vertikal", [this] { anordnen(2); }},
         {"uberlappend", [this] { anordnen(0); }},

@@ -1,24 +1,32 @@
 // The toolbar of the main window.
 #include "werkzeugleiste.h"
 
+#include "bildknopf.h"
 #include "mdiform1.h"
 #include "platform/system.h"
+#include "werkzeugbilder.h"
 
 #include <QAction>
-#include <QToolButton>
 
 namespace tarsk {
 
 void MDIForm1::werkzeugleisteBauen() {
     const int groesse = platform::twipsToPixels(knopfgroesse);
     for (const Werkzeugknopf &k : werkzeugknoepfe) {
-        auto *knopf = new QToolButton(leiste3);
-        knopf->setObjectName(QString::fromLatin1(k.name));
-        knopf->setAutoRaise(true);
+        const QString name = QString::fromLatin1(k.name);
+        auto *knopf = new Bildknopf(leiste3);
+        knopf->setObjectName(name);
         knopf->setGeometry(platform::twipsToPixels(k.left), 0, groesse, groesse);
-        knopf->setProperty("Tag", QString::fromUtf8(k.hilfetext.data(), qsizetype(k.hilfetext.size())));
+        knopf->setFocusPolicy(Qt::NoFocus);
+        knopf->setBilder(werkzeugbild(name, false, groesse), werkzeugbild(name, true, groesse));
+        const QString hilfetext =
+            QString::fromUtf8(k.hilfetext.data(), qsizetype(k.hilfetext.size()));
+        knopf->setAccessibleName(hilfetext.trimmed());
+        // Quick help: the text and the button's number, the one in its name.
+        knopf->setProperty("Tag", hilfetext);
+        knopf->setProperty("hilfeknopf", name.mid(5).toInt());
+        knopf->setMouseTracking(true);
         QAction *befehl = action(QString::fromLatin1(k.menuepunkt));
-        knopf->setText(befehl->text().remove(u'&').left(2));
         connect(knopf, &QToolButton::clicked, this, [this, befehl] {
             quickhilfeaus();
             befehl->trigger();
