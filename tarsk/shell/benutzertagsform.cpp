@@ -11,7 +11,6 @@
 #include "platform/system.h"
 #include "platform/textfile.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,10 +53,9 @@ QStringList zeilen(const QString &text) {
 } // namespace
 
 benutzertagsform::benutzertagsform(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("benutzertagsform"));
+    : Werkzeugrahmen(QStringLiteral("benutzertagsform"), parent,
+                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Benutzerdefinierte Tags"));
     setFixedSize(platform::twipsToPixels(5640), platform::twipsToPixels(3645));
 
@@ -104,13 +102,7 @@ benutzertagsform::benutzertagsform(QWidget *parent)
         move(flaeche.x() + (flaeche.width() - width()) / 2,
              flaeche.y() + (flaeche.height() - height()) / 2);
     }
-    hm().offenFlag("benutzertagsform") = true;
     lesen();
-}
-
-benutzertagsform::~benutzertagsform() {
-    if (!entladen_)
-        hm().offenFlag("benutzertagsform") = false;
 }
 
 QString benutzertagsform::tagsdatei() {
@@ -158,21 +150,6 @@ void benutzertagsform::uebernehmen() {
     const QString eintrag = gewaehlt.isEmpty() ? QString() : gewaehlt.first()->text();
     // Plain text: no scratch box, no colouring; it takes the format at the caret.
     guarded([&] { aktivesDokument().Text1->setSelText(eintrag); });
-}
-
-void benutzertagsform::closeEvent(QCloseEvent *e) {
-    entladen();
-    e->accept();
-}
-
-void benutzertagsform::entladen() {
-    if (entladen_)
-        return;
-    entladen_ = true;
-    Hauptmodul &g = hm();
-    g.offenFlag("benutzertagsform") = false;
-    if (g.offenedokumente > 0)
-        guarded([] { aktivesDokument().Text1->setFocus(); });
 }
 
 } // namespace tarsk
