@@ -1,6 +1,7 @@
 #include "benutzertagsform.h"
 
 #include "fehlermeldung.h"
+#include "fensterplatz.h"
 #include "form2.h"
 #include "hauptmodul.h"
 #include "platform/cp1252.h"
@@ -15,7 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
+#include <QRect>
 
 namespace tarsk {
 
@@ -97,11 +98,7 @@ benutzertagsform::benutzertagsform(QWidget *parent)
     });
 
     // Load.
-    if (QScreen *bildschirm = screen()) {
-        const QRect flaeche = bildschirm->geometry();
-        move(flaeche.x() + (flaeche.width() - width()) / 2,
-             flaeche.y() + (flaeche.height() - height()) / 2);
-    }
+    bildschirmMittig(*this);
     lesen();
 }
 

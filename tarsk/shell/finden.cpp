@@ -1,5 +1,6 @@
 #include "finden.h"
 
+#include "fensterplatz.h"
 #include "hauptmodul.h"
 #include "platform/system.h"
 #include "suche.h"
@@ -7,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QRect>
 
 namespace tarsk {
 
@@ -52,11 +53,7 @@ finden::finden(QWidget *parent)
     connect(cmdcancel, &QPushButton::clicked, this, &finden::close);
 
     // Load.
-    if (QScreen *bildschirm = screen()) {
-        const QRect flaeche = bildschirm->geometry();
-        move(flaeche.x() + (flaeche.width() - width()) / 2,
-             flaeche.y() + (flaeche.height() - height()) / 2);
-    }
+    bildschirmMittig(*this);
     const Hauptmodul &g = hm();
     if (!g.letztersuchtext.isEmpty())
         Text1->setText(g.letztersuchtext);
