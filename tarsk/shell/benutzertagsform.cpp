@@ -22,11 +22,6 @@ namespace tarsk {
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    using platform::twipsToPixels;
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 void meldung(QWidget *parent, const QString &text) {
     platform::dialogs().messageBox(parent, text, platform::mb::OkOnly, apptitle);
 }

@@ -1,9 +1,16 @@
 #include "fensterplatz.h"
 
+#include "platform/system.h"
+
 #include <QScreen>
 #include <QWidget>
 
 namespace tarsk {
+
+QRect twips(int left, int top, int width, int height) {
+    using platform::twipsToPixels;
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
 
 void waagerechtMittig(QWidget &fenster) {
     // Measured from the screen's left edge at zero, as the about boxes always have been.

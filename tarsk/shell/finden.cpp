@@ -12,13 +12,6 @@
 
 namespace tarsk {
 
-namespace {
-QRect twips(int left, int top, int width, int height) {
-    using platform::twipsToPixels;
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-} // namespace
-
 finden::finden(QWidget *parent)
     : Werkzeugrahmen(QStringLiteral("finden"), parent,
                      Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
