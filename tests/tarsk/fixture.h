@@ -1,7 +1,9 @@
 #pragma once
 
 #include "support/doubles.h"
+#include "support/files.h"
 #include "support/qtgtest.h"
+#include "support/settings.h"
 
 #include "form2.h"
 #include "hauptmodul.h"
@@ -13,7 +15,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -21,11 +22,7 @@
 class TarskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QApplication::setApplicationName("tarsk");
-        {
-            QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
-            store.clear();
-        }
+        testing_support::clearSettings();
         d = testing_doubles::Doubles::install();
         beforeLoad();
         main = new tarsk::MDIForm1;
@@ -47,9 +44,8 @@ protected:
 
     virtual void beforeLoad() {}
 
-    void setSetting(const QString &key, const QString &value) {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
-        store.setValue("allgemein/" + key, value);
+    static void setSetting(const QString &key, const QString &value) {
+        testing_support::setSetting(key, value);
     }
 
     void trigger(const char *name) { main->action(name)->trigger(); }
@@ -62,18 +58,10 @@ protected:
     tarsk::Form2 *active() { return main->aktivesDokument(); }
 
     QString writeFile(const QString &name, const QByteArray &bytes) {
-        QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return testing_support::writeFile(dir.filePath(name), bytes);
     }
 
-    static QByteArray readFile(const QString &path) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    static QByteArray readFile(const QString &path) { return testing_support::readFile(path); }
 
     tarsk::Form2 *open(const QString &path) {
         d.dialogs->fileAnswers.push_back(path);
