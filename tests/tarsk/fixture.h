@@ -6,6 +6,7 @@
 #include "support/settings.h"
 
 #include "form2.h"
+#include "fortschritt.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
 #include "platform/richedit.h"
@@ -17,6 +18,9 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 // The real main window under the offscreen platform, with scripted dialogs.
 class TarskTest : public ::testing::Test {
@@ -67,6 +71,21 @@ protected:
         d.dialogs->fileAnswers.push_back(path);
         trigger("offnen");
         return active();
+    }
+
+    // Runs the command, noting the progress bar's value at each turn of the event loop that
+    // finds it shown.
+    std::vector<int> progressDuring(const std::function<void()> &command) {
+        std::vector<int> seen;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (main->Pic->isVisible())
+                seen.push_back(main->Pic->tag);
+        });
+        probe.start(0);
+        command();
+        probe.stop();
+        return seen;
     }
 
     std::vector<QString> captions() {
