@@ -1,6 +1,7 @@
 #include "benutzertagsform.h"
 
 #include "fehlermeldung.h"
+#include "fensterplatz.h"
 #include "form2.h"
 #include "hauptmodul.h"
 #include "platform/cp1252.h"
@@ -11,21 +12,15 @@
 #include "platform/system.h"
 #include "platform/textfile.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
+#include <QRect>
 
 namespace tarsk {
 
 namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    using platform::twipsToPixels;
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
 
 void meldung(QWidget *parent, const QString &text) {
     platform::dialogs().messageBox(parent, text, platform::mb::OkOnly, apptitle);
@@ -54,10 +49,9 @@ QStringList zeilen(const QString &text) {
 } // namespace
 
 benutzertagsform::benutzertagsform(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("benutzertagsform"));
+    : Werkzeugrahmen(QStringLiteral("benutzertagsform"), parent,
+                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Benutzerdefinierte Tags"));
     setFixedSize(platform::twipsToPixels(5640), platform::twipsToPixels(3645));
 
@@ -99,18 +93,8 @@ benutzertagsform::benutzertagsform(QWidget *parent)
     });
 
     // Load.
-    if (QScreen *bildschirm = screen()) {
-        const QRect flaeche = bildschirm->geometry();
-        move(flaeche.x() + (flaeche.width() - width()) / 2,
-             flaeche.y() + (flaeche.height() - height()) / 2);
-    }
-    hm().offenFlag("benutzertagsform") = true;
+    bildschirmMittig(*this);
     lesen();
-}
-
-benutzertagsform::~benutzertagsform() {
-    if (!entladen_)
-        hm().offenFlag("benutzertagsform") = false;
 }
 
 QString benutzertagsform::tagsdatei() {
@@ -158,21 +142,6 @@ void benutzertagsform::uebernehmen() {
     const QString eintrag = gewaehlt.isEmpty() ? QString() : gewaehlt.first()->text();
     // Plain text: no scratch box, no colouring; it takes the format at the caret.
     guarded([&] { aktivesDokument().Text1->setSelText(eintrag); });
-}
-
-void benutzertagsform::closeEvent(QCloseEvent *e) {
-    entladen();
-    e->accept();
-}
-
-void benutzertagsform::entladen() {
-    if (entladen_)
-        return;
-    entladen_ = true;
-    Hauptmodul &g = hm();
-    g.offenFlag("benutzertagsform") = false;
-    if (g.offenedokumente > 0)
-        guarded([] { aktivesDokument().Text1->setFocus(); });
 }
 
 } // namespace tarsk

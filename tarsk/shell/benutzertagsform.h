@@ -1,5 +1,7 @@
 #pragma once
 
+#include "werkzeugrahmen.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -10,11 +12,10 @@ namespace tarsk {
 
 // The modeless window of user-defined tags: a list kept in tags.dat, edited here and inserted
 // into the active document as plain text.
-class benutzertagsform : public QWidget {
+class benutzertagsform : public Werkzeugrahmen<QWidget> {
     Q_OBJECT
 public:
     explicit benutzertagsform(QWidget *parent = nullptr);
-    ~benutzertagsform() override;
 
     // tags.dat in the program folder.
     static QString tagsdatei();
@@ -26,17 +27,12 @@ public:
     QPushButton *Command1;
     QPushButton *Command2;
 
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
 private:
     void lesen();
     void schreiben();
     void einfuegen();
     void loeschen();
     void uebernehmen();
-    void entladen();
-    bool entladen_ = false;
 };
 
 } // namespace tarsk

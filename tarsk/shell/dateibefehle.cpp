@@ -15,6 +15,18 @@
 
 namespace tarsk {
 
+namespace {
+
+// Open and Save As ask with the same filter and flags.
+platform::FileDialogRequest dateidialog() {
+    platform::FileDialogRequest request;
+    request.filter = dateifilter;
+    request.flags = dateidialogflags;
+    return request;
+}
+
+} // namespace
+
 QString seitenvorlage() {
     return QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Titel der Seite hier angeben</TITLE>\r\n"
                           "</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>");
@@ -74,10 +86,7 @@ void neuesdokument() {
 
 void dokumentoeffnen() {
     MDIForm1 *main = mdiForm1();
-    platform::FileDialogRequest request;
-    request.filter = dateifilter;
-    request.flags = dateidialogflags;
-    auto name = platform::dialogs().openFile(main, request);
+    auto name = platform::dialogs().openFile(main, dateidialog());
     if (!name)
         return;
     try {
@@ -129,6 +138,11 @@ void schreiben(Form2 &dokument, const QString &pfad) {
     platform::textfile::saveAtomic(pfad, platform::cp1252::encode(dokument.Text1->text()));
 }
 
+void speicherfehler(const platform::RuntimeError &error) {
+    platform::dialogs().messageBox(mdiForm1(), error.description(),
+                                   platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
+}
+
 } // namespace
 
 void dokumentspeichern() {
@@ -153,18 +167,14 @@ void dokumentspeichern() {
         hm().speichernabgebrochen = false;
     } catch (const platform::RuntimeError &error) {
         platform::setDefaultPointer();
-        platform::dialogs().messageBox(mdiForm1(), error.description(),
-                                       platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
+        speicherfehler(error);
         hm().speichernabgebrochen = true;
     }
 }
 
 void speichernals() {
     MDIForm1 *main = mdiForm1();
-    platform::FileDialogRequest request;
-    request.filter = dateifilter;
-    request.flags = dateidialogflags;
-    auto name = platform::dialogs().saveFile(main, request);
+    auto name = platform::dialogs().saveFile(main, dateidialog());
     if (!name) {
         hm().speichernabgebrochen = true;
         return;
@@ -179,8 +189,7 @@ void speichernals() {
     } catch (const platform::RuntimeError &error) {
         hm().speichernabgebrochen = true;
         // Saying nothing here would leave the user believing the text was saved.
-        platform::dialogs().messageBox(main, error.description(),
-                                       platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
+        speicherfehler(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "einstellungen.h"
 
+#include "fensterplatz.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
 #include "optionen.h"
@@ -17,34 +18,23 @@ namespace tarsk {
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return {platform::twipsToPixels(left), platform::twipsToPixels(top),
-            platform::twipsToPixels(width), platform::twipsToPixels(height)};
+// A control of the form: its name, caption and place.
+template <class Element>
+Element *element(QWidget *parent, const char *name, const QString &caption, const QRect &place) {
+    auto *e = new Element(caption, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(place);
+    return e;
 }
 
 QPushButton *knopf(QWidget *parent, const char *name, const QString &caption, const QRect &place) {
-    auto *k = new QPushButton(caption, parent);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(place);
+    auto *k = element<QPushButton>(parent, name, caption, place);
     k->setAutoDefault(false);
     return k;
 }
 
-QCheckBox *kaestchen(QWidget *parent, const char *name, const QString &caption,
-                     const QRect &place) {
-    auto *k = new QCheckBox(caption, parent);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(place);
-    return k;
-}
-
-QLabel *beschriftung(QWidget *parent, const char *name, const QString &caption,
-                     const QRect &place) {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(place);
-    return l;
-}
+constexpr auto kaestchen = element<QCheckBox>;
+constexpr auto beschriftung = element<QLabel>;
 
 } // namespace
 

@@ -1,32 +1,21 @@
 #include "finden.h"
 
-#include "fehlermeldung.h"
-#include "form2.h"
+#include "fensterplatz.h"
 #include "hauptmodul.h"
-#include "platform/richedit.h"
 #include "platform/system.h"
 #include "suche.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QRect>
 
 namespace tarsk {
 
-namespace {
-QRect twips(int left, int top, int width, int height) {
-    using platform::twipsToPixels;
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-} // namespace
-
 finden::finden(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("finden"));
+    : Werkzeugrahmen(QStringLiteral("finden"), parent,
+                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Suchen"));
     setFixedSize(platform::twipsToPixels(3990), platform::twipsToPixels(1425));
 
@@ -57,21 +46,11 @@ finden::finden(QWidget *parent)
     connect(cmdcancel, &QPushButton::clicked, this, &finden::close);
 
     // Load.
-    if (QScreen *bildschirm = screen()) {
-        const QRect flaeche = bildschirm->geometry();
-        move(flaeche.x() + (flaeche.width() - width()) / 2,
-             flaeche.y() + (flaeche.height() - height()) / 2);
-    }
+    bildschirmMittig(*this);
     const Hauptmodul &g = hm();
     if (!g.letztersuchtext.isEmpty())
         Text1->setText(g.letztersuchtext);
     cmdFind->setEnabled(!Text1->text().isEmpty());
-    hm().offenFlag("finden") = true;
-}
-
-finden::~finden() {
-    if (!entladen_)
-        hm().offenFlag("finden") = false;
 }
 
 void finden::reject() {
@@ -84,21 +63,8 @@ bool finden::event(QEvent *e) {
     return QDialog::event(e);
 }
 
-void finden::closeEvent(QCloseEvent *e) {
-    // Not QDialog's handler: it would only hide the window through reject().
-    entladen();
-    e->accept();
-}
-
-void finden::entladen() {
-    if (entladen_)
-        return;
-    entladen_ = true;
-    Hauptmodul &g = hm();
-    g.offenFlag("finden") = false;
-    if (g.offenedokumente > 0)
-        guarded([] { aktivesDokument().Text1->setFocus(); });
-    g.letztersuchtext = Text1->text();
+void finden::beimEntladen() {
+    hm().letztersuchtext = Text1->text();
 }
 
 } // namespace tarsk

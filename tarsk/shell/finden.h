@@ -1,5 +1,7 @@
 #pragma once
 
+#include "werkzeugrahmen.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -9,11 +11,10 @@ class QPushButton;
 namespace tarsk {
 
 // The modeless find window "Suchen": takes the search text and starts the search.
-class finden : public QDialog {
+class finden : public Werkzeugrahmen<QDialog> {
     Q_OBJECT
 public:
     explicit finden(QWidget *parent = nullptr);
-    ~finden() override;
 
     QLabel *Label1;
     QLineEdit *Text1;
@@ -25,11 +26,8 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
-private:
-    void entladen();
-    bool entladen_ = false;
+    // Keeps the search text for the next opening.
+    void beimEntladen() override;
 };
 
 } // namespace tarsk

@@ -1,11 +1,11 @@
 #include "form6.h"
 
+#include "fensterplatz.h"
 #include "platform/system.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tarsk {
@@ -39,8 +39,7 @@ Form6::Form6(QWidget *parent) : QDialog(parent) {
 
 void Form6::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (QScreen *screen = this->screen())
-        move(screen->geometry().width() / 2 - width() / 2, y());
+    waagerechtMittig(*this);
 }
 
 } // namespace tarsk

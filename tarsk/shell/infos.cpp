@@ -1,11 +1,11 @@
 #include "infos.h"
 
 #include "bilder.h"
+#include "fensterplatz.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tarsk {
@@ -40,8 +40,7 @@ Infos::Infos(QWidget *parent) : QDialog(parent) {
 
 void Infos::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (QScreen *screen = this->screen())
-        move(screen->geometry().width() / 2 - width() / 2, y());
+    waagerechtMittig(*this);
 }
 
 } // namespace tarsk

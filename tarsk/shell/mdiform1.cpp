@@ -40,6 +40,33 @@ MDIForm1 *instanz = nullptr;
 const std::array<const char *, 8> dokumentaktionen = {
     "speichern", "speichernunter", "drucken", "schliessen", "vorschau", "vorschauquick",
     "strich1",   "strich8"};
+
+// The commands that need a document: shown and enabled only while one is open.
+void dokumentbefehle(MDIForm1 &main, bool da) {
+    for (const char *name : dokumentaktionen)
+        main.action(QString::fromLatin1(name))->setVisible(da);
+    for (const char *name : {"bearbeiten", "fenster", "tags"})
+        main.menu(QString::fromLatin1(name))->menuAction()->setVisible(da);
+    main.leiste1->setVisible(da);
+    main.leiste2->setVisible(da);
+    for (const Werkzeugknopf &k : werkzeugknoepfe)
+        if (k.brauchtDokument)
+            main.knopf(QString::fromLatin1(k.name))->setEnabled(da);
+}
+
+// The loaded window of a tool-window table entry while its open flag is set, else none.
+QWidget *offenesWerkzeugfenster(const MDIForm1 &main, std::size_t index) {
+    if (!hm().offen[index])
+        return nullptr;
+    const auto &name = werkzeugfenster[index].form;
+    return main.geladenesFenster(QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+
+void werkzeugfensterSichtbar(const MDIForm1 &main, bool sichtbar) {
+    for (std::size_t i = 0; i < werkzeugfenster.size(); ++i)
+        if (QWidget *w = offenesWerkzeugfenster(main, i))
+            w->setVisible(sichtbar);
+}
 } // namespace
 
 MDIForm1 *mdiForm1() { return instanz; }
@@ -136,27 +163,11 @@ void MDIForm1::laden() {
 }
 
 void MDIForm1::keindokument() {
-    for (const char *name : dokumentaktionen)
-        action(QString::fromLatin1(name))->setVisible(false);
-    for (const char *name : {"bearbeiten", "fenster", "tags"})
-        menu(QString::fromLatin1(name))->menuAction()->setVisible(false);
-    leiste1->hide();
-    leiste2->hide();
-    for (const Werkzeugknopf &k : werkzeugknoepfe)
-        if (k.brauchtDokument)
-            knopf(QString::fromLatin1(k.name))->setEnabled(false);
+    dokumentbefehle(*this, false);
 }
 
 void MDIForm1::dokumentda() {
-    for (const char *name : dokumentaktionen)
-        action(QString::fromLatin1(name))->setVisible(true);
-    for (const char *name : {"bearbeiten", "fenster", "tags"})
-        menu(QString::fromLatin1(name))->menuAction()->setVisible(true);
-    leiste1->show();
-    leiste2->show();
-    for (const Werkzeugknopf &k : werkzeugknoepfe)
-        if (k.brauchtDokument)
-            knopf(QString::fromLatin1(k.name))->setEnabled(true);
+    dokumentbefehle(*this, true);
 }
 
 void MDIForm1::dokumentbefehleZeigen() {
@@ -209,11 +220,9 @@ QWidget *MDIForm1::geladenesFenster(const QString &name) const {
 }
 
 void MDIForm1::werkzeugfensterEntladen() {
+    // The flag is read afresh at each entry: closing one window may change another's.
     for (std::size_t i = 0; i < werkzeugfenster.size(); ++i) {
-        if (!hm().offen[i])
-            continue;
-        const auto &name = werkzeugfenster[i].form;
-        if (QWidget *w = geladenesFenster(QString::fromLatin1(name.data(), qsizetype(name.size()))))
+        if (QWidget *w = offenesWerkzeugfenster(*this, i))
             w->close();
         else
             hm().offen[i] = false;
@@ -221,21 +230,11 @@ void MDIForm1::werkzeugfensterEntladen() {
 }
 
 void MDIForm1::werkzeugfensterVerbergen() {
-    for (std::size_t i = 0; i < werkzeugfenster.size(); ++i) {
-        const auto &name = werkzeugfenster[i].form;
-        if (hm().offen[i])
-            if (QWidget *w = geladenesFenster(QString::fromLatin1(name.data(), qsizetype(name.size()))))
-                w->hide();
-    }
+    werkzeugfensterSichtbar(*this, false);
 }
 
 void MDIForm1::werkzeugfensterWiederZeigen() {
-    for (std::size_t i = 0; i < werkzeugfenster.size(); ++i) {
-        const auto &name = werkzeugfenster[i].form;
-        if (hm().offen[i])
-            if (QWidget *w = geladenesFenster(QString::fromLatin1(name.data(), qsizetype(name.size()))))
-                w->show();
-    }
+    werkzeugfensterSichtbar(*this, true);
 }
 
 void MDIForm1::allesbeenden(const QString &formname) {

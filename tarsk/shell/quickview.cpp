@@ -39,6 +39,21 @@ constexpr const char *bearbeitungsaktionen[] = {"speichern", "speichernunter", "
 constexpr int hilfeknopfLinksViewer = 1200; // twips
 constexpr int hilfeknopfLinksEditor = 6120;
 
+// The editing commands and bars: gone while a page is viewed, back in the editor, the help
+// button moved along.
+void bearbeitungZeigen(MDIForm1 &main, bool zeigen) {
+    main.menu(QStringLiteral("bearbeiten"))->menuAction()->setVisible(zeigen);
+    for (const char *name : bearbeitungsaktionen)
+        main.action(QString::fromLatin1(name))->setVisible(zeigen);
+    for (const Werkzeugknopf &k : werkzeugknoepfe)
+        if (k.brauchtDokument)
+            main.knopf(QString::fromLatin1(k.name))->setVisible(zeigen);
+    main.knopf(QStringLiteral("Image47"))
+        ->move(platform::twipsToPixels(zeigen ? hilfeknopfLinksEditor : hilfeknopfLinksViewer), 0);
+    main.leiste1->setVisible(zeigen);
+    main.leiste2->setVisible(zeigen);
+}
+
 void fehlerBeimLaden() {
     platform::dialogs().messageBox(mdiForm1(), QStringLiteral("Fehler beim Laden"),
                                    platform::mb::Exclamation, apptitle);
@@ -158,16 +173,7 @@ void Quickview::aktivieren() {
         });
     } else {
         guarded([&] {
-            main->menu(QStringLiteral("bearbeiten"))->menuAction()->setVisible(false);
-            for (const char *name : bearbeitungsaktionen)
-                main->action(QString::fromLatin1(name))->setVisible(false);
-            for (const Werkzeugknopf &k : werkzeugknoepfe)
-                if (k.brauchtDokument)
-                    main->knopf(QString::fromLatin1(k.name))->setVisible(false);
-            main->knopf(QStringLiteral("Image47"))
-                ->move(platform::twipsToPixels(hilfeknopfLinksViewer), 0);
-            main->leiste1->hide();
-            main->leiste2->hide();
+            bearbeitungZeigen(*main, false);
             main->Label3->setText(QStringLiteral("Quickviewer"));
         });
     }
@@ -179,18 +185,7 @@ void Quickview::deaktivieren() {
     if (!main)
         return;
     guarded([&] { main->werkzeugfensterWiederZeigen(); });
-    guarded([&] {
-        main->menu(QStringLiteral("bearbeiten"))->menuAction()->setVisible(true);
-        for (const char *name : bearbeitungsaktionen)
-            main->action(QString::fromLatin1(name))->setVisible(true);
-        for (const Werkzeugknopf &k : werkzeugknoepfe)
-            if (k.brauchtDokument)
-                main->knopf(QString::fromLatin1(k.name))->setVisible(true);
-        main->knopf(QStringLiteral("Image47"))
-            ->move(platform::twipsToPixels(hilfeknopfLinksEditor), 0);
-        main->leiste1->show();
-        main->leiste2->show();
-    });
+    guarded([&] { bearbeitungZeigen(*main, true); });
 }
 
 void Quickview::closeEvent(QCloseEvent *event) {

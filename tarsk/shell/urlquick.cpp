@@ -1,5 +1,6 @@
 #include "urlquick.h"
 
+#include "fensterplatz.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
 #include "platform/dialogs.h"
@@ -23,10 +24,6 @@ const QString htmlfilter = QStringLiteral("Html-Dateien|*.htm;*.html;*.ht3");
 constexpr int dateidialogflags = 3078;
 constexpr int feldhoehe = 315;  // twips
 constexpr int knopfhoehe = 375; // twips
-
-QRect twips(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
 
 } // namespace
 

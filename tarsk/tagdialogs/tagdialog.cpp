@@ -1,13 +1,10 @@
 #include "tagdialog.h"
 
 #include "fehlermeldung.h"
-#include "form2.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
-#include "platform/richedit.h"
 #include "tagengine.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -20,12 +17,10 @@ namespace tarsk {
 
 Tagdialog::Tagdialog(const QString &form, const QString &caption, const char *okName,
                      const char *abbrechenName)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
-      form_(form) {
-    setObjectName(form);
+    : Werkzeugrahmen(form, nullptr,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
     setWindowTitle(caption);
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
     auto *spalte = new QVBoxLayout(this);
@@ -45,18 +40,7 @@ Tagdialog::Tagdialog(const QString &form, const QString &caption, const char *ok
     connect(abbrechen_, &QPushButton::clicked, this, &Tagdialog::reject);
 }
 
-Tagdialog::~Tagdialog() {
-    // Destroyed with the main window, without a close: the flag still goes.
-    if (!entladen_)
-        guarded([&] { offenFlag() = false; });
-}
-
-bool &Tagdialog::offenFlag() const {
-    return hm().offenFlag(form_.toStdString());
-}
-
 void Tagdialog::laden() {
-    guarded([&] { offenFlag() = true; });
     if (minimumSize() != maximumSize())
         setFixedSize(sizeHint().expandedTo(minimumSize()));
     const QScreen *bildschirm = mdiForm1() && mdiForm1()->screen()
@@ -100,25 +84,6 @@ void Tagdialog::ok() {
 void Tagdialog::done(int r) {
     setResult(r);
     close();
-}
-
-void Tagdialog::closeEvent(QCloseEvent *event) {
-    entladen();
-    event->accept();
-}
-
-void Tagdialog::entladen() {
-    if (entladen_)
-        return;
-    entladen_ = true;
-    guarded([&] { offenFlag() = false; });
-    if (!fokusZurueck() || hm().offenedokumente <= 0)
-        return;
-    guarded([&] {
-        Form2 &dokument = aktivesDokument();
-        dokument.window()->activateWindow();
-        dokument.Text1->setFocus();
-    });
 }
 
 } // namespace tarsk

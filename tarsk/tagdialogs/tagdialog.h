@@ -1,6 +1,7 @@
 #pragma once
 
 #include "werkzeugfenster.h"
+#include "werkzeugrahmen.h"
 
 #include <QDialog>
 #include <QString>
@@ -17,15 +18,12 @@ namespace tarsk {
 // The frame every tag dialog shares: a fixed modeless window named after its form, whose open
 // flag is set while it is loaded; "&OK" (default) builds the snippet, inserts it into the active
 // document and unloads; "&Abbrechen", Esc and the close box unload without inserting.
-class Tagdialog : public QDialog {
+class Tagdialog : public Werkzeugrahmen<QDialog> {
     Q_OBJECT
 public:
-    ~Tagdialog() override;
-
-    // Load: open flag set, size fixed, window centred on the screen, start values.
+    // Load: size fixed, window centred on the screen, start values.
     void laden();
 
-    const QString &form() const { return form_; }
     QPushButton *okKnopf() const { return ok_; }
     QPushButton *abbrechenKnopf() const { return abbrechen_; }
 
@@ -51,9 +49,6 @@ protected:
     virtual std::optional<QString> snippet() = 0;
     // Start values beyond the design values of the controls (remembered values).
     virtual void startwerte() {}
-    // Whether unloading gives the focus back to the active document.
-    virtual bool fokusZurueck() const { return true; }
-
     // Where a dialog puts its fields, above the button row.
     QVBoxLayout *felder() const { return felder_; }
     // A further button: never the default, so Enter stays with "&OK".
@@ -61,17 +56,10 @@ protected:
     // A multi-line box's text with CR LF line ends.
     static QString mehrzeilig(const QPlainTextEdit *feld);
 
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    void entladen();
-    bool &offenFlag() const;
-
-    QString form_;
     QVBoxLayout *felder_;
     QPushButton *ok_;
     QPushButton *abbrechen_;
-    bool entladen_ = false;
 };
 
 } // namespace tarsk

@@ -1,11 +1,11 @@
 #include "platform/htmlview.h"
 #include "platform/runtimeerror.h"
 
+#include "support/files.h"
 #include "support/httpserver.h"
 #include "support/qtgtest.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,11 +18,7 @@ namespace {
 class HtmlViewTest : public ::testing::Test {
 protected:
     QString writeFile(const QString &name, const QByteArray &bytes) {
-        QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return testing_support::writeFile(dir.filePath(name), bytes);
     }
 
     // Loads an address and waits for the end of its retrieval.

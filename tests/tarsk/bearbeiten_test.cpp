@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -98,15 +97,7 @@ TEST_F(EditTest, PasteShowsTheProgressAndEndsLinesInCrLf) {
     for (int i = 0; i < 100; ++i)
         lines += "<p>x</p>\n";
     clipboard()->setText(lines);
-    std::vector<int> seen;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (main->Pic->isVisible())
-            seen.push_back(main->Pic->tag);
-    });
-    probe.start(0);
-    trigger("einfugen");
-    probe.stop();
+    const std::vector<int> seen = progressDuring([&] { trigger("einfugen"); });
     QString expected = lines;
     expected.replace("\n", "\r\n");
     EXPECT_EQ(doc->Text1->text(), expected);

@@ -31,11 +31,7 @@ protected:
             QFile::remove(datei());
     }
 
-    static void schreiben(const QByteArray &bytes) {
-        QFile f(datei());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    static void schreiben(const QByteArray &bytes) { testing_support::writeFile(datei(), bytes); }
 
     benutzertagsform *oeffnen() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -33,10 +33,7 @@ protected:
     }
 
     static std::optional<QString> stored(const QString &key) {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
-        if (!store.contains("allgemein/" + key))
-            return std::nullopt;
-        return store.value("allgemein/" + key).toString();
+        return testing_support::storedSetting(key);
     }
 };
 

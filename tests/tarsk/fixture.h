@@ -1,9 +1,12 @@
 #pragma once
 
 #include "support/doubles.h"
+#include "support/files.h"
 #include "support/qtgtest.h"
+#include "support/settings.h"
 
 #include "form2.h"
+#include "fortschritt.h"
 #include "hauptmodul.h"
 #include "mdiform1.h"
 #include "platform/richedit.h"
@@ -13,19 +16,17 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 // The real main window under the offscreen platform, with scripted dialogs.
 class TarskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QApplication::setApplicationName("tarsk");
-        {
-            QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
-            store.clear();
-        }
+        testing_support::clearSettings();
         d = testing_doubles::Doubles::install();
         beforeLoad();
         main = new tarsk::MDIForm1;
@@ -47,9 +48,8 @@ protected:
 
     virtual void beforeLoad() {}
 
-    void setSetting(const QString &key, const QString &value) {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
-        store.setValue("allgemein/" + key, value);
+    static void setSetting(const QString &key, const QString &value) {
+        testing_support::setSetting(key, value);
     }
 
     void trigger(const char *name) { main->action(name)->trigger(); }
@@ -62,23 +62,30 @@ protected:
     tarsk::Form2 *active() { return main->aktivesDokument(); }
 
     QString writeFile(const QString &name, const QByteArray &bytes) {
-        QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return testing_support::writeFile(dir.filePath(name), bytes);
     }
 
-    static QByteArray readFile(const QString &path) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    static QByteArray readFile(const QString &path) { return testing_support::readFile(path); }
 
     tarsk::Form2 *open(const QString &path) {
         d.dialogs->fileAnswers.push_back(path);
         trigger("offnen");
         return active();
+    }
+
+    // Runs the command, noting the progress bar's value at each turn of the event loop that
+    // finds it shown.
+    std::vector<int> progressDuring(const std::function<void()> &command) {
+        std::vector<int> seen;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (main->Pic->isVisible())
+                seen.push_back(main->Pic->tag);
+        });
+        probe.start(0);
+        command();
+        probe.stop();
+        return seen;
     }
 
     std::vector<QString> captions() {

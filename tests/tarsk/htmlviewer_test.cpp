@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "support/warten.h"
 #include "quickview1.h"
 #include "tagengine.h"
 #include "urlquick.h"
@@ -9,7 +10,6 @@
 #include "support/httpserver.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,16 +24,7 @@ using namespace tarsk;
 
 namespace {
 
-template <class Condition> bool warten(Condition bedingung) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > 5000)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using testing_support::warten;
 
 class HtmlViewerTest : public TarskTest {
 protected:

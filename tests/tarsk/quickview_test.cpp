@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "support/warten.h"
 #include "pfade.h"
 #include "quickview.h"
 #include "quickview1.h"
@@ -11,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +22,8 @@
 using namespace tarsk;
 
 namespace {
+
+using testing_support::warten;
 
 // A tool window as the registry expects one: flag set while it is loaded.
 class TestWerkzeug : public QWidget {
@@ -40,17 +42,6 @@ protected:
 private:
     const char *form_;
 };
-
-template <class Condition> bool warten(Condition bedingung) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > 5000)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 const char *const documentOnlyActions[] = {"speichern", "speichernunter", "drucken",
                                            "vorschau",  "vorschauquick",  "strich8"};

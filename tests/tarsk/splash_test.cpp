@@ -1,5 +1,6 @@
 #include "support/doubles.h"
 #include "support/qtgtest.h"
+#include "support/settings.h"
 
 #include "hauptmodul.h"
 #include "klickfeld.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QSettings>
 #include <QTest>
 
 using namespace tarsk;
@@ -18,9 +18,7 @@ namespace {
 class StartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QApplication::setApplicationName("tarsk");
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
-        store.clear();
+        testing_support::clearSettings();
         d = testing_doubles::Doubles::install();
     }
     void TearDown() override {
@@ -74,10 +72,7 @@ TEST_F(StartTest, ClickOnTheSplashShowsTheMainWindowAtOnce) {
 }
 
 TEST_F(StartTest, SplashSwitchedOffStaysHiddenAndTheTimerStillRuns) {
-    {
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, "tarsk", "tarsk");
-        store.setValue("allgemein/splash", "0");
-    }
+    testing_support::setSetting("splash", "0");
     programmStarten();
     Splash *s = splash();
     ASSERT_NE(s, nullptr);

@@ -8,7 +8,6 @@
 #include "platform/system.h"
 
 #include <QTest>
-#include <QTimer>
 
 using namespace tarsk;
 
@@ -178,14 +177,7 @@ TEST_F(TarskTest, LoadingShowsTheProgressAndHidesItAfterwards) {
     QByteArray text;
     for (int i = 0; i < 200; ++i)
         text += "<p>x</p>\r\n";
-    std::vector<int> seen;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (main->Pic->isVisible())
-            seen.push_back(main->Pic->tag);
-    });
-    probe.start(0);
-    open(writeFile("lang.htm", text));
+    const std::vector<int> seen = progressDuring([&] { open(writeFile("lang.htm", text)); });
     EXPECT_FALSE(seen.empty());
     EXPECT_FALSE(main->Pic->isVisible());
     EXPECT_EQ(main->Pic->tag, 0);
