@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -22,6 +23,13 @@ const Expected documentActions[] = {
 
 class StateTest : public TarskTest {
 protected:
+    void SetUp() override {
+        TarskTest::SetUp();
+        // The status timer adjusts the edit buttons on its own ticks; here only the two states
+        // are looked at.
+        main->Timer2->stop();
+    }
+
     void expectState(bool withDocument) {
         for (const auto &e : documentActions) {
             bool visible = e.withDocument ? withDocument : true;
