@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +72,18 @@ QString Tagdialog::mehrzeilig(const QPlainTextEdit *feld) {
             out += c;
     }
     return out;
+}
+
+void Tagdialog::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    auto *fokus = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && mods == Qt::NoModifier && fokus && fokus != ok_ && fokus->isVisible() &&
+        fokus->isEnabled()) {
+        fokus->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Tagdialog::ok() {

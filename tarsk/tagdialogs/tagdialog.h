@@ -55,6 +55,8 @@ protected:
     QPushButton *knopf(const char *name, const QString &text, QWidget *parent = nullptr);
     // A multi-line box's text with CR LF line ends.
     static QString mehrzeilig(const QPlainTextEdit *feld);
+    // Enter on a focused command button presses that button; elsewhere it presses "&OK".
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QVBoxLayout *felder_;

@@ -71,6 +71,50 @@ TEST_F(TagdialogFrame, ButtonNamesComeFromTheDialogAndOnlyOkIsDefault) {
     EXPECT_TRUE(hm().offenFlag("title"));
 }
 
+namespace {
+
+struct FocusedButtonCase {
+    const char *name;
+    const char *button;
+    Qt::Key key;
+    bool inserted;    // OK ran
+    int chooserCalls; // the colour button ran
+};
+
+void PrintTo(const FocusedButtonCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class EnterOnAButton : public TagdialogFrame,
+                       public ::testing::WithParamInterface<FocusedButtonCase> {};
+
+} // namespace
+
+TEST_P(EnterOnAButton, PressesTheFocusedButtonNotTheDefault) {
+    const FocusedButtonCase &c = GetParam();
+    QTest::keyClicks(dialog->Text1, "x");
+    d.dialogs->colorAnswers.push_back(std::nullopt);
+    auto *button = dialog->findChild<QPushButton *>(c.button);
+    ASSERT_TRUE(button);
+    dialog->activateWindow();
+    button->setFocus();
+    ASSERT_EQ(dialog->focusWidget(), button);
+    QTest::keyClick(button, c.key);
+    EXPECT_EQ(doc->Text1->text(), c.inserted ? QString("<t a=\"x\" b=x></t>") : QString());
+    EXPECT_EQ(int(d.dialogs->colorCalls.size()), c.chooserCalls);
+    const bool open = dialog && dialog->isVisible();
+    EXPECT_EQ(open, c.chooserCalls == 1);
+    EXPECT_EQ(hm().offenFlag("title"), open);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, EnterOnAButton,
+    ::testing::Values(FocusedButtonCase{"AbbrechenReturn", "Command1", Qt::Key_Return, false, 0},
+                      FocusedButtonCase{"AbbrechenEnter", "Command1", Qt::Key_Enter, false, 0},
+                      FocusedButtonCase{"ColourButton", "Command3", Qt::Key_Return, false, 1},
+                      FocusedButtonCase{"Ok", "Command2", Qt::Key_Return, true, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(TagdialogFrame, MultiLineBoxKeepsEnterAndGivesCrLf) {
     QTest::keyClicks(dialog->Text2, "eins");
     QTest::keyClick(dialog->Text2, Qt::Key_Return);
