@@ -91,6 +91,11 @@ benutzertagsform::benutzertagsform(QWidget *parent)
         if (!gewaehlt.isEmpty())
             Text1->setText(gewaehlt.first()->text());
     });
+    // A click on the entry already selected copies it again.
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *eintrag) {
+        if (eintrag && eintrag->isSelected())
+            Text1->setText(eintrag->text());
+    });
 
     // Load.
     bildschirmMittig(*this);

@@ -35,6 +35,8 @@ urleingabe::urleingabe(const UrlZeile &zeile, QLineEdit *ziel, QWidget *parent)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // The scheme is taken exactly as typed: no completion from the list.
+    Combo1->setCompleter(nullptr);
     Combo1->addItems(urlSchemata(zeile));
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());

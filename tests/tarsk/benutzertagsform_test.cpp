@@ -151,6 +151,12 @@ TEST_F(UserTagsTest, ClickCopiesTheEntryAndEinfuegenAddsItAgain) {
     EXPECT_EQ(w->Text1->text(), QString("b"));
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     EXPECT_EQ(eintraege(w), QStringList({"a", "b", "b"}));
+
+    // Clicking the entry already selected copies it over an edited field again.
+    QTest::keyClicks(w->Text1, "x");
+    ASSERT_EQ(w->Text1->text(), QString("bx"));
+    anklicken(w, 1);
+    EXPECT_EQ(w->Text1->text(), QString("b"));
 }
 
 TEST_F(UserTagsTest, LoeschenRemovesTheSelectedEntryOnly) {

@@ -308,3 +308,28 @@ TEST_F(UrlTest, Body1OkRemembersItsFieldsAndTheNextOpeningRestoresThem) {
     EXPECT_EQ(hm().bodyhintergrundgrafik, QString("c.gif"));
     EXPECT_EQ(ziel->text(), QString("c.gif"));
 }
+
+// Typing into the focused Typ field completes nothing: the scheme stays as typed.
+TEST_F(UrlTest, TypedSchemeIsNotCompletedFromTheList) {
+    const struct {
+        const char *zeile;
+        QString typ;
+        QString url;
+    } cases[] = {
+        {"meta1", "ftp:", "ftp:/x"},
+        {"area1", "h", "h/x"},
+        {"weltweit1", "mail", "mail/x"},
+        {"weltweit1", "news:", "news:x"},
+    };
+    for (const auto &c : cases) {
+        auto f = oeffnen(c.zeile);
+        f->activateWindow();
+        f->Combo1->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->Combo1->lineEdit()->hasFocus(); }));
+        QTest::keyClicks(f->Combo1->lineEdit(), c.typ);
+        QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Tab);
+        QTest::keyClicks(f->Text3, "x");
+        EXPECT_EQ(f->Combo1->currentText(), c.typ) << c.zeile;
+        EXPECT_EQ(f->Text4->text(), c.url) << c.zeile;
+    }
+}
