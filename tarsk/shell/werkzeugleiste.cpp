@@ -29,7 +29,8 @@ void MDIForm1::werkzeugleisteBauen() {
         QAction *befehl = action(QString::fromLatin1(k.menuepunkt));
         connect(knopf, &QToolButton::clicked, this, [this, befehl] {
             quickhilfeaus();
-            befehl->trigger();
+            // The command runs even while the next tick has yet to enable its menu item.
+            emit befehl->triggered(befehl->isChecked());
         });
         knoepfe_[knopf->objectName()] = knopf;
     }

@@ -170,3 +170,41 @@ INSTANTIATE_TEST_SUITE_P(
                                               "Anwendung geöffnet. Bitte versuchen Sie es nochmal"},
                       FailureCase{"einfugen", "Kann Inhalt der Zwischenablage nicht einfügen"}),
     [](const auto &info) { return std::string(info.param.action); });
+
+namespace {
+
+struct StaleCase {
+    const char *button;
+    const char *action;
+    QString clipboardBefore;
+    QString text;          // the document afterwards
+    QString clipboardText; // the clipboard afterwards
+    friend void PrintTo(const StaleCase &c, std::ostream *os) { *os << c.button; }
+};
+
+class ToolbarBeforeTheTick : public EditTest, public ::testing::WithParamInterface<StaleCase> {};
+
+} // namespace
+
+// Opening a document enables the buttons at once; the menu items follow at the next tick. A click
+// in between still runs the command.
+TEST_P(ToolbarBeforeTheTick, ButtonRunsItsCommandWhileTheMenuItemIsStillDisabled) {
+    const StaleCase &c = GetParam();
+    main->action(c.action)->setEnabled(false); // as a tick without a selection left it
+    tarsk::Form2 *doc = docWith("hallo");
+    ASSERT_TRUE(main->knopf(c.button)->isEnabled());
+    if (!c.clipboardBefore.isEmpty())
+        clipboard()->setText(c.clipboardBefore);
+    doc->Text1->select(1, 3);
+    main->knopf(c.button)->click();
+    EXPECT_EQ(doc->Text1->text(), c.text);
+    EXPECT_EQ(clipboard()->text(), c.clipboardText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ToolbarBeforeTheTick,
+    ::testing::Values(StaleCase{"Image29", "ausschneiden", "", "ho", "all"},
+                      StaleCase{"Image32", "kopieren", "", "hallo", "all"},
+                      StaleCase{"Image35", "einfugen", "e", "heo", "e"},
+                      StaleCase{"Image38", "loschen", "", "ho", ""}),
+    [](const auto &info) { return std::string(info.param.button); });
