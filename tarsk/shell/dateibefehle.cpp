@@ -129,7 +129,9 @@ void dokumentladen() {
     guarded([&] { main->setEnabled(true); });
     guarded([&] { main->Text2->setText(QString()); });
     guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
-    guarded([&] { aktivesDokument().Text1->setFocus(); });
+    // After a failed load there may be no document to take the focus: nothing more to report.
+    if (Form2 *dokument = main->aktivesDokument())
+        guarded([&] { dokument->Text1->setFocus(); });
 }
 
 namespace {

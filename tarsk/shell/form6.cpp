@@ -4,6 +4,7 @@
 #include "platform/system.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,6 +41,14 @@ Form6::Form6(QWidget *parent) : QDialog(parent) {
 void Form6::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     waagerechtMittig(*this);
+}
+
+void Form6::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tarsk

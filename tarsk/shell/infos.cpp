@@ -4,6 +4,7 @@
 #include "fensterplatz.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,6 +42,14 @@ Infos::Infos(QWidget *parent) : QDialog(parent) {
 void Infos::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     waagerechtMittig(*this);
+}
+
+void Infos::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tarsk

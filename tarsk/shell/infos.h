@@ -12,6 +12,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // No cancel button and no close box: Esc leaves the box open.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace tarsk

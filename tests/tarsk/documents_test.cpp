@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "dateibefehle.h"
+#include "platform/system.h"
 
 #include <QDir>
 
@@ -256,4 +257,24 @@ TEST_F(TarskTest, PrintingPrintsThePlainTextInTheChosenCopies) {
     EXPECT_EQ(d.printing->printDialogs, 2);
     EXPECT_EQ(d.printing->setupDialogs, 1);
     EXPECT_EQ(d.printing->jobs.size(), 1u);
+}
+
+// A file that cannot be read: the one message, then the window as it was before.
+TEST_F(TarskTest, AFailedLoadReportsOnceAndRestoresTheWindow) {
+    for (int offen : {0, 1}) {
+        if (offen)
+            neu();
+        d.dialogs->messages.clear();
+        hm().dateipfad = dir.filePath("verschwunden.htm");
+        dokumentladen();
+        ASSERT_EQ(d.dialogs->messages.size(), 1u) << offen;
+        EXPECT_EQ(d.dialogs->messages[0].text, QString("Fehler beim Öffnen der Datei"));
+        EXPECT_EQ(d.dialogs->messages[0].style, 0);
+        EXPECT_EQ(d.dialogs->messages[0].title, QString("Pelmo"));
+        EXPECT_EQ(int(main->dokumente().size()), offen);
+        EXPECT_EQ(main->leiste1->isVisible(), offen == 1);
+        EXPECT_TRUE(main->isEnabled());
+        EXPECT_FALSE(platform::hourglassShown());
+        EXPECT_EQ(main->Text2->text(), QString());
+    }
 }

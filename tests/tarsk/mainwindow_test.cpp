@@ -1,6 +1,11 @@
 #include "fixture.h"
 
+#include "form6.h"
+#include "infos.h"
 #include "werkzeugleiste.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <QMenu>
 #include <QMenuBar>
@@ -141,4 +146,19 @@ TEST_F(StateTest, HelpCommandsReportThatHelpIsNotAvailable) {
     ASSERT_EQ(d.dialogs->messages.size(), 2u);
     EXPECT_EQ(d.dialogs->messages[1].title, QString("Pelmo"));
     EXPECT_TRUE(d.dialogs->messages[1].text.contains("tarsk.HLP"));
+}
+
+// Neither box has a cancel button or a close box: only its OK button ends it.
+TEST_F(StateTest, AboutAndDedicationBoxesEndOnlyThroughOk) {
+    tarsk::Infos infos(main);
+    tarsk::Form6 widmung(main);
+    for (QDialog *box : std::initializer_list<QDialog *>{&widmung, &infos}) {
+        box->show();
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        box->findChild<QPushButton *>("Command1")->click();
+        EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
+    }
 }
