@@ -145,7 +145,9 @@ TEST_F(StateTest, HelpCommandsReportThatHelpIsNotAvailable) {
     trigger("inhalt");
     ASSERT_EQ(d.dialogs->messages.size(), 2u);
     EXPECT_EQ(d.dialogs->messages[1].title, QString("Pelmo"));
-    EXPECT_TRUE(d.dialogs->messages[1].text.contains("tarsk.HLP"));
+    EXPECT_EQ(d.dialogs->messages[0].text,
+              QString("Die Hilfe zur Hilfe ist auf diesem System nicht verfügbar."));
+    EXPECT_EQ(d.dialogs->messages[1].text, QString("Die Hilfedatei tarsk.HLP wurde nicht gefunden."));
 }
 
 // Neither box has a cancel button or a close box: only its OK button ends it.
