@@ -38,4 +38,11 @@ void Bildknopf::mouseReleaseEvent(QMouseEvent *event) {
     event->accept();
 }
 
+// The second press of a double-click is no click of its own (a picture control reports it as a
+// double-click, which the toolbar ignores): "Neu" double-clicked makes one document, not two.
+void Bildknopf::mouseDoubleClickEvent(QMouseEvent *event) {
+    zeigen(true);
+    event->accept();
+}
+
 } // namespace tarsk

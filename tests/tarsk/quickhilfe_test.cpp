@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <set>
@@ -304,4 +305,20 @@ TEST_F(QuickHelp, EveryToolbarButtonHasItsOwnPicturesAndHelpText) {
             QByteArray(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes()));
     }
     EXPECT_EQ(pictures.size(), werkzeugknoepfe.size());
+}
+
+TEST_F(QuickHelp, DoubleClickOnAToolbarButtonRunsItsCommandOnce) {
+    Bildknopf *neu = button("Image14");
+    const QPoint mitte = neu->rect().center();
+    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, mitte, neu->mapToGlobal(mitte), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(neu, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    EXPECT_EQ(neu->bild().cacheKey(), neu->gedruecktbild().cacheKey());
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(neu->bild().cacheKey(), neu->normalbild().cacheKey());
+    EXPECT_EQ(main->dokumente().size(), 1u);
 }
