@@ -49,9 +49,7 @@ QStringList zeilen(const QString &text) {
 } // namespace
 
 benutzertagsform::benutzertagsform(QWidget *parent)
-    : Werkzeugrahmen(QStringLiteral("benutzertagsform"), parent,
-                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : Werkzeugrahmen(QStringLiteral("benutzertagsform"), parent, werkzeugfensterArt) {
     setWindowTitle(QStringLiteral("Benutzerdefinierte Tags"));
     setFixedSize(platform::twipsToPixels(5640), platform::twipsToPixels(3645));
 

@@ -13,9 +13,7 @@
 namespace tarsk {
 
 finden::finden(QWidget *parent)
-    : Werkzeugrahmen(QStringLiteral("finden"), parent,
-                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : Werkzeugrahmen(QStringLiteral("finden"), parent, werkzeugfensterArt) {
     setWindowTitle(QStringLiteral("Suchen"));
     setFixedSize(platform::twipsToPixels(3990), platform::twipsToPixels(1425));
 

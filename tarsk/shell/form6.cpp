@@ -1,20 +1,17 @@
 #include "form6.h"
 
-#include "fensterplatz.h"
 #include "platform/system.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tarsk {
 
-Form6::Form6(QWidget *parent) : QDialog(parent) {
+Form6::Form6(QWidget *parent) : Hinweisdialog(parent) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Gewidmet"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(platform::twipsToPixels(3855), platform::twipsToPixels(2145));
     auto *spalte = new QVBoxLayout(this);
     auto *rahmen = new QFrame(this);
@@ -36,19 +33,6 @@ Form6::Form6(QWidget *parent) : QDialog(parent) {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     spalte->addWidget(ok);
-}
-
-void Form6::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    waagerechtMittig(*this);
-}
-
-void Form6::keyPressEvent(QKeyEvent *event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace tarsk

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "hinweisdialog.h"
 
 namespace tarsk {
 
 // The hidden dedication.
-class Form6 : public QDialog {
+class Form6 : public Hinweisdialog {
     Q_OBJECT
 public:
     explicit Form6(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    // No cancel button and no close box: Esc leaves the box open.
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace tarsk

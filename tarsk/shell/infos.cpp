@@ -1,20 +1,17 @@
 #include "infos.h"
 
 #include "bilder.h"
-#include "fensterplatz.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tarsk {
 
-Infos::Infos(QWidget *parent) : QDialog(parent) {
+Infos::Infos(QWidget *parent) : Hinweisdialog(parent) {
     setObjectName(QStringLiteral("Infos"));
     setWindowTitle(QStringLiteral("Info"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto *spalte = new QVBoxLayout(this);
     auto *zeile = new QHBoxLayout;
     auto *symbol = new QLabel(this);
@@ -37,19 +34,6 @@ Infos::Infos(QWidget *parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     spalte->addWidget(ok, 0, Qt::AlignCenter);
     setFixedSize(sizeHint());
-}
-
-void Infos::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    waagerechtMittig(*this);
-}
-
-void Infos::keyPressEvent(QKeyEvent *event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace tarsk

@@ -8,6 +8,11 @@
 
 namespace tarsk {
 
+// A fixed-size tool window with a caption and a close box, no minimise or maximise button.
+inline constexpr Qt::WindowFlags werkzeugfensterArt =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
+
 // Sets or clears the open flag of a tool window (an unknown name shows the error box).
 void werkzeugflagSetzen(const QString &form, bool offen);
 // Gives the focus to the active document, if one is open.
