@@ -39,12 +39,12 @@ TEST(QtDialogs, MessageBoxStylesGiveTheirButtonsAndAnswers) {
         int style;
         const char *press;
         int answer;
-    } cases[] = {{mb::YesNoCancel | mb::Question, "Yes", mb::Yes},
-                 {mb::YesNoCancel | mb::Question, "No", mb::No},
-                 {mb::YesNoCancel, "Cancel", mb::Cancel},
+    } cases[] = {{mb::YesNoCancel | mb::Question, "Ja", mb::Yes},
+                 {mb::YesNoCancel | mb::Question, "Nein", mb::No},
+                 {mb::YesNoCancel, "Abbrechen", mb::Cancel},
                  {mb::OkOnly, "OK", mb::Ok},
-                 {mb::OkCancel | mb::Exclamation, "Cancel", mb::Cancel},
-                 {mb::YesNo, "No", mb::No}};
+                 {mb::OkCancel | mb::Exclamation, "Abbrechen", mb::Cancel},
+                 {mb::YesNo, "Nein", mb::No}};
     for (const auto &c : cases) {
         QString text, title;
         pressLater(c.press, &text, &title);

@@ -1,3 +1,5 @@
+#include "platform/application.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -34,5 +36,6 @@ int main(int argc, char **argv) {
     previousHandler = qInstallMessageHandler(quietHandler);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    platform::prepareApplication(app);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace platform {
+
+// Everything a program of the suite sets once at start, before its first window: the form font
+// its windows were laid out for, and Qt's German texts for standard buttons and dialogs.
+void prepareApplication(QApplication &app);
+
+} // namespace platform
