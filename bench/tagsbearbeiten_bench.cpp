@@ -1,13 +1,13 @@
 // Tag case and tag removal on a document of about 8,000 tags, as a ratio to putting the same
 // text uncoloured into a visible document window.
-#include "dateibefehle.h"
-#include "form2.h"
-#include "hauptmodul.h"
-#include "mdiform1.h"
+#include "dokument/dateibefehle.h"
+#include "dokument/form2.h"
+#include "dokument/tagsbearbeiten.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
-#include "tagsbearbeiten.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

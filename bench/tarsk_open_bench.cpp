@@ -3,9 +3,9 @@
 #include "benchdata.h"
 #include "support/doubles.h"
 
-#include "form2.h"
-#include "hauptmodul.h"
-#include "mdiform1.h"
+#include "dokument/form2.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
 #include "platform/richedit.h"
 
 #include <QAction>

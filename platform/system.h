@@ -15,9 +15,6 @@ bool hourglassShown();
 // Let pending window events run once.
 void doEvents();
 
-constexpr int twipsToPixels(int twips) { return twips / 15; }
-constexpr int twipsPerPixel() { return 15; }
-
 // Stand-ins for the folders of the Windows platform.
 QString windowsDirectory();
 QString programFolder();

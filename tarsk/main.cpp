@@ -1,4 +1,4 @@
-#include "shell/splash.h"
+#include "hauptfenster/splash.h"
 
 #include "platform/application.h"
 

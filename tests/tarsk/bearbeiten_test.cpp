@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "fortschritt.h"
+#include "dokument/fortschritt.h"
 
 #include <QClipboard>
 #include <QMimeData>

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "benutzertagsform.h"
-#include "tagengine.h"
+#include "dokument/tagengine.h"
+#include "paletten/benutzertagsform.h"
 
 #include <QDir>
 #include <QLineEdit>

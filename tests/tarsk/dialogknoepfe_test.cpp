@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "selektor.h"
+#include "gemeinsam/werkzeugfenster.h"
+#include "paletten/selektor.h"
 #include "testfenster.h"
-#include "werkzeugfenster.h"
 
 #include <QPushButton>
 #include <QTest>

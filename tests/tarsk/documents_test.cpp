@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "dateibefehle.h"
+#include "dokument/dateibefehle.h"
 #include "platform/system.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "einstellungen.h"
-#include "tagengine.h"
+#include "dokument/tagengine.h"
+#include "hauptfenster/einstellungen.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "finden.h"
+#include "dokument/finden.h"
 
 #include <QLabel>
 #include <QLineEdit>

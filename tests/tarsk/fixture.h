@@ -5,12 +5,12 @@
 #include "support/qtgtest.h"
 #include "support/settings.h"
 
-#include "form2.h"
-#include "fortschritt.h"
-#include "hauptmodul.h"
-#include "mdiform1.h"
+#include "dokument/form2.h"
+#include "dokument/fortschritt.h"
+#include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/werkzeugfenster.h"
+#include "hauptfenster/mdiform1.h"
 #include "platform/richedit.h"
-#include "werkzeugfenster.h"
 
 #include <QAction>
 #include <QApplication>

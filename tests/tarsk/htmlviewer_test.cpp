@@ -1,9 +1,9 @@
 #include "fixture.h"
 
+#include "dokument/tagengine.h"
 #include "support/warten.h"
-#include "quickview1.h"
-#include "tagengine.h"
-#include "urlquick.h"
+#include "vorschau/quickview1.h"
+#include "vorschau/urlquick.h"
 
 #include "platform/htmlview.h"
 #include "platform/system.h"

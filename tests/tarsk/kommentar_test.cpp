@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "kommentar.h"
-#include "tagengine.h"
-#include "werkzeugfenster.h"
+#include "dialoge/kommentar.h"
+#include "dokument/tagengine.h"
+#include "gemeinsam/werkzeugfenster.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "form6.h"
-#include "infos.h"
-#include "werkzeugleiste.h"
+#include "hauptfenster/form6.h"
+#include "hauptfenster/infos.h"
+#include "hauptfenster/werkzeugleiste.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "palettenleiste.h"
-#include "selektor.h"
+#include "paletten/palettenleiste.h"
+#include "paletten/selektor.h"
 
 #include <QPushButton>
 #include <QTest>

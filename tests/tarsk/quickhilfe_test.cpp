@@ -1,14 +1,14 @@
 #include "fixture.h"
 
-#include "bildknopf.h"
-#include "werkzeugleiste.h"
+#include "hauptfenster/bildknopf.h"
+#include "hauptfenster/werkzeugleiste.h"
 
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <set>

@@ -1,12 +1,13 @@
 #include "fixture.h"
 
+#include "gemeinsam/pfade.h"
+#include "gemeinsam/werkzeugfenster.h"
+#include "hauptfenster/werkzeugleiste.h"
 #include "support/warten.h"
-#include "pfade.h"
-#include "quickview.h"
-#include "quickview1.h"
-#include "werkzeugfenster.h"
-#include "werkzeugleiste.h"
+#include "vorschau/quickview.h"
+#include "vorschau/quickview1.h"
 
+#include "platform/forms/twips.h"
 #include "platform/htmlview.h"
 #include "platform/system.h"
 

@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "klickfeld.h"
-#include "palettenleiste.h"
-#include "selektor.h"
+#include "paletten/palettenleiste.h"
+#include "paletten/selektor.h"
+#include "platform/forms/klickfeld.h"
 
 #include <QImage>
 #include <QMouseEvent>

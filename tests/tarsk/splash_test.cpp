@@ -2,10 +2,10 @@
 #include "support/qtgtest.h"
 #include "support/settings.h"
 
-#include "hauptmodul.h"
-#include "klickfeld.h"
-#include "mdiform1.h"
-#include "splash.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
+#include "hauptfenster/splash.h"
+#include "platform/forms/klickfeld.h"
 
 #include <QApplication>
 #include <QPointer>

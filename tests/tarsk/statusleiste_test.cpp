@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "klickfeld.h"
-#include "statusleiste.h"
+#include "hauptfenster/statusleiste.h"
+#include "platform/forms/klickfeld.h"
 
 #include <QClipboard>
 #include <QImage>

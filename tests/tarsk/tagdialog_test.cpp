@@ -1,8 +1,8 @@
 #include "fixture.h"
 #include "testfenster.h"
 
-#include "farbtext.h"
-#include "snippet.h"
+#include "rahmen/farbtext.h"
+#include "rahmen/snippet.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "fixture.h"
 
-#include "fehlermeldung.h"
-#include "fortschritt.h"
-#include "pfade.h"
-#include "tagengine.h"
+#include "dokument/fortschritt.h"
+#include "dokument/tagengine.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/pfade.h"
 
 #include "platform/system.h"
 

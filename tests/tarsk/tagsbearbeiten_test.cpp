@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "fortschritt.h"
-#include "tagengine.h"
+#include "dokument/fortschritt.h"
+#include "dokument/tagengine.h"
 
 #include "platform/system.h"
 

@@ -2,12 +2,12 @@
 
 // Tool windows that exist only in the tests, registered under names of the tool-window table.
 
-#include "farbtext.h"
-#include "farbwahl.h"
-#include "hauptmodul.h"
-#include "snippet.h"
-#include "tagdialog.h"
-#include "werkzeugfenster.h"
+#include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/werkzeugfenster.h"
+#include "rahmen/farbtext.h"
+#include "rahmen/farbwahl.h"
+#include "rahmen/snippet.h"
+#include "rahmen/tagdialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "fixture.h"
 
 #include "platform/runtimeerror.h"
-#include "urleingabe.h"
-#include "urlzeilen.h"
+#include "url/urleingabe.h"
+#include "url/urlzeilen.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "support/qtgtest.h"
 
-#include "urlregel.h"
+#include "gemeinsam/urlregel.h"
 
 TEST(UrlRegel, JoinsSchemeServerPortAndPath) {
     const struct {

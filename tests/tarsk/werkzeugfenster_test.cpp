@@ -1,9 +1,9 @@
 #include "fixture.h"
 #include "testfenster.h"
 
-#include "kommentar.h"
-#include "tagengine.h"
-#include "werkzeugfenster.h"
+#include "dialoge/kommentar.h"
+#include "dokument/tagengine.h"
+#include "gemeinsam/werkzeugfenster.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,0 +1,116 @@
+#include "dokument/bearbeitenbefehle.h"
+
+#include "dokument/form2.h"
+#include "dokument/tagengine.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
+#include "platform/dialogs.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace tarsk {
+
+namespace {
+
+QClipboard &zwischenablage() {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        throw platform::RuntimeError(platform::err::InvalidCall);
+    return *clipboard;
+}
+
+void meldung(const QString &text) {
+    platform::dialogs().messageBox(mdiForm1(), text, platform::mb::OkOnly, apptitle);
+}
+
+const QString zwischenablageBelegt = QStringLiteral(
+    "Zwischenablage ist im Moment von einer Anderen Anwendung geöffnet. Bitte versuchen Sie es "
+    "nochmal");
+
+// Steps shared by cut and copy: the selection goes onto an emptied clipboard as text.
+platform::RichEdit &markierungKopieren() {
+    QClipboard &clipboard = zwischenablage();
+    clipboard.clear();
+    platform::RichEdit &text1 = *aktivesDokument().Text1;
+    text1.setFocus();
+    clipboard.setText(text1.selText());
+    return text1;
+}
+
+} // namespace
+
+QString zwischenablageText() {
+    // Text from other programs here ends its lines in LF alone.
+    QString text = zwischenablage().text();
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' && (i == 0 || text.at(i - 1) != u'\r'))
+            out.append(u'\r');
+        out.append(c);
+    }
+    return out;
+}
+
+void ruckgangig() {
+    guarded([] {
+        platform::RichEdit &text1 = *aktivesDokument().Text1;
+        text1.setFocus();
+        text1.undo();
+    });
+}
+
+void ausschneiden() {
+    try {
+        markierungKopieren().setSelText(QString());
+    } catch (const platform::RuntimeError &) {
+        meldung(zwischenablageBelegt);
+    }
+}
+
+void kopieren() {
+    try {
+        markierungKopieren();
+    } catch (const platform::RuntimeError &) {
+        meldung(zwischenablageBelegt);
+    }
+}
+
+void einfugen() {
+    MDIForm1 *main = mdiForm1();
+    try {
+        aktivesDokument().Text1->setFocus();
+        main->Text2->setText(zwischenablageText());
+        tagsfaerben(true);
+        aktivesDokument().Text1->setSelRtf(main->Text2->richText());
+        main->Text2->setText(QString());
+        main->Text2->setSelColor(platform::windowTextColor());
+        aktivesDokument().Text1->setFocus();
+    } catch (const platform::RuntimeError &) {
+        meldung(QStringLiteral("Kann Inhalt der Zwischenablage nicht einfügen"));
+        try {
+            aktivesDokument().Text1->setFocus();
+        } catch (const platform::RuntimeError &) {
+            // no document to return to
+        }
+    }
+}
+
+void loschen() {
+    guarded([] { aktivesDokument().Text1->setSelText(QString()); });
+}
+
+void allesmarkieren() {
+    guarded([] {
+        platform::RichEdit &text1 = *aktivesDokument().Text1;
+        text1.setFocus();
+        text1.select(0, text1.textLength());
+    });
+}
+
+} // namespace tarsk

@@ -1,0 +1,216 @@
+#include "dokument/dateibefehle.h"
+
+#include "dokument/form2.h"
+#include "dokument/tagengine.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+#include "platform/system.h"
+#include "platform/textfile.h"
+
+namespace tarsk {
+
+namespace {
+
+// Open and Save As ask with the same filter and flags.
+platform::FileDialogRequest dateidialog() {
+    platform::FileDialogRequest request;
+    request.filter = dateifilter;
+    request.flags = dateidialogflags;
+    return request;
+}
+
+} // namespace
+
+QString seitenvorlage() {
+    return QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Titel der Seite hier angeben</TITLE>\r\n"
+                          "</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>");
+}
+
+QString zeilenLaden(const QString &roh) {
+    QString text;
+    text.reserve(roh.size() + roh.size() / 32 + 2);
+    qsizetype start = 0;
+    const qsizetype n = roh.size();
+    while (start < n) {
+        qsizetype cr = roh.indexOf(u'\r', start);
+        if (cr < 0) {
+            text.append(QStringView(roh).mid(start));
+            text.append(u"\r\n");
+            break;
+        }
+        text.append(QStringView(roh).mid(start, cr - start));
+        text.append(u"\r\n");
+        start = cr + 1;
+        if (start < n && roh.at(start) == u'\n')
+            ++start;
+    }
+    return text;
+}
+
+void neuesdokument() {
+    MDIForm1 *main = mdiForm1();
+    Form2 *neu = nullptr;
+    guarded([&] {
+        main->setEnabled(false);
+        platform::setHourglass();
+    });
+    guarded([&] { main->dokumentda(); });
+    guarded([&] {
+        neu = main->dokumentErzeugen();
+        neu->setCaption(QStringLiteral("unbenannt") + QString::number(hm().neuzaehler));
+    });
+    ++hm().neuzaehler;
+    guarded([&] {
+        if (!neu)
+            throw platform::RuntimeError(platform::err::NoObject);
+        neu->dateispeichernunter = true;
+    });
+    guarded([&] {
+        platform::setDefaultPointer();
+        if (!neu)
+            throw platform::RuntimeError(platform::err::NoObject);
+        main->dokumentZeigen(neu);
+        platform::doEvents();
+    });
+    guarded([&] {
+        main->setEnabled(true);
+        aktivesDokument().Text1->setFocus();
+    });
+}
+
+void dokumentoeffnen() {
+    MDIForm1 *main = mdiForm1();
+    auto name = platform::dialogs().openFile(main, dateidialog());
+    if (!name)
+        return;
+    try {
+        hm().dateipfad = *name;
+        if (platform::textfile::length(hm().dateipfad) < groessengrenze)
+            dokumentladen();
+        else
+            platform::dialogs().messageBox(main,
+                                           QStringLiteral("Die Datei ist zu groß um geöffnet zu werden."),
+                                           platform::mb::OkOnly, apptitle);
+    } catch (const platform::RuntimeError &) {
+        // a name that cannot be opened ends the command quietly
+    }
+}
+
+void dokumentladen() {
+    MDIForm1 *main = mdiForm1();
+    guarded([&] { main->setEnabled(false); });
+    guarded([&] { platform::setHourglass(); });
+    try {
+        const QString text =
+            zeilenLaden(platform::cp1252::decode(platform::textfile::readAll(hm().dateipfad)));
+        main->Text2->setText(text);
+        tagsfaerben(true);
+        main->dokumentda();
+        // Taken before the window exists: its load uses the scratch box for the template.
+        const QTextDocumentFragment inhalt = main->Text2->richText();
+        Form2 *neu = main->dokumentErzeugen();
+        // Shown at its final size first, so the long text is laid out once.
+        main->dokumentZeigen(neu);
+        neu->Text1->setRichText(inhalt);
+        // The caption keeps the path's own case: it is where Save writes.
+        neu->setCaption(hm().dateipfad);
+        neu->geandert = false;
+    } catch (const platform::RuntimeError &) {
+        platform::dialogs().messageBox(main, QStringLiteral("Fehler beim Öffnen der Datei"),
+                                       platform::mb::OkOnly, apptitle);
+    }
+    guarded([&] { platform::setDefaultPointer(); });
+    guarded([&] { main->setEnabled(true); });
+    guarded([&] { main->Text2->setText(QString()); });
+    guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
+    // After a failed load there may be no document to take the focus: nothing more to report.
+    if (Form2 *dokument = main->aktivesDokument())
+        guarded([&] { dokument->Text1->setFocus(); });
+}
+
+namespace {
+
+void schreiben(Form2 &dokument, const QString &pfad) {
+    platform::textfile::saveAtomic(pfad, platform::cp1252::encode(dokument.Text1->text()));
+}
+
+void speicherfehler(const platform::RuntimeError &error) {
+    platform::dialogs().messageBox(mdiForm1(), error.description(),
+                                   platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
+}
+
+} // namespace
+
+void dokumentspeichern() {
+    Form2 *dokument = nullptr;
+    try {
+        dokument = &aktivesDokument();
+    } catch (const platform::RuntimeError &error) {
+        hm().speichernabgebrochen = true;
+        fehlermeldung(error);
+        return;
+    }
+    if (dokument->dateispeichernunter) {
+        speichernals();
+        return;
+    }
+    platform::setHourglass();
+    try {
+        schreiben(*dokument, dokument->caption());
+        platform::setDefaultPointer();
+        dokument->dateispeichernunter = false;
+        dokument->geandert = false;
+        hm().speichernabgebrochen = false;
+    } catch (const platform::RuntimeError &error) {
+        platform::setDefaultPointer();
+        speicherfehler(error);
+        hm().speichernabgebrochen = true;
+    }
+}
+
+void speichernals() {
+    MDIForm1 *main = mdiForm1();
+    auto name = platform::dialogs().saveFile(main, dateidialog());
+    if (!name) {
+        hm().speichernabgebrochen = true;
+        return;
+    }
+    try {
+        Form2 &dokument = aktivesDokument();
+        schreiben(dokument, *name);
+        dokument.setCaption(*name);
+        dokument.dateispeichernunter = false;
+        dokument.geandert = false;
+        hm().speichernabgebrochen = false;
+    } catch (const platform::RuntimeError &error) {
+        hm().speichernabgebrochen = true;
+        // Saying nothing here would leave the user believing the text was saved.
+        speicherfehler(error);
+    }
+}
+
+void drucken() {
+    try {
+        auto kopien = platform::printing().printDialog(mdiForm1());
+        if (!kopien)
+            return;
+        platform::printing().printText(aktivesDokument().Text1->text(), *kopien);
+    } catch (const platform::RuntimeError &) {
+        // a failed print ends the command without a message
+    }
+}
+
+void druckereinrichten() {
+    try {
+        platform::printing().setupDialog(mdiForm1());
+    } catch (const platform::RuntimeError &) {
+    }
+}
+
+} // namespace tarsk

@@ -1,0 +1,116 @@
+#include "dokument/form2.h"
+
+#include "dokument/dateibefehle.h"
+#include "dokument/tagengine.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
+#include "platform/dialogs.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace tarsk {
+
+Form2::Form2(QWidget *parent) : QWidget(parent), Text1(new platform::RichEdit(this)) {
+    setObjectName(QStringLiteral("Form2"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Text1);
+    Text1->viewport()->setMouseTracking(true);
+    Text1->viewport()->installEventFilter(this);
+    connect(Text1, &platform::RichEdit::changed, this, [this] { geandert = true; });
+    connect(Text1, &platform::RichEdit::keyPressed, this,
+            [this](int &key) { tasteFaerben(*this, key); });
+    laden();
+}
+
+void Form2::laden() {
+    MDIForm1 *main = mdiForm1();
+    guarded([&] { main->Text2->setText(seitenvorlage()); });
+    guarded([&] { tagsfaerben(false); });
+    guarded([&] { Text1->setRichText(main->Text2->richText()); });
+    guarded([&] { main->Text2->setText(QString()); });
+    guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
+    ++hm().offenedokumente;
+    geandert = false;
+}
+
+void Form2::resizeEvent(QResizeEvent *event) {
+    // Text1 fills the window and wraps at its own width, which the layout keeps.
+    QWidget::resizeEvent(event);
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Text1->viewport() && event->type() == QEvent::MouseMove && mdiForm1())
+        mdiForm1()->quickhilfeaus();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form2::darfSchliessen() {
+    if (!geandert)
+        return true;
+    MDIForm1 *main = mdiForm1();
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    guarded([&] {
+        if (sub) {
+            main->mdiArea()->setActiveSubWindow(sub);
+            sub->showMaximized();
+        }
+    });
+    guarded([&] { main->dokumentbefehleZeigen(); });
+    const QString frage = caption() + QStringLiteral(" wurde geändert.") + u'\r' +
+                          QStringLiteral("Möchten Sie die Änderungen speichern?");
+    int antwort = platform::dialogs().messageBox(
+        main, frage, platform::mb::YesNoCancel | platform::mb::Question, apptitle);
+    if (antwort == platform::mb::Yes) {
+        dokumentspeichern();
+        if (!hm().speichernabgebrochen)
+            return true;
+    } else if (antwort == platform::mb::No) {
+        return true;
+    }
+    guarded([&] { aktivesDokument().Text1->setFocus(); });
+    return false;
+}
+
+void Form2::schliessenZulassen() {
+    if (!gezaehlt_)
+        return;
+    gezaehlt_ = false;
+    geandert = false;
+    --hm().offenedokumente;
+    if (hm().offenedokumente == 0 && mdiForm1())
+        mdiForm1()->keindokument();
+}
+
+void Form2::schliessenOhneFrage() {
+    gefragt_ = true;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void Form2::closeEvent(QCloseEvent *event) {
+    if (!gefragt_ && !darfSchliessen()) {
+        event->ignore();
+        return;
+    }
+    schliessenZulassen();
+    event->accept();
+    // Closed by itself rather than through its frame: the frame goes too.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    // Unload: with the last document gone, every open tool window goes too.
+    if (hm().offenedokumente == 0 && mdiForm1())
+        mdiForm1()->werkzeugfensterEntladen();
+}
+
+} // namespace tarsk

@@ -1,0 +1,53 @@
+#include "dokument/formattext.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tarsk {
+
+Formattext Formattext::aus(const QTextDocument &dokument) {
+    Formattext out;
+    out.text = dokument.toRawText();
+    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            out.laeufe.push_back({f.position(), f.position() + f.length(), f.charFormat()});
+        }
+        // The break after a block goes with the run before it, or with the block's own format.
+        const int umbruch = block.position() + block.length() - 1;
+        if (umbruch >= out.text.size())
+            continue;
+        if (!out.laeufe.empty() && out.laeufe.back().ende == umbruch)
+            ++out.laeufe.back().ende;
+        else
+            out.laeufe.push_back({umbruch, umbruch + 1, block.charFormat()});
+    }
+    return out;
+}
+
+void Formattext::schreibenIn(QTextDocument &dokument) const {
+    QTextCursor cursor(&dokument);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    for (const Formatlauf &l : laeufe)
+        cursor.insertText(text.mid(l.anfang, l.ende - l.anfang), l.format);
+    cursor.endEditBlock();
+}
+
+void Formattext::anhaengen(const Formattext &quelle, int von, int bis, std::size_t &lauf) {
+    if (von >= bis)
+        return;
+    const int verschiebung = int(text.size()) - von;
+    text.append(QStringView(quelle.text).mid(von, bis - von));
+    while (lauf < quelle.laeufe.size() && quelle.laeufe[lauf].ende <= von)
+        ++lauf;
+    for (std::size_t l = lauf; l < quelle.laeufe.size() && quelle.laeufe[l].anfang < bis; ++l) {
+        const Formatlauf &q = quelle.laeufe[l];
+        laeufe.push_back({std::max(q.anfang, von) + verschiebung,
+                          std::min(q.ende, bis) + verschiebung, q.format});
+    }
+}
+
+} // namespace tarsk

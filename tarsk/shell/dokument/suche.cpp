@@ -1,0 +1,75 @@
+#include "dokument/suche.h"
+
+#include "dokument/finden.h"
+#include "dokument/form2.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/werkzeugfenster.h"
+#include "hauptfenster/mdiform1.h"
+#include "platform/dialogs.h"
+#include "platform/richedit.h"
+#include "platform/runtimeerror.h"
+#include "platform/services.h"
+
+#include <QLineEdit>
+
+namespace tarsk {
+
+namespace {
+
+// The find window while it is loaded.
+finden *findfenster() {
+    MDIForm1 *main = mdiForm1();
+    if (!main || !hm().offenFlag("finden"))
+        return nullptr;
+    return qobject_cast<finden *>(main->geladenesFenster(QStringLiteral("finden")));
+}
+
+void nichtGefunden() {
+    platform::dialogs().messageBox(
+        mdiForm1(), hm().suchbegriff + QStringLiteral(" konnte nicht gefunden werden."),
+        platform::mb::OkOnly, apptitle);
+}
+
+void fundMarkieren() {
+    const Hauptmodul &g = hm();
+    guarded([&] { aktivesDokument().Text1->select(g.fundstelle - 1, int(g.suchbegriff.size())); });
+    if (finden *fenster = findfenster())
+        fenster->close();
+}
+
+} // namespace
+
+void suchestarten() {
+    Hauptmodul &g = hm();
+    guarded([&] { g.suchdokument = aktivesDokument().Text1->text(); });
+    guarded([&] {
+        finden *fenster = findfenster();
+        if (!fenster)
+            throw platform::RuntimeError(platform::err::NoObject);
+        g.suchbegriff = fenster->Text1->text();
+    });
+    g.fundstelle = int(g.suchdokument.indexOf(g.suchbegriff, 0, Qt::CaseSensitive)) + 1;
+    if (g.fundstelle == 0) {
+        nichtGefunden();
+        return;
+    }
+    fundMarkieren();
+}
+
+void suchefortsetzen() {
+    Hauptmodul &g = hm();
+    if (g.suchbegriff.isEmpty()) {
+        werkzeugfensterOeffnen(QStringLiteral("finden"));
+        return;
+    }
+    // A start beyond the end of the copy finds nothing.
+    g.fundstelle = int(g.suchdokument.indexOf(g.suchbegriff, g.fundstelle, Qt::CaseSensitive)) + 1;
+    if (g.fundstelle == 0) {
+        nichtGefunden();
+        return;
+    }
+    fundMarkieren();
+}
+
+} // namespace tarsk

@@ -1,0 +1,112 @@
+#include "dokument/tagengine.h"
+
+#include "dokument/form2.h"
+#include "dokument/fortschritt.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
+#include "platform/richedit.h"
+#include "platform/system.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace tarsk {
+
+void tagseinfuegen(const QString &snippet) {
+    MDIForm1 *main = mdiForm1();
+    guarded([&] { main->Text2->setText(snippet); });
+    guarded([&] { tagsfaerben(false); });
+    guarded([&] { aktivesDokument().Text1->setSelRtf(main->Text2->richText()); });
+    guarded([&] { main->Text2->setText(QString()); });
+    guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
+    guarded([&] { aktivesDokument().Text1->setFocus(); });
+}
+
+void tagsfaerben(bool zeigen) {
+    if (hm().tagsfarbig == 0)
+        return;
+    MDIForm1 *main = mdiForm1();
+    platform::setHourglass();
+    main->setEnabled(false);
+
+    guarded([&] {
+        platform::RichEdit *text2 = main->Text2;
+        QTextDocument *doc = text2->document();
+        const QString raw = doc->toRawText();
+        const qsizetype n = raw.size();
+        const int laenge = text2->textLength();
+        QTextCharFormat blau;
+        blau.setForeground(tagfarbe);
+
+        QTextCursor cursor(doc);
+        cursor.beginEditBlock();
+        qsizetype from = 0;   // document index to search from
+        int umbrueche = 0;    // line breaks before `from`, each one character more in the text
+        auto scan = [&](QChar wanted) -> qsizetype {
+            for (qsizetype i = from; i < n; ++i) {
+                QChar c = raw.at(i);
+                if (c == wanted)
+                    return i;
+                if (c == QChar::ParagraphSeparator)
+                    ++umbrueche;
+                from = i + 1;
+            }
+            return -1;
+        };
+        QTextCursor letzte;
+        int p = 1; // 1-based position in the text, a line break counting two
+        while (p != laenge) {
+            qsizetype a = scan(u'<');
+            if (a < 0)
+                break;
+            from = a;
+            qsizetype b = scan(u'>');
+            if (b < 0)
+                break;
+            from = b; // the next search starts at the ">" just coloured
+            cursor.setPosition(int(a));
+            cursor.setPosition(int(b) + 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(blau);
+            letzte = cursor;
+            p = int(b) + umbrueche + 1;
+            platform::doEvents();
+            const int prozent = int(std::nearbyint(double(p) / laenge * 100.0));
+            if (zeigen)
+                fortschrittsbalken(*main->Pic, prozent, true);
+        }
+        cursor.endEditBlock();
+        if (!letzte.isNull())
+            text2->setTextCursor(letzte);
+    });
+
+    platform::setDefaultPointer();
+    main->setEnabled(true);
+    guarded([&] { fortschrittsbalken(*main->Pic, 0, false); });
+}
+
+void tasteFaerben(Form2 &dokument, int taste) {
+    if (hm().tagsfarbig == 0)
+        return;
+    platform::RichEdit *text1 = dokument.Text1;
+    int m = 0, n = 0;
+    QString z;
+    guarded([&] {
+        m = text1->selStart();
+        n = text1->selLength();
+    });
+    guarded([&] { text1->select(m != 0 ? m - 1 : 0, 1); });
+    guarded([&] { z = text1->selText(); });
+    guarded([&] { text1->select(m, n); });
+    if (z == QStringLiteral(">"))
+        guarded([&] { text1->setSelColor(platform::windowTextColor()); });
+    if (dokument.letztetaste == 62)
+        guarded([&] { text1->setSelColor(platform::windowTextColor()); });
+    if (taste == 60)
+        guarded([&] { text1->setSelColor(tagfarbe); });
+    dokument.letztetaste = taste;
+}
+
+} // namespace tarsk

@@ -1,0 +1,35 @@
+#include "gemeinsam/hauptmodul.h"
+
+#include "hauptfenster/mdiform1.h"
+#include "platform/runtimeerror.h"
+
+namespace tarsk {
+
+int werkzeugIndex(std::string_view form) {
+    for (std::size_t i = 0; i < werkzeugfenster.size(); ++i)
+        if (werkzeugfenster[i].form == form)
+            return int(i);
+    return -1;
+}
+
+bool &Hauptmodul::offenFlag(std::string_view form) {
+    int index = werkzeugIndex(form);
+    if (index < 0)
+        throw platform::RuntimeError(platform::err::InvalidCall);
+    return offen[std::size_t(index)];
+}
+
+Hauptmodul &hm() {
+    static Hauptmodul globals;
+    return globals;
+}
+
+Form2 &aktivesDokument() {
+    MDIForm1 *main = mdiForm1();
+    Form2 *doc = main ? main->aktivesDokument() : nullptr;
+    if (!doc)
+        throw platform::RuntimeError(platform::err::NoObject);
+    return *doc;
+}
+
+} // namespace tarsk

@@ -1,0 +1,18 @@
+#include "gemeinsam/urlregel.h"
+
+namespace tarsk {
+
+QString urlZusammensetzen(const QString &typ, const QString &server, const QString &port,
+                          const QString &pfad, bool pfadOhneSchraegstrich) {
+    QString url = typ + server;
+    if (!port.isEmpty())
+        url += u':' + port;
+    if (!pfad.isEmpty()) {
+        const bool direkt = pfadOhneSchraegstrich &&
+                            (typ == QStringLiteral("mailto:") || typ == QStringLiteral("news:"));
+        url += direkt ? pfad : u'/' + pfad;
+    }
+    return url;
+}
+
+} // namespace tarsk

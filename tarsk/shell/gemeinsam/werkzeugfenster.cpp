@@ -1,0 +1,51 @@
+#include "gemeinsam/werkzeugfenster.h"
+
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
+
+#include <QWidget>
+
+#include <map>
+
+namespace tarsk {
+namespace {
+
+std::map<QString, Fensterfabrik> &fabriken() {
+    static std::map<QString, Fensterfabrik> map;
+    return map;
+}
+
+} // namespace
+
+void fensterfabrikEintragen(const QString &form, Fensterfabrik fabrik) {
+    fabriken()[form] = std::move(fabrik);
+}
+
+bool fensterfabrikVorhanden(const QString &form) { return fabriken().count(form) > 0; }
+
+void fensterfabrikenLeeren() { fabriken().clear(); }
+
+QWidget *werkzeugfensterOeffnen(const QString &form) {
+    MDIForm1 *main = mdiForm1();
+    if (!main)
+        return nullptr;
+    QWidget *fenster = main->geladenesFenster(form);
+    // A window whose flag is clear has been unloaded and only waits for its deletion.
+    const int index = werkzeugIndex(form.toStdString());
+    if (fenster && index >= 0 && !hm().offen[std::size_t(index)])
+        fenster = nullptr;
+    if (!fenster) {
+        auto it = fabriken().find(form);
+        if (it == fabriken().end())
+            return nullptr;
+        fenster = it->second();
+        if (!fenster)
+            return nullptr;
+        fenster->setObjectName(form);
+        main->fensterGeladen(fenster);
+    }
+    main->ontop(fenster);
+    return fenster;
+}
+
+} // namespace tarsk

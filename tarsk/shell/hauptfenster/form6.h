@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hauptfenster/hinweisdialog.h"
+
+namespace tarsk {
+
+// The hidden dedication.
+class Form6 : public Hinweisdialog {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget *parent = nullptr);
+};
+
+} // namespace tarsk

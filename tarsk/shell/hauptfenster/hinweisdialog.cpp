@@ -1,0 +1,26 @@
+#include "hauptfenster/hinweisdialog.h"
+
+#include "gemeinsam/fensterplatz.h"
+
+#include <QKeyEvent>
+
+namespace tarsk {
+
+Hinweisdialog::Hinweisdialog(QWidget *parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Hinweisdialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    waagerechtMittig(*this);
+}
+
+void Hinweisdialog::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tarsk

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hauptfenster/hinweisdialog.h"
+
+namespace tarsk {
+
+// The about box.
+class Infos : public Hinweisdialog {
+    Q_OBJECT
+public:
+    explicit Infos(QWidget *parent = nullptr);
+};
+
+} // namespace tarsk

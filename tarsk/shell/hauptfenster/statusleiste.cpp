@@ -1,0 +1,119 @@
+#include "hauptfenster/statusleiste.h"
+
+#include "dokument/form2.h"
+#include "dokument/tagengine.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
+#include "platform/clock.h"
+#include "platform/forms/klickfeld.h"
+#include "platform/forms/twips.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+#include "platform/system.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tarsk {
+
+namespace {
+
+// The commands whose enabled state follows the document and the clipboard, with their buttons.
+struct Bearbeitenknopf {
+    const char *menuepunkt;
+    const char *knopf;
+};
+constexpr Bearbeitenknopf bearbeitenknoepfe[] = {{"ausschneiden", "Image29"},
+                                                 {"kopieren", "Image32"},
+                                                 {"einfugen", "Image35"},
+                                                 {"loschen", "Image38"}};
+
+// An error box inside a tick runs its own event loop, in which the timer fires again.
+bool tickLaeuft = false;
+
+} // namespace
+
+void statusleisteEinrichten(MDIForm1 &main) {
+    // Status text at the left, the clock kept 230 twips from the right end.
+    auto *zeile = new QHBoxLayout(main.Picture14);
+    zeile->setContentsMargins(platform::twipsToPixels(30), 0, platform::twipsToPixels(230), 0);
+    zeile->setSpacing(0);
+    zeile->addWidget(main.Label3);
+    zeile->addStretch(1);
+    zeile->addWidget(main.Label4);
+
+    main.Timer2->setInterval(500);
+    QObject::connect(main.Timer2, &QTimer::timeout, &main, &statusAktualisieren);
+    QObject::connect(main.Label4, &Klickfeld::doubleClicked, &main, &zeitstempel);
+    main.Timer2->start();
+}
+
+bool quickviewerAktiv() {
+    MDIForm1 *main = mdiForm1();
+    QMdiSubWindow *sub = main ? main->mdiArea()->currentSubWindow() : nullptr;
+    return sub && sub->widget() && sub->widget()->objectName() == QStringLiteral("quickview");
+}
+
+QString uhrzeitText() {
+    const QDateTime jetzt = platform::clock().now();
+    return QLocale::system().toString(jetzt.date(), QLocale::ShortFormat) + QStringLiteral("   ") +
+           jetzt.time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+void statusAktualisieren() {
+    MDIForm1 *main = mdiForm1();
+    if (!main || tickLaeuft)
+        return;
+    tickLaeuft = true;
+    struct Ende {
+        ~Ende() { tickLaeuft = false; }
+    } ende;
+
+    guarded([&] {
+        if (hm().offenedokumente == 0) {
+            main->Label3->setText(QStringLiteral("Kein Dokument geladen"));
+        } else if (!quickviewerAktiv()) {
+            const Form2 &dokument = aktivesDokument();
+            main->Label3->setText(dokument.caption() + (dokument.geandert
+                                                            ? QStringLiteral(" geändert")
+                                                            : QStringLiteral(" nicht geändert")));
+        }
+    });
+    guarded([&] { main->Label4->setText(uhrzeitText()); });
+    // A clipboard that cannot be read leaves Paste as it is, unreported.
+    if (const QClipboard *clipboard = QGuiApplication::clipboard())
+        main->action(QStringLiteral("einfugen"))->setEnabled(!clipboard->text().isEmpty());
+    guarded([&] {
+        if (hm().offenedokumente == 0 || quickviewerAktiv())
+            return;
+        const bool markiert = !aktivesDokument().Text1->selText().isEmpty();
+        for (const char *name : {"ausschneiden", "kopieren", "loschen"})
+            main->action(QString::fromLatin1(name))->setEnabled(markiert);
+    });
+    guarded([&] {
+        if (!main->menu(QStringLiteral("bearbeiten"))->menuAction()->isVisible())
+            return;
+        for (const Bearbeitenknopf &b : bearbeitenknoepfe)
+            main->knopf(QString::fromLatin1(b.knopf))
+                ->setEnabled(main->action(QString::fromLatin1(b.menuepunkt))->isEnabled());
+    });
+}
+
+void zeitstempel() {
+    MDIForm1 *main = mdiForm1();
+    if (!main || hm().offenedokumente == 0 || quickviewerAktiv())
+        return;
+    tagseinfuegen(QStringLiteral("<!--Dokument erstellt am ") + main->Label4->text() +
+                  QStringLiteral("-->"));
+}
+
+} // namespace tarsk

@@ -1,0 +1,53 @@
+#include "paletten/palettenbefehle.h"
+
+#include "dokument/form2.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/werkzeugfenster.h"
+#include "hauptfenster/mdiform1.h"
+#include "paletten/palettentabelle.h"
+#include "platform/dialogs.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+
+namespace tarsk {
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+void sonderzeicheneinfuegen(const QString &entity) {
+    guarded([] { aktivesDokument().Text1->setFocus(); });
+    guarded([&] { aktivesDokument().Text1->setSelText(entity); });
+}
+
+bool framepruefen() {
+    bool gefunden = false;
+    bool gelesen = false;
+    guarded([&] {
+        const QString quelle = aktivesDokument().Text1->text().toLower();
+        gelesen = true;
+        gefunden =
+            quelle.contains(QStringLiteral("<body")) || quelle.contains(QStringLiteral("</body>"));
+    });
+    if (!gelesen)
+        return false;
+    if (gefunden)
+        platform::dialogs().messageBox(mdiForm1(),
+                                       QStringLiteral("Body Tag gefunden. Bitte löschen."),
+                                       platform::mb::OkOnly, apptitle);
+    return !gefunden;
+}
+
+void dialogknopfKlick(const Dialogknopf &knopf) {
+    if (!knopf.headerebene.empty())
+        hm().headerebene = text(knopf.headerebene);
+    if (knopf.form == "frame" && !framepruefen())
+        return;
+    werkzeugfensterOeffnen(text(knopf.form));
+}
+
+} // namespace tarsk

@@ -1,0 +1,48 @@
+#include "vorschau/vorschau.h"
+
+#include "dokument/dateibefehle.h"
+#include "dokument/form2.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/optionen.h"
+#include "hauptfenster/mdiform1.h"
+#include "platform/dialogs.h"
+#include "platform/launcher.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+
+namespace tarsk {
+
+void vorschau() {
+    MDIForm1 *main = mdiForm1();
+    Form2 *dokument = nullptr;
+    try {
+        dokument = &aktivesDokument();
+    } catch (const platform::RuntimeError &error) {
+        fehlermeldung(error);
+        return;
+    }
+    if (dokument->Text1->text().isEmpty()) {
+        platform::dialogs().messageBox(main,
+                                       QStringLiteral("Eine leere Datei kann nicht geladen werden"),
+                                       platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
+        return;
+    }
+    if (dokument->geandert) {
+        const QString frage = dokument->caption() + QStringLiteral(" wurde geändert.") + u'\n' +
+                              QStringLiteral("Möchten Sie die Änderungen speichern?");
+        const int antwort = platform::dialogs().messageBox(
+            main, frage, platform::mb::YesNoCancel | platform::mb::Question, apptitle);
+        if (antwort == platform::mb::Yes)
+            dokumentspeichern();
+        else if (antwort != platform::mb::No)
+            return;
+    }
+    const QString browser = optionLesen(QStringLiteral("browser"), QString());
+    // The document goes to the browser as one argument, whatever its path holds; no shell.
+    if (!platform::launcher().startDetached(browser, {dokument->caption()}))
+        platform::dialogs().messageBox(main, QStringLiteral("Fehler beim Starten des Browsers"),
+                                       platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
+}
+
+} // namespace tarsk

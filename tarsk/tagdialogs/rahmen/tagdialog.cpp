@@ -1,0 +1,102 @@
+#include "rahmen/tagdialog.h"
+
+#include "dokument/tagengine.h"
+#include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/hauptmodul.h"
+#include "hauptfenster/mdiform1.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace tarsk {
+
+Tagdialog::Tagdialog(const QString &form, const QString &caption, const char *okName,
+                     const char *abbrechenName)
+    : Werkzeugrahmen(form, nullptr,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    setWindowTitle(caption);
+    setModal(false);
+
+    auto *spalte = new QVBoxLayout(this);
+    felder_ = new QVBoxLayout;
+    spalte->addLayout(felder_);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_->setObjectName(QString::fromLatin1(okName));
+    ok_->setDefault(true);
+    abbrechen_ = knopf(abbrechenName, QStringLiteral("&Abbrechen"));
+    knoepfe->addWidget(ok_);
+    knoepfe->addWidget(abbrechen_);
+    spalte->addLayout(knoepfe);
+
+    connect(ok_, &QPushButton::clicked, this, &Tagdialog::ok);
+    connect(abbrechen_, &QPushButton::clicked, this, &Tagdialog::reject);
+}
+
+void Tagdialog::laden() {
+    if (minimumSize() != maximumSize())
+        setFixedSize(sizeHint().expandedTo(minimumSize()));
+    const QScreen *bildschirm = mdiForm1() && mdiForm1()->screen()
+                                    ? mdiForm1()->screen()
+                                    : QGuiApplication::primaryScreen();
+    if (bildschirm) {
+        const QRect g = bildschirm->geometry();
+        move(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2);
+    }
+    startwerte();
+}
+
+QPushButton *Tagdialog::knopf(const char *name, const QString &text, QWidget *parent) {
+    auto *k = new QPushButton(text, parent ? parent : this);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setAutoDefault(false);
+    k->setDefault(false);
+    return k;
+}
+
+QString Tagdialog::mehrzeilig(const QPlainTextEdit *feld) {
+    // The raw text keeps non-breaking spaces; every kind of line break becomes CR LF.
+    QString out;
+    for (QChar c : feld->document()->toRawText()) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
+            out += QStringLiteral("\r\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+void Tagdialog::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    auto *fokus = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && mods == Qt::NoModifier && fokus && fokus != ok_ && fokus->isVisible() &&
+        fokus->isEnabled()) {
+        fokus->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tagdialog::ok() {
+    std::optional<QString> markup;
+    guarded([&] { markup = snippet(); });
+    if (markup)
+        tagseinfuegen(*markup);
+    close();
+}
+
+void Tagdialog::done(int r) {
+    setResult(r);
+    close();
+}
+
+} // namespace tarsk
