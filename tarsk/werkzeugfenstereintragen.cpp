@@ -1,12 +1,11 @@
 // Every tool window of the program, by form name.
 #include "gemeinsam/werkzeugfenster.h"
 
-#include "dialoge/kommentar.h"
 #include "dokument/finden.h"
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
 #include "paletten/benutzertagsform.h"
-#include "rahmen/tagdialog.h"
+#include "rahmen/dialogtabelle.h"
 
 namespace tarsk {
 
@@ -14,7 +13,7 @@ void werkzeugfensterEintragen() {
     fensterfabrikEintragen(QStringLiteral("finden"), [] { return new finden(mdiForm1()); });
     fensterfabrikEintragen(QStringLiteral("benutzertagsform"),
                            [] { return new benutzertagsform(mdiForm1()); });
-    fensterfabrikEintragen(QStringLiteral("kommentar"), Tagdialog::fabrik<Kommentar>());
+    tagdialogeEintragen();
 }
 
 } // namespace tarsk

@@ -23,6 +23,13 @@ void fensterfabrikEintragen(const QString &form, Fensterfabrik fabrik) {
 
 bool fensterfabrikVorhanden(const QString &form) { return fabriken().count(form) > 0; }
 
+QStringList fensterfabrikNamen() {
+    QStringList namen;
+    for (const auto &[name, fabrik] : fabriken())
+        namen << name;
+    return namen;
+}
+
 void fensterfabrikenLeeren() { fabriken().clear(); }
 
 QWidget *werkzeugfensterOeffnen(const QString &form) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ using Fensterfabrik = std::function<QWidget *()>;
 
 void fensterfabrikEintragen(const QString &form, Fensterfabrik fabrik);
 bool fensterfabrikVorhanden(const QString &form);
+// The names of every registered tool window.
+QStringList fensterfabrikNamen();
 // Forgets every registration (tests put stand-ins in for a while).
 void fensterfabrikenLeeren();
 

@@ -1,31 +1,37 @@
 #include "dialoge/kommentar.h"
 
-#include "rahmen/snippet.h"
+#include "rahmen/dialogtabelle.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tarsk {
+namespace {
 
-Kommentar::Kommentar() : Tagdialog(QStringLiteral("kommentar"), QStringLiteral("Kommentar")) {
-    Label1 = new QLabel(QStringLiteral("Kommentar"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMinimumWidth(300);
-    Label1->setBuddy(Text1);
-    felder()->addWidget(Label1);
-    felder()->addWidget(Text1);
-    Text1->setFocus();
+constexpr Feld felder[] = {
+    {.art = Feldart::Text,
+     .name = "Text1",
+     .label = "Kommentar",
+     .labelname = "Label1",
+     .breite = 300},
+};
+constexpr Stueck snippet[] = {literal("<!--"), wert("Text1"), literal("-->")};
+constexpr Dialogzeile zeilen[] = {
+    {.form = "kommentar",
+     .caption = "Kommentar",
+     .felder = felder,
+     .snippet = snippet,
+     .bauen = &bauen<Kommentar>},
+};
+
+} // namespace
+
+std::span<const Dialogzeile> kommentardialoge() {
+    return zeilen;
 }
 
-std::optional<QString> Kommentar::snippet() {
-    return Snippet(QStringLiteral("<!--"))
-        .literal(Text1->text())
-        .literal(QStringLiteral("-->"))
-        .text();
-}
+Kommentar::Kommentar(const Dialogzeile &zeile)
+    : Feldtagdialog(zeile), Label1(findChild<QLabel *>(QStringLiteral("Label1"))),
+      Text1(feld<QLineEdit>("Text1")) {}
 
 } // namespace tarsk

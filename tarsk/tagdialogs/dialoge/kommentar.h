@@ -1,23 +1,21 @@
 #pragma once
 
-#include "rahmen/tagdialog.h"
+#include "rahmen/feldtagdialog.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace tarsk {
 
-// The comment dialog: inserts "<!--" text "-->", also with the field empty.
-class Kommentar : public Tagdialog {
+// The comment dialog: inserts "<!--" text "-->", also with the field empty. Its row says
+// everything; the class only names its two controls.
+class Kommentar : public Feldtagdialog {
     Q_OBJECT
 public:
-    Kommentar();
+    explicit Kommentar(const Dialogzeile &zeile);
 
-    QLabel *Label1;
-    QLineEdit *Text1;
-
-protected:
-    std::optional<QString> snippet() override;
+    QLabel *const Label1;
+    QLineEdit *const Text1;
 };
 
 } // namespace tarsk

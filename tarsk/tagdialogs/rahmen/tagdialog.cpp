@@ -91,6 +91,7 @@ void Tagdialog::ok() {
     guarded([&] { markup = snippet(); });
     if (markup)
         tagseinfuegen(*markup);
+    guarded([&] { nachEinfuegen(); });
     close();
 }
 

@@ -49,6 +49,8 @@ protected:
     virtual std::optional<QString> snippet() = 0;
     // Start values beyond the design values of the controls (remembered values).
     virtual void startwerte() {}
+    // What OK does after inserting, before the dialog unloads (remembering values).
+    virtual void nachEinfuegen() {}
     // Where a dialog puts its fields, above the button row.
     QVBoxLayout *felder() const { return felder_; }
     // A further button: never the default, so Enter stays with "&OK".

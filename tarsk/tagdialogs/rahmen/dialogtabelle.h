@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rahmen/dialogzeile.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace tarsk {
+
+// The rows of each group of dialogs, defined beside the group's dialogs in dialoge/.
+std::span<const Dialogzeile> kommentardialoge();
+
+// Every row of the dialog table, group after group.
+const std::vector<const Dialogzeile *> &dialogtabelle();
+
+// The row of that form, or nullptr.
+const Dialogzeile *dialogzeile(std::string_view form);
+
+// Registers every dialog of the table as a tool window.
+void tagdialogeEintragen();
+
+} // namespace tarsk

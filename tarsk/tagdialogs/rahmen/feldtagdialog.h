@@ -1,0 +1,61 @@
+#pragma once
+
+#include "rahmen/dialogzeile.h"
+#include "rahmen/tagdialog.h"
+
+#include <QString>
+
+#include <map>
+#include <set>
+#include <vector>
+
+class QBoxLayout;
+class QPushButton;
+
+namespace tarsk {
+
+// A tag dialog built from its row of the dialog table: the row's fields as controls, its
+// snippet from the row's pieces, its enabling rules, remembered values and URL and colour
+// buttons.
+class Feldtagdialog : public Tagdialog {
+    Q_OBJECT
+public:
+    explicit Feldtagdialog(const Dialogzeile &zeile);
+
+    const Dialogzeile &zeile() const { return zeile_; }
+
+    // The control of that name (a field, a frame button, a named label), or nullptr.
+    QWidget *steuerelement(std::string_view name) const;
+    template <class T> T *feld(std::string_view name) const {
+        return qobject_cast<T *>(steuerelement(name));
+    }
+
+    // A field's value as the snippet writes it; empty for a control that has none.
+    QString wertVon(std::string_view name) const;
+    bool gilt(const Bedingung &bedingung) const;
+
+protected:
+    std::optional<QString> snippet() override;
+    void startwerte() override;
+    void nachEinfuegen() override;
+    bool fokusZurueck() const override { return zeile_.fokusZurueck; }
+
+    // Runs the enabling rules of the row that the control starts.
+    void regelnAnwenden(std::string_view ausloeser);
+
+private:
+    void bauen();
+    QWidget *feldBauen(const Feld &feld, QWidget *eltern, QBoxLayout *spalte);
+    QPushButton *knopfBauen(const Feld &feld, QWidget *eltern);
+    void farbeWaehlenFuer(const Feld &feld);
+    const Feld *feldzeile(std::string_view name) const;
+    QString stueckText(const Stueck &stueck) const;
+
+    const Dialogzeile &zeile_;
+    std::map<std::string_view, QWidget *, std::less<>> steuerelemente_;
+    // Labels that follow their control's enabled state.
+    std::multimap<std::string_view, QWidget *, std::less<>> begleiter_;
+    std::set<std::string_view, std::less<>> markiert_;
+};
+
+} // namespace tarsk
