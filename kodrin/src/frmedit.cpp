@@ -16,12 +16,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QFrame>
+#include <QGridLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace kodrin {
 
@@ -145,21 +148,55 @@ void frmEdit::werkzeugleistenBauen() {
         int index = 0;
         for (const Knopf &k : *leisten[leiste].second) {
             ++index;
+            auto *a = new QAction(this);
             if (!k.tip) {
-                knoepfe_[leiste].append(bar->addSeparator());
-                continue;
+                a->setSeparator(true);
+            } else {
+                a->setIcon(knopfBild(QString::fromUtf8(k.menu)));
+                a->setToolTip(QString::fromUtf8(k.tip));
+                connect(a, &QAction::triggered, this,
+                        [this, leiste, index] { toolbarKlick(leiste + 1, index); });
             }
-            QAction *a = bar->addAction(knopfBild(QString::fromUtf8(k.menu)), QString());
-            a->setToolTip(QString::fromUtf8(k.tip));
-            connect(a, &QAction::triggered, this,
-                    [this, leiste, index] { toolbarKlick(leiste + 1, index); });
             knoepfe_[leiste].append(a);
         }
     }
+    Toolbar1->addActions(knoepfe_[0]);
+    Toolbar2->addWidget(zweiSpalten(knoepfe_[1]));
     // The toolbars are fixed parts of the window, not something the user hides.
     Toolbar1->toggleViewAction()->setEnabled(false);
     Toolbar2->toggleViewAction()->setEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+QWidget *frmEdit::zweiSpalten(const QList<QAction *> &knoepfe) {
+    // The side bar is two buttons wide, as it was laid out; a separator starts a new group.
+    auto *feld = new QWidget;
+    auto *raster = new QGridLayout(feld);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setSpacing(1);
+    int zeile = 0, spalte = 0;
+    for (QAction *a : knoepfe) {
+        if (a->isSeparator()) {
+            if (spalte)
+                ++zeile;
+            auto *linie = new QFrame(feld);
+            linie->setFrameShape(QFrame::HLine);
+            linie->setFrameShadow(QFrame::Sunken);
+            raster->addWidget(linie, zeile++, 0, 1, 2);
+            spalte = 0;
+            continue;
+        }
+        auto *knopf = new QToolButton(feld);
+        knopf->setDefaultAction(a);
+        knopf->setAutoRaise(true);
+        knopf->setIconSize(QSize(16, 16));
+        raster->addWidget(knopf, zeile, spalte);
+        spalte = 1 - spalte;
+        if (!spalte)
+            ++zeile;
+    }
+    raster->setRowStretch(zeile + 1, 1);
+    return feld;
 }
 
 void frmEdit::statusleisteBauen() {

@@ -63,6 +63,7 @@ protected:
 private:
     void menusBauen();
     void werkzeugleistenBauen();
+    QWidget *zweiSpalten(const QList<QAction *> &knoepfe);
     void statusleisteBauen();
     void befehleVerbinden();
     void fensterlisteZeigen();

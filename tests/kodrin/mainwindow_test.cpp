@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolButton>
 
 using namespace platform;
 
@@ -313,6 +314,27 @@ TEST_F(MainWindowTest, StatusBarShowsPictureAndProduct) {
     }
     EXPECT_TRUE(picture);
     EXPECT_TRUE(product);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, RealToolButtonsAreClickable) {
+    QWidget *neuKnopf = main->Toolbar1->widgetForAction(main->knopf(1, 1));
+    ASSERT_NE(neuKnopf, nullptr);
+    QTest::mouseClick(neuKnopf, Qt::LeftButton);
+    kodrin::frmChild *doc = main->aktivesDokument();
+    ASSERT_NE(doc, nullptr);
+    QToolButton *fett = nullptr;
+    for (QToolButton *b : main->Toolbar2->findChildren<QToolButton *>())
+        if (b->defaultAction() == main->knopf(2, 10))
+            fett = b;
+    ASSERT_NE(fett, nullptr);
+    EXPECT_EQ(fett->toolTip(), "fett");
+    QTest::mouseClick(fett, Qt::LeftButton);
+    EXPECT_EQ(doc->Text1->text(), "<B>....</B>\r\n");
+    EXPECT_LE(main->Toolbar2->width(), 735 / 15 + 12) << "two buttons wide";
 }
 
 } // namespace
