@@ -15,9 +15,9 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QFrame>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,14 +30,15 @@ namespace kodrin {
 
 namespace {
 
-constexpr int twips(int value) { return value / 15; }
+constexpr int twips(int value) {
+    return value / 15;
+}
 
 const QString produkt = QStringLiteral("RERO-Dudiru 2.01d");
 
 // The items that exist only while documents are open.
-const char *const dokumentBefehle[] = {"mnu_Save",   "mnu_SaveAs", "mnu_PrintDialog",
-                                       "mnu_Edit",   "mnu_Find",   "mnu_extra",
-                                       "mnu_Format", "mnu_element"};
+const char *const dokumentBefehle[] = {"mnu_Save", "mnu_SaveAs", "mnu_PrintDialog", "mnu_Edit",
+                                       "mnu_Find", "mnu_extra",  "mnu_Format",      "mnu_element"};
 
 } // namespace
 
@@ -211,9 +212,13 @@ void frmEdit::statusleisteBauen() {
     statusBar()->setSizeGripEnabled(false);
 }
 
-QAction *frmEdit::action(const QString &name) const { return actions_.value(name); }
+QAction *frmEdit::action(const QString &name) const {
+    return actions_.value(name);
+}
 
-QMenu *frmEdit::menu(const QString &name) const { return menus_.value(name); }
+QMenu *frmEdit::menu(const QString &name) const {
+    return menus_.value(name);
+}
 
 QAction *frmEdit::knopf(int leiste, int index) const {
     if (leiste < 1 || leiste > 2 || index < 1 || index > knoepfe_[leiste - 1].size())
@@ -286,9 +291,13 @@ void frmEdit::aktiviert(frmChild *dokument) {
     undoErlauben(dokument->Changed);
 }
 
-void frmEdit::textFokus(frmChild *dokument) { AktuellesDokument = dokument; }
+void frmEdit::textFokus(frmChild *dokument) {
+    AktuellesDokument = dokument;
+}
 
-void frmEdit::undoErlauben(bool an) { action(QStringLiteral("mnu_Undo"))->setEnabled(an); }
+void frmEdit::undoErlauben(bool an) {
+    action(QStringLiteral("mnu_Undo"))->setEnabled(an);
+}
 
 void frmEdit::bearbeitenMenueZeigen(const QPoint &global) {
     menu(QStringLiteral("mnu_Edit"))->popup(global);
@@ -305,8 +314,8 @@ void frmEdit::fensterlisteZeigen() {
     frmChild *aktiv = aktivesDokument();
     int nummer = 0;
     for (frmChild *dokument : offene) {
-        QAction *a = datei->addAction(
-            QStringLiteral("&%1 %2").arg(++nummer).arg(dokument->windowTitle()));
+        QAction *a =
+            datei->addAction(QStringLiteral("&%1 %2").arg(++nummer).arg(dokument->windowTitle()));
         a->setCheckable(true);
         a->setChecked(dokument == aktiv);
         QPointer<frmChild> ziel(dokument);

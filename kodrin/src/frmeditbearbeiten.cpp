@@ -13,7 +13,9 @@
 namespace kodrin {
 
 namespace {
-QClipboard &ablage() { return *QGuiApplication::clipboard(); }
+QClipboard &ablage() {
+    return *QGuiApplication::clipboard();
+}
 } // namespace
 
 void frmEdit::mnu_Undo() {
@@ -42,9 +44,13 @@ void frmEdit::ausschneidenOderKopieren(bool ausschneiden) {
     undoErlauben(true);
 }
 
-void frmEdit::mnu_Cut() { ausschneidenOderKopieren(true); }
+void frmEdit::mnu_Cut() {
+    ausschneidenOderKopieren(true);
+}
 
-void frmEdit::mnu_Copy() { ausschneidenOderKopieren(false); }
+void frmEdit::mnu_Copy() {
+    ausschneidenOderKopieren(false);
+}
 
 void frmEdit::mnu_insert() {
     frmChild *dokument = aktivesDokument();
@@ -56,7 +62,9 @@ void frmEdit::mnu_insert() {
     undoErlauben(true);
 }
 
-void frmEdit::mnu_delcopy() { ablage().clear(); }
+void frmEdit::mnu_delcopy() {
+    ablage().clear();
+}
 
 void frmEdit::mnu_Mark() {
     if (frmChild *dokument = aktivesDokument())

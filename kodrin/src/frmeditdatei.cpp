@@ -23,8 +23,8 @@ namespace kodrin {
 namespace {
 
 const QString neuerName = QStringLiteral("Keinname.HTM");
-const QString dokumentFilter =
-    QStringLiteral("HTM-Textdateien (*.HTM)|*.HTM|Textdateien (*.TXT)|*.txt|alle Dateien (*.*)|*.*");
+const QString dokumentFilter = QStringLiteral(
+    "HTM-Textdateien (*.HTM)|*.HTM|Textdateien (*.TXT)|*.txt|alle Dateien (*.*)|*.*");
 const QString browserFilter = QStringLiteral("Browser (*.exe)|*.exe|Alle Dateien (*.*)|*.*");
 const QString oeffnenTitel = QStringLiteral("Datei öffnen");
 
@@ -165,7 +165,9 @@ void frmEdit::mnu_PrintDialog() {
     }
 }
 
-void frmEdit::mnu_PrinterConfig() { platform::printing().setupDialog(this); }
+void frmEdit::mnu_PrinterConfig() {
+    platform::printing().setupDialog(this);
+}
 
 void frmEdit::mnu_doku() {
     frmChild *dokument = aktivesDokument();

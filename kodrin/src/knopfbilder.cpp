@@ -74,8 +74,7 @@ const std::map<QString, Zeichner> &zeichner() {
              p.drawPolygon(QPolygon({QPoint(1, 4), QPoint(6, 4), QPoint(7, 6), QPoint(14, 6),
                                      QPoint(14, 13), QPoint(1, 13)}));
              p.setBrush(QColor(250, 220, 110));
-             p.drawPolygon(
-                 QPolygon({QPoint(3, 8), QPoint(15, 8), QPoint(13, 13), QPoint(1, 13)}));
+             p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(15, 8), QPoint(13, 13), QPoint(1, 13)}));
          }},
         {"mnu_Save",
          [](QPainter &p) {

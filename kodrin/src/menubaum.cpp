@@ -15,7 +15,9 @@ Menueintrag befehl(const char *name, const char *caption, const char *eltern,
     return {M::Befehl, name, caption, eltern, taste};
 }
 
-Menueintrag trenner(const char *eltern) { return {M::Trenner, "", "-", eltern}; }
+Menueintrag trenner(const char *eltern) {
+    return {M::Trenner, "", "-", eltern};
+}
 
 } // namespace
 

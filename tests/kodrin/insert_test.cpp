@@ -8,7 +8,7 @@ namespace {
 
 struct Case {
     QString item;
-    QString overWord;  // the text after the command with "Wort" selected in "a Wort b"
+    QString overWord;    // the text after the command with "Wort" selected in "a Wort b"
     QString noSelection; // the text inserted at the caret
 };
 
@@ -41,8 +41,8 @@ const std::vector<Case> &cases() {
         same("mnu_Listeneintrag", "<LI>" + crlf);
         same("mnu_title", "<TITLE>..</TITLE>" + crlf);
         same("mnu_HGerüst", QString("<HTML>\r\n<HEAD>\r\n<!--RUDORUZI-HTML EDITOR 1.0d-->\r\n"
-                                  "<TITLE>IHR TITEL (PAGE)</TITLE>\r\n</HEAD>\r\n\r\n<BODY> "
-                                  "\r\n\r\n</BODY> </HTML>"));
+                                    "<TITLE>IHR TITEL (PAGE)</TITLE>\r\n</HEAD>\r\n\r\n<BODY> "
+                                    "\r\n\r\n</BODY> </HTML>"));
         same("mnu_EHTML", "<HTML>" + crlf);
         same("mnu_Head", "<HEAD>" + crlf + crlf + "</HEAD>");
         same("mnu_Body", "<BODY>" + crlf);

@@ -12,9 +12,8 @@ using namespace platform;
 
 namespace {
 
-const char *const documentItems[] = {"mnu_Save",   "mnu_SaveAs", "mnu_PrintDialog",
-                                     "mnu_Edit",   "mnu_Find",   "mnu_extra",
-                                     "mnu_Format", "mnu_element"};
+const char *const documentItems[] = {"mnu_Save", "mnu_SaveAs", "mnu_PrintDialog", "mnu_Edit",
+                                     "mnu_Find", "mnu_extra",  "mnu_Format",      "mnu_element"};
 
 class MainWindowTest : public KodrinTest {
 protected:
@@ -127,13 +126,31 @@ TEST_F(MainWindowTest, WindowListEndsTheFileMenu) {
 }
 
 TEST_F(MainWindowTest, ToolbarsCarryTheirToolTips) {
-    const QStringList first = {"Neue Datei", "Datei öffnen", "Datei speichern", "Datei drucken",
-                               "", "Auschneiden", "Kopieren", "Einfügen", "Rückgängig",
-                               "Suchen", "", "Beenden", "", "Hilfe"};
-    const QStringList second = {"Anker", "Link", "", "Balken", "Bild", "", "Linksbündig",
-                                "zentriert", "rechtsbündig", "fett", "kursiv", "unterstreichen",
-                                "große Schrif", "schmale Schrift", "", "Liste punkte",
-                                "Liste nummerisch", "", "Grundeinstellung", "", "Farbe"};
+    const QStringList first = {
+        "Neue Datei", "Datei öffnen", "Datei speichern", "Datei drucken", "", "Auschneiden",
+        "Kopieren",   "Einfügen",     "Rückgängig",      "Suchen",        "", "Beenden",
+        "",           "Hilfe"};
+    const QStringList second = {"Anker",
+                                "Link",
+                                "",
+                                "Balken",
+                                "Bild",
+                                "",
+                                "Linksbündig",
+                                "zentriert",
+                                "rechtsbündig",
+                                "fett",
+                                "kursiv",
+                                "unterstreichen",
+                                "große Schrif",
+                                "schmale Schrift",
+                                "",
+                                "Liste punkte",
+                                "Liste nummerisch",
+                                "",
+                                "Grundeinstellung",
+                                "",
+                                "Farbe"};
     const QStringList *tables[] = {&first, &second};
     for (int leiste = 1; leiste <= 2; ++leiste) {
         const QStringList &tips = *tables[leiste - 1];
