@@ -355,3 +355,24 @@ TEST_F(MainWindowTest, RealToolButtonsAreClickable) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ToolbarSavesTheCopyLastWorkedInOfAFileOpenTwice) {
+    const QString a = writeFile("a.htm", "a");
+    kodrin::frmChild *first = open(a);
+    kodrin::frmChild *second = open(a);
+    for (kodrin::frmChild *target : {second, first}) {
+        QTest::mouseClick(target->Text1->viewport(), Qt::LeftButton);
+        ASSERT_TRUE(testing_support::warten([&] { return target->Text1->hasFocus(); }));
+        const QString text = target == first ? "first" : "second";
+        target->Text1->setText(text);
+        d.dialogs->fileAnswers.push_back(a);
+        toolbar(1, 3);
+        EXPECT_EQ(readFile(a), text.toLatin1());
+        EXPECT_FALSE(target->Changed);
+    }
+    EXPECT_TRUE(second->Text1->text() == "second");
+}
+
+} // namespace
