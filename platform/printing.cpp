@@ -28,6 +28,20 @@ std::optional<int> QtPrinting::printDialog(QWidget *parent) {
     return std::max(1, copies);
 }
 
+std::optional<PrintChoice> QtPrinting::selectionPrintDialog(QWidget *parent, bool selectionPreset) {
+    QPrintDialog dialog(&d->printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionPreset);
+    d->printer.setPrintRange(selectionPreset ? QPrinter::Selection : QPrinter::AllPages);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const bool selectionOnly = d->printer.printRange() == QPrinter::Selection;
+    d->printer.setPrintRange(QPrinter::AllPages);
+    const int copies = d->printer.copyCount();
+    d->printer.setCopyCount(1);
+    return PrintChoice{std::max(1, copies), selectionOnly};
+}
+
 bool QtPrinting::setupDialog(QWidget *parent) {
     QPageSetupDialog dialog(&d->printer, parent);
     return dialog.exec() == QDialog::Accepted;

@@ -1,0 +1,182 @@
+// The file commands of the main window: documents are created, opened, saved, printed,
+// previewed and closed here.
+#include "dokumentdatei.h"
+#include "frmchild.h"
+#include "frmedit.h"
+
+#include "platform/dialogs.h"
+#include "platform/launcher.h"
+#include "platform/printing.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <exception>
+
+namespace kodrin {
+
+namespace {
+
+const QString neuerName = QStringLiteral("Keinname.HTM");
+const QString dokumentFilter = QStringLiteral(
+    "HTM-Textdateien (*.HTM)|*.HTM|Textdateien (*.TXT)|*.txt|alle Dateien (*.*)|*.*");
+const QString browserFilter = QStringLiteral("Browser (*.exe)|*.exe|Alle Dateien (*.*)|*.*");
+const QString oeffnenTitel = QStringLiteral("Datei öffnen");
+
+} // namespace
+
+QString frmEdit::dateiDialog(bool speichern, const QString &title, const QString &filter,
+                             const QString &vorschlag) {
+    platform::FileDialogRequest anfrage;
+    anfrage.title = title;
+    anfrage.filter = filter;
+    anfrage.initialName = vorschlag;
+    anfrage.flags = platform::ofn::PathMustExist |
+                    (speichern ? platform::ofn::OverwritePrompt : platform::ofn::FileMustExist);
+    dialogName_ = vorschlag;
+    const auto name = speichern ? platform::dialogs().saveFile(this, anfrage)
+                                : platform::dialogs().openFile(this, anfrage);
+    if (!name)
+        return {};
+    dialogName_ = *name;
+    return *name;
+}
+
+frmChild *frmEdit::neuesFenster(const QString &caption) {
+    auto *dokument = new frmChild(this);
+    dokument->setWindowTitle(caption);
+    QMdiSubWindow *fenster = mdiArea->addSubWindow(dokument);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    Dokumente.append(dokument);
+    fenster->show();
+    dokument->setFocus();
+    return dokument;
+}
+
+void frmEdit::mnu_Neu() {
+    neuesFenster(neuerName);
+    Offen();
+}
+
+void frmEdit::mnu_Load() {
+    const QString name = dateiDialog(false, oeffnenTitel, dokumentFilter, dialogName_);
+    if (name.isEmpty() || !QFileInfo(name).isFile())
+        return;
+    frmChild *dokument = neuesFenster(name);
+    dokument->neu = false;
+    if (!OpenFile(name))
+        return;
+    Offen();
+}
+
+bool frmEdit::OpenFile(const QString &File) {
+    frmChild *dokument = aktivesDokument();
+    QFile datei(File);
+    if (!dokument || !datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return false;
+    dokument->Text1->setText(dokumentdatei::alsText(bytes));
+    return true;
+}
+
+bool frmEdit::SaveFile(const QString &File) {
+    frmChild *dokument = aktivesDokument();
+    return dokument && SaveFile(dokument, File);
+}
+
+bool frmEdit::SaveFile(frmChild *dokument, const QString &File) {
+    try {
+        platform::textfile::saveAtomic(File, dokumentdatei::alsBytes(dokument->Text1->text()));
+    } catch (const std::exception &) {
+        return false; // the old file stays as it was; no message, as ever
+    }
+    dokument->Changed = false;
+    undoErlauben(false);
+    return true;
+}
+
+bool frmEdit::speichernUnter(frmChild *dokument, const QString &vorschlag) {
+    const QString name =
+        dateiDialog(true, QStringLiteral("Datei speichern"), dokumentFilter, vorschlag);
+    if (name.isEmpty() || !SaveFile(dokument, name))
+        return false;
+    dokument->setWindowTitle(name);
+    dokument->DateiName = name;
+    dokument->neu = false;
+    return true;
+}
+
+void frmEdit::mnu_Save() {
+    if (frmChild *dokument = aktivesDokument())
+        speichernUnter(dokument, dokument->DateiName);
+}
+
+void frmEdit::mnu_SaveAs() {
+    if (frmChild *dokument = aktivesDokument())
+        speichernUnter(dokument, dialogName_);
+}
+
+bool frmEdit::schliessenErlaubt(frmChild *dokument) {
+    if (!dokument->Changed)
+        return true;
+    dokument->DateiName = dokument->windowTitle();
+    const int antwort = platform::dialogs().messageBox(
+        this,
+        QStringLiteral("Die Änderungen an der Datei ") + dokument->DateiName +
+            QStringLiteral(" wurden noch ") +
+            QStringLiteral("nicht gespeichert. Soll die Datei nun gesichert werden? "),
+        platform::mb::Exclamation | platform::mb::YesNo, QStringLiteral("Programm beenden..."));
+    if (antwort != platform::mb::Yes)
+        return true;
+    // A new document has no file yet: ask for one rather than write into the current folder.
+    if (dokument->neu)
+        return speichernUnter(dokument, dokument->DateiName);
+    return SaveFile(dokument, dokument->DateiName);
+}
+
+void frmEdit::dokumentGeschlossen(frmChild *) {
+    if (dokumente().isEmpty())
+        keinDokument();
+}
+
+void frmEdit::mnu_PrintDialog() {
+    frmChild *dokument = aktivesDokument();
+    if (!dokument)
+        return;
+    platform::RichEdit *text = dokument->Text1;
+    const auto wahl = platform::printing().selectionPrintDialog(this, text->selLength() > 0);
+    if (!wahl)
+        return;
+    if (!wahl->selectionOnly)
+        text->setSelLength(0);
+    const QString druck = text->selLength() > 0 ? text->selText() : text->text();
+    try {
+        for (int kopie = 0; kopie < wahl->copies; ++kopie)
+            platform::printing().printText(druck, 1);
+    } catch (const std::exception &) {
+        // the printer refused: the command ends without a message
+    }
+}
+
+void frmEdit::mnu_PrinterConfig() {
+    platform::printing().setupDialog(this);
+}
+
+void frmEdit::mnu_doku() {
+    frmChild *dokument = aktivesDokument();
+    if (!dokument)
+        return;
+    const QString browser = dateiDialog(false, oeffnenTitel, browserFilter, dialogName_);
+    if (browser.isEmpty())
+        return;
+    platform::launcher().startDetached(browser, {dokument->windowTitle()});
+}
+
+} // namespace kodrin

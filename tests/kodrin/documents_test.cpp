@@ -1,0 +1,260 @@
+#include "fixture.h"
+
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextCursor>
+
+using namespace platform;
+
+namespace {
+
+using DocumentsTest = KodrinTest;
+
+const QString documentFilter =
+    "HTM-Textdateien (*.HTM)|*.HTM|Textdateien (*.TXT)|*.txt|alle Dateien (*.*)|*.*";
+
+TEST_F(DocumentsTest, EveryByteSurvivesOpenAndSave) {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    bytes += "lone\rcr, lone\nlf, pair\r\n, cr at the end\r";
+    const QString file = writeFile("bytes.htm", bytes);
+    kodrin::frmChild *doc = open(file);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->windowTitle(), file);
+    EXPECT_TRUE(doc->Changed) << "loading counts as a change";
+
+    d.dialogs->fileAnswers.push_back(path("copy.htm"));
+    trigger("mnu_Save");
+    EXPECT_EQ(readFile(path("copy.htm")), bytes);
+    EXPECT_EQ(doc->windowTitle(), path("copy.htm"));
+    EXPECT_FALSE(doc->Changed);
+}
+
+TEST_F(DocumentsTest, NewDocumentsAreSavedUnderANameAsked) {
+    kodrin::frmChild *first = neu();
+    kodrin::frmChild *second = neu();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->windowTitle(), "Keinname.HTM");
+    EXPECT_EQ(second->windowTitle(), "Keinname.HTM");
+
+    second->Text1->setText("<P>");
+    QTest::keyClicks(second->Text1, "x");
+    EXPECT_TRUE(undoOn());
+    d.dialogs->fileAnswers.push_back(path("b.htm"));
+    trigger("mnu_Save");
+    ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
+    const auto &call = d.dialogs->fileCalls[0];
+    EXPECT_TRUE(call.save);
+    EXPECT_EQ(call.request.title, "Datei speichern");
+    EXPECT_EQ(call.request.initialName, "Keinname.HTM");
+    EXPECT_EQ(call.request.filter, documentFilter);
+    EXPECT_TRUE(call.request.flags & ofn::OverwritePrompt) << "replacing a file is asked first";
+    EXPECT_EQ(readFile(path("b.htm")), "x<P>");
+    EXPECT_EQ(second->windowTitle(), path("b.htm"));
+    EXPECT_FALSE(second->Changed);
+    EXPECT_FALSE(undoOn());
+
+    // A second save proposes the name the document now has.
+    d.dialogs->fileAnswers.push_back(std::nullopt);
+    trigger("mnu_Save");
+    EXPECT_EQ(d.dialogs->fileCalls[1].request.initialName, path("b.htm"));
+}
+
+TEST_F(DocumentsTest, SaveAsStartsWithTheNameTheDialogLastHeld) {
+    const QString a = writeFile("a.htm", "a");
+    open(a);
+    d.dialogs->fileAnswers.push_back(std::nullopt);
+    trigger("mnu_SaveAs");
+    ASSERT_EQ(d.dialogs->fileCalls.size(), 2u);
+    EXPECT_EQ(d.dialogs->fileCalls[1].request.initialName, a);
+    EXPECT_EQ(d.dialogs->fileCalls[1].request.title, "Datei speichern");
+}
+
+TEST_F(DocumentsTest, OpenTakesExistingFilesOnly) {
+    const std::optional<QString> answers[] = {std::nullopt, QString(), path("missing.htm"),
+                                              dir.path()};
+    for (const auto &answer : answers) {
+        d.dialogs->fileAnswers.push_back(answer);
+        trigger("mnu_Load");
+        EXPECT_TRUE(main->dokumente().isEmpty()) << (answer ? answer->toStdString() : "cancel");
+    }
+    const auto &request = d.dialogs->fileCalls.front().request;
+    EXPECT_EQ(request.title, "Datei öffnen");
+    EXPECT_EQ(request.filter, documentFilter);
+    EXPECT_TRUE(request.flags & ofn::FileMustExist);
+    EXPECT_FALSE(main->Toolbar2->isVisible());
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}
+
+TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
+    const QString a = writeFile("a.htm", "old");
+    kodrin::frmChild *doc = open(a);
+    doc->Text1->setText("new text");
+    for (const QString &target : {path("a.htm/x.htm"), QString("/dev/full/x.htm")}) {
+        d.dialogs->fileAnswers.push_back(target);
+        trigger("mnu_Save");
+        EXPECT_EQ(doc->windowTitle(), a);
+        EXPECT_TRUE(doc->Changed);
+    }
+    EXPECT_EQ(readFile(a), "old");
+    EXPECT_TRUE(d.dialogs->messages.empty()) << "no messages on failures";
+
+    // Ja on closing with a failing write keeps the window and its text.
+    QFile::remove(a);
+    QDir(dir.path()).mkdir("a.htm");
+    d.dialogs->messageAnswers.push_back(mb::Yes);
+    closeDocument(doc);
+    EXPECT_EQ(main->dokumente().size(), 1);
+    EXPECT_EQ(doc->Text1->text(), "new text");
+}
+
+TEST_F(DocumentsTest, ClosingAChangedDocumentAsks) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("text");
+    d.dialogs->messageAnswers.push_back(mb::No);
+    closeDocument(doc);
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text,
+              "Die Änderungen an der Datei Keinname.HTM wurden noch nicht gespeichert. Soll die "
+              "Datei nun gesichert werden? ");
+    EXPECT_TRUE(main->dokumente().isEmpty());
+    EXPECT_TRUE(d.dialogs->fileCalls.empty());
+    EXPECT_FALSE(QFileInfo::exists("Keinname.HTM"));
+
+    // Unchanged documents close without a question.
+    neu();
+    closeDocument(main->aktivesDokument());
+    EXPECT_EQ(d.dialogs->messages.size(), 1u);
+
+    // Ja for an opened file writes it under its name.
+    const QString a = writeFile("a.htm", "a");
+    kodrin::frmChild *opened = open(a);
+    opened->Text1->setText("b");
+    d.dialogs->messageAnswers.push_back(mb::Yes);
+    closeDocument(opened);
+    EXPECT_EQ(readFile(a), "b");
+    EXPECT_TRUE(main->dokumente().isEmpty());
+}
+
+TEST_F(DocumentsTest, NewWindowsNeverReuseAnOpenOne) {
+    kodrin::frmChild *first = neu();
+    kodrin::frmChild *second = neu();
+    second->Text1->setText("keep");
+    second->Changed = false;
+    closeDocument(first);
+    kodrin::frmChild *third = neu();
+    EXPECT_NE(third, second);
+    EXPECT_EQ(second->Text1->text(), "keep");
+    EXPECT_TRUE(third->Text1->text().isEmpty());
+    EXPECT_EQ(main->dokumente(), QList<kodrin::frmChild *>({second, third}));
+}
+
+TEST_F(DocumentsTest, ActivationSetsTheUndoItemFromChanged) {
+    const QString a = writeFile("a.htm", "a");
+    kodrin::frmChild *saved = open(a);
+    d.dialogs->fileAnswers.push_back(a);
+    trigger("mnu_Save");
+    kodrin::frmChild *changed = neu();
+    changed->Text1->setText("x");
+    main->DokumentAktivieren(saved);
+    EXPECT_FALSE(undoOn());
+    EXPECT_EQ(saved->DateiName, a);
+    main->DokumentAktivieren(changed);
+    EXPECT_TRUE(undoOn());
+    EXPECT_EQ(changed->DateiName, "Keinname.HTM");
+}
+
+TEST_F(DocumentsTest, PrintsTheSelectionOrTheWholeTextAsSeparateJobs) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("one\r\ntwo three");
+    doc->Text1->select(5, 3);
+
+    printer->choices.push_back(PrintChoice{1, true});
+    trigger("mnu_PrintDialog");
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].text, "two");
+    EXPECT_EQ(printer->presets.back(), true);
+
+    printer->choices.push_back(PrintChoice{3, false});
+    trigger("mnu_PrintDialog");
+    ASSERT_EQ(printer->jobs.size(), 4u);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(printer->jobs[i].text, "one\r\ntwo three");
+        EXPECT_EQ(printer->jobs[i].copies, 1);
+    }
+    EXPECT_EQ(doc->Text1->selLength(), 0);
+
+    printer->choices.push_back(std::nullopt);
+    trigger("mnu_PrintDialog");
+    EXPECT_EQ(printer->presets.back(), false) << "nothing selected any more";
+    EXPECT_EQ(printer->jobs.size(), 4u);
+
+    trigger("mnu_PrinterConfig");
+    EXPECT_EQ(printer->setupDialogs, 1);
+}
+
+TEST_F(DocumentsTest, PreviewStartsThePickedBrowserWithThePathAsOneArgument) {
+    QDir(dir.path()).mkdir("mit blank");
+    const QString file = writeFile("mit blank/a.htm", "<P>");
+    open(file);
+    d.dialogs->fileAnswers = {QString("/opt/browser/run"), std::nullopt, QString("/bin/b2")};
+    for (int i = 0; i < 3; ++i)
+        trigger("mnu_doku");
+    ASSERT_EQ(d.dialogs->fileCalls.size(), 4u) << "the browser is asked every time";
+    const auto &request = d.dialogs->fileCalls[1].request;
+    EXPECT_EQ(request.title, "Datei öffnen");
+    EXPECT_EQ(request.filter, "Browser (*.exe)|*.exe|Alle Dateien (*.*)|*.*");
+    ASSERT_EQ(d.launcher->calls.size(), 2u);
+    EXPECT_EQ(d.launcher->calls[0].program, "/opt/browser/run");
+    EXPECT_EQ(d.launcher->calls[0].arguments, QStringList({file}));
+    EXPECT_EQ(d.launcher->calls[1].program, "/bin/b2");
+}
+
+TEST_F(DocumentsTest, CommandsWithoutADocumentDoNothing) {
+    for (const char *name : {"mnu_doku", "mnu_PrintDialog", "mnu_Save", "mnu_SaveAs"})
+        main->action(name)->trigger();
+    toolbar(1, 3);
+    toolbar(1, 4);
+    EXPECT_TRUE(d.dialogs->fileCalls.empty());
+    EXPECT_EQ(printer->printDialogs, 0);
+    EXPECT_TRUE(d.launcher->calls.empty());
+}
+
+TEST_F(DocumentsTest, ExtraKeepsExactlyOneFormatChecked) {
+    neu();
+    trigger("mnu_noHtm");
+    EXPECT_FALSE(main->action("mnu_HTM")->isChecked());
+    EXPECT_TRUE(main->action("mnu_noHtm")->isChecked());
+    trigger("mnu_noHtm");
+    EXPECT_TRUE(main->action("mnu_noHtm")->isChecked());
+    trigger("mnu_HTM");
+    EXPECT_TRUE(main->action("mnu_HTM")->isChecked());
+    EXPECT_FALSE(main->action("mnu_noHtm")->isChecked());
+}
+
+TEST_F(DocumentsTest, RightButtonOpensTheEditMenu) {
+    kodrin::frmChild *doc = neu();
+    QMenu *edit = main->menu("mnu_Edit");
+    QTest::mousePress(doc->Text1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(testing_support::warten([&] { return edit->isVisible(); }));
+    edit->close();
+}
+
+TEST_F(DocumentsTest, PastedRichTextArrivesPlain) {
+    kodrin::frmChild *doc = neu();
+    auto *mime = new QMimeData;
+    mime->setHtml("<b>fett</b>");
+    mime->setText("fett");
+    QGuiApplication::clipboard()->setMimeData(mime);
+    doc->Text1->paste();
+    EXPECT_EQ(doc->Text1->text(), "fett");
+    QTextCursor cursor(doc->Text1->document());
+    cursor.setPosition(2);
+    EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+} // namespace

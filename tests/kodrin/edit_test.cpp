@@ -1,0 +1,132 @@
+#include "fixture.h"
+
+using EditTest = KodrinTest;
+
+namespace {
+
+TEST_F(EditTest, UndoPutsTheClipboardBackAndEmptiesIt) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("xabcx");
+    doc->Changed = false;
+    doc->Text1->select(1, 3);
+    trigger("mnu_Cut");
+    EXPECT_EQ(doc->Text1->text(), "xx");
+    EXPECT_EQ(clipboard(), "abc");
+    EXPECT_TRUE(undoOn());
+    EXPECT_TRUE(doc->Changed);
+
+    trigger("mnu_Undo");
+    EXPECT_EQ(doc->Text1->text(), "xabcx");
+    EXPECT_TRUE(clipboard().isEmpty());
+    EXPECT_FALSE(undoOn());
+
+    toolbar(1, 9); // the toolbar runs it even with the item switched off
+    EXPECT_EQ(doc->Text1->text(), "xabcx");
+
+    // After an insertion it brings back the clipboard, not the text before.
+    setClipboard("clip");
+    trigger("mnu_fett");
+    EXPECT_TRUE(undoOn());
+    trigger("mnu_Undo");
+    EXPECT_EQ(doc->Text1->text(), "xabc<B>....</B>\r\nclipx");
+}
+
+TEST_F(EditTest, UndoKeepsChanged) {
+    const QString a = writeFile("a.htm", "ab");
+    kodrin::frmChild *doc = open(a);
+    d.dialogs->fileAnswers.push_back(a);
+    trigger("mnu_Save");
+    ASSERT_FALSE(doc->Changed);
+    setClipboard("q");
+    ASSERT_FALSE(undoOn());
+    toolbar(1, 9);
+    EXPECT_EQ(doc->Text1->text(), "qab");
+    EXPECT_FALSE(doc->Changed);
+}
+
+TEST_F(EditTest, EmptyClipboardLeavesTheSelection) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("keep this");
+    doc->Changed = false;
+    for (int button : {8, 9}) { // "Einfügen", "Rückgängig"
+        doc->Text1->select(5, 4);
+        toolbar(1, button);
+        EXPECT_EQ(doc->Text1->text(), "keep this") << button;
+        EXPECT_EQ(doc->Text1->selText(), "this") << button;
+    }
+    EXPECT_FALSE(doc->Changed);
+}
+
+TEST_F(EditTest, PasteReplacesTheSelection) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("a-b");
+    doc->Changed = false;
+    trigger("mnu_Undo");
+    ASSERT_FALSE(undoOn());
+    setClipboard("X\r\nY");
+    doc->Text1->select(1, 1);
+    trigger("mnu_insert");
+    EXPECT_EQ(doc->Text1->text(), "aX\r\nYb");
+    EXPECT_EQ(clipboard(), "X\r\nY");
+    EXPECT_TRUE(doc->Changed);
+    EXPECT_TRUE(undoOn());
+}
+
+TEST_F(EditTest, CopyAndCutWithoutSelectionLeaveTheClipboard) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("text");
+    doc->Changed = false;
+    setClipboard("before");
+    trigger("mnu_Copy");
+    trigger("mnu_Cut");
+    EXPECT_EQ(clipboard(), "before");
+    EXPECT_EQ(doc->Text1->text(), "text");
+    EXPECT_FALSE(doc->Changed);
+
+    doc->Text1->select(0, 2);
+    trigger("mnu_Copy");
+    EXPECT_EQ(clipboard(), "te");
+    EXPECT_EQ(doc->Text1->text(), "text");
+    trigger("mnu_delcopy");
+    EXPECT_TRUE(clipboard().isEmpty());
+    EXPECT_TRUE(main->action("mnu_delcopy")->isEnabled());
+}
+
+TEST_F(EditTest, WithoutADocumentOnlyTheClipboardChanges) {
+    setClipboard("shared");
+    for (int index : {6, 7, 8})
+        toolbar(1, index);
+    EXPECT_EQ(clipboard(), "shared");
+    EXPECT_TRUE(main->dokumente().isEmpty());
+    toolbar(1, 9);
+    EXPECT_TRUE(clipboard().isEmpty());
+    setClipboard("again");
+    trigger("mnu_delcopy");
+    EXPECT_TRUE(clipboard().isEmpty());
+}
+
+TEST_F(EditTest, MarkAndUnmark) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("ab\r\ncd");
+    doc->Text1->select(4, 1);
+    trigger("mnu_Mark");
+    EXPECT_EQ(doc->Text1->selStart(), 0);
+    EXPECT_EQ(doc->Text1->selLength(), 6);
+    doc->Text1->select(1, 4);
+    trigger("mnu_Unmark");
+    EXPECT_EQ(doc->Text1->selStart(), 1);
+    EXPECT_EQ(doc->Text1->selLength(), 0);
+}
+
+TEST_F(EditTest, MenuShortcutsWinOverTheEditor) {
+    kodrin::frmChild *doc = neu();
+    ASSERT_TRUE(testing_support::warten([&] { return doc->Text1->hasFocus(); }));
+    setClipboard("z");
+    QTest::keyClick(doc->Text1, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(doc->Text1->text(), "z");
+    QTest::keyClick(doc->Text1, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(doc->Text1->text(), "zz");
+    EXPECT_TRUE(clipboard().isEmpty());
+}
+
+} // namespace
