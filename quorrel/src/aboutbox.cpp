@@ -30,7 +30,9 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     QFont schrift(QStringLiteral("VAG Round"));
     schrift.setPixelSize(16);
     ProductName->setFont(schrift);
-    ProductName->setStyleSheet(QStringLiteral("color: red"));
+    QPalette rot = ProductName->palette();
+    rot.setColor(QPalette::WindowText, Qt::red);
+    ProductName->setPalette(rot);
     Version = new QLabel(QStringLiteral("Version 1.1"), panel);
 
     auto *innen = new QVBoxLayout(panel);

@@ -82,6 +82,9 @@ FrameForm::FrameForm(QWidget *parent) : QMainWindow(parent) {
     ButtonCheck();
 }
 
+// The client area announces its windows' going while the frame is half taken down.
+FrameForm::~FrameForm() { disconnect(mdiArea_, nullptr, this, nullptr); }
+
 void FrameForm::neuMenueAnfuegen(QMenu *datei) {
     QMenu *neu = datei->addMenu(QStringLiteral("&Neu"));
     // The templates and Quick Page come with their own commands.

@@ -28,6 +28,7 @@ class FrameForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrameForm(QWidget *parent = nullptr);
+    ~FrameForm() override;
 
     QString BrowserPath;
     LinkForm *linkForm = nullptr;
