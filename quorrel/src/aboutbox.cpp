@@ -27,12 +27,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     ProgramIcon->setPixmap(bilder::programmbild(QSize(143, 123)));
     ProgramIcon->setFixedSize(143, 123);
     ProductName = new QLabel(QStringLiteral("FENWYL ZerEvidodov"), panel);
-    QFont schrift(QStringLiteral("VAG Round"));
-    schrift.setPixelSize(16);
-    ProductName->setFont(schrift);
-    QPalette rot = ProductName->palette();
-    rot.setColor(QPalette::WindowText, Qt::red);
-    ProductName->setPalette(rot);
+    schriftUndFarbe(ProductName, QStringLiteral("VAG Round"), 16, QPalette::WindowText, Qt::red);
     Version = new QLabel(QStringLiteral("Version 1.1"), panel);
 
     auto *innen = new QVBoxLayout(panel);

@@ -33,12 +33,7 @@ EditForm::EditForm(FrameForm *frame) : frame_(frame) {
 
     Editor = new platform::Memo(this);
     Editor->setObjectName(QStringLiteral("Editor"));
-    QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setPixelSize(13);
-    Editor->setFont(schrift);
-    QPalette farben = Editor->palette();
-    farben.setColor(QPalette::Text, Qt::black);
-    Editor->setPalette(farben);
+    schriftUndFarbe(Editor, QStringLiteral("Liberation Sans"), 13, QPalette::Text, Qt::black);
     Editor->setText(QStringLiteral("\r\n"));
     Editor->setModified(false);
     auto *layout = new QVBoxLayout(this);
