@@ -18,7 +18,7 @@ namespace quorrel {
 class FrameForm;
 
 // The most characters a document may hold; a larger file is not opened.
-constexpr qsizetype memoKapazitaet = 8 * 1024 * 1024;
+constexpr qsizetype memoKapazitaet = 2 * 1024 * 1024;
 
 // A document window: the memo holding the document, its file name, and its menus, which the
 // frame shows in its menu bar while the window is current.
