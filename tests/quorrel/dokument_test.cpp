@@ -106,11 +106,17 @@ TEST_F(DokumentTest, AFileLargerThanTheMemoIsRefused) {
     ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
     ASSERT_TRUE(gross.resize(memoKapazitaet + 1));
     gross.close();
-    EXPECT_EQ(oeffnen(gross.fileName()), nullptr);
-    ASSERT_EQ(d.dialogs->messages.size(), 1u);
-    EXPECT_EQ(d.dialogs->messages[0].text, QString("Text überschreitet Memo-Kapazität"));
-    flush();
-    EXPECT_TRUE(frame->dokumente().empty());
+    // small enough on disk, but its lone line feeds become twice as many characters
+    const QString zeilen =
+        writeFile("zeilen.htm", QByteArray(memoKapazitaet / 2 + 1, '\n'));
+    for (const QString &datei : {gross.fileName(), zeilen}) {
+        d.dialogs->messages.clear();
+        EXPECT_EQ(oeffnen(datei), nullptr);
+        ASSERT_EQ(d.dialogs->messages.size(), 1u);
+        EXPECT_EQ(d.dialogs->messages[0].text, QString("Text überschreitet Memo-Kapazität"));
+        flush();
+        EXPECT_TRUE(frame->dokumente().empty());
+    }
 }
 
 TEST_F(DokumentTest, SaveOfAnUntitledDocumentAsksForANameAndSaveAsRenames) {
