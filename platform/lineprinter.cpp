@@ -75,7 +75,11 @@ std::unique_ptr<LinePrinter> &slot() {
 }
 } // namespace
 
-LinePrinter &linePrinter() { return *slot(); }
-void installLinePrinter(std::unique_ptr<LinePrinter> printer) { slot() = std::move(printer); }
+LinePrinter &linePrinter() {
+    return *slot();
+}
+void installLinePrinter(std::unique_ptr<LinePrinter> printer) {
+    slot() = std::move(printer);
+}
 
 } // namespace platform

@@ -12,9 +12,13 @@ Memo::Memo(QWidget *parent) : RichEdit(parent) {
     setTextAlignment(Qt::AlignLeft);
 }
 
-bool Memo::modified() const { return document()->isModified(); }
+bool Memo::modified() const {
+    return document()->isModified();
+}
 
-void Memo::setModified(bool modified) { document()->setModified(modified); }
+void Memo::setModified(bool modified) {
+    document()->setModified(modified);
+}
 
 void Memo::setTextAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
@@ -39,6 +43,8 @@ QStringList Memo::linesOf(const QString &text) {
     return lines;
 }
 
-QStringList Memo::lines() const { return linesOf(text()); }
+QStringList Memo::lines() const {
+    return linesOf(text());
+}
 
 } // namespace platform

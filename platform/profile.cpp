@@ -43,7 +43,9 @@ std::vector<Line> splitLines(const QByteArray &bytes) {
     return lines;
 }
 
-QString decoded(const QByteArray &bytes) { return cp1252::decode(bytes).trimmed(); }
+QString decoded(const QByteArray &bytes) {
+    return cp1252::decode(bytes).trimmed();
+}
 
 // The section's name when the line opens one.
 std::optional<QString> sectionName(const Line &line) {

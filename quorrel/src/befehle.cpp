@@ -17,6 +17,8 @@ constexpr Bild Ohne = Bild::Keins;
 
 // Group -1 stands at the panel's right end.
 const std::vector<Befehl> &befehle() {
+    // One row a line, so that a row reads as a whole.
+    // clang-format off
     static const std::vector<Befehl> tabelle = {
         // Panel2, upper row
         {"H1", S, P2, 1, 1, "H1", Ohne, "Überschrift mit maximaler Größe", "&HTML-Tags|&Überschrift|H1", "<H1>  </H1>"},
@@ -113,6 +115,7 @@ const std::vector<Befehl> &befehle() {
         {"festeSchriftweite1", S, Menue, 0, 0, "", Ohne, "", "Te&xtformatierung|feste S&chriftweite", "<KBD> </KBD>"},
         {"Definition1", S, Menue, 0, 0, "", Ohne, "", "Te&xtformatierung|&Definition", "<DFN> </DFN>"},
     };
+    // clang-format on
     return tabelle;
 }
 

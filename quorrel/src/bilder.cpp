@@ -174,6 +174,8 @@ QPixmap programmbild(QSize groesse) {
     return pixmap;
 }
 
-QIcon programmsymbol() { return QIcon(programmbild(QSize(32, 32))); }
+QIcon programmsymbol() {
+    return QIcon(programmbild(QSize(32, 32)));
+}
 
 } // namespace quorrel::bilder

@@ -167,7 +167,9 @@ void EditForm::schriftWaehlen() {
     }
 }
 
-void EditForm::loeschen() { Editor->textCursor().removeSelectedText(); }
+void EditForm::loeschen() {
+    Editor->textCursor().removeSelectedText();
+}
 
 QMdiSubWindow *EditForm::unterfenster() const {
     return qobject_cast<QMdiSubWindow *>(parentWidget());
@@ -219,8 +221,7 @@ bool EditForm::Save1Click() {
 
 bool EditForm::Saveas1Click() {
     platform::FileDialogRequest anfrage;
-    anfrage.filter =
-        QStringLiteral("HTML Dokument|*.htm|Textdatei (*.txt)|*.txt|Alle Dateien|*.*");
+    anfrage.filter = QStringLiteral("HTML Dokument|*.htm|Textdatei (*.txt)|*.txt|Alle Dateien|*.*");
     anfrage.defaultExtension = QStringLiteral("htm");
     anfrage.initialName = FileName;
     anfrage.flags = platform::ofn::HideReadOnly;

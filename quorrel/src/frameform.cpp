@@ -83,7 +83,9 @@ FrameForm::FrameForm(QWidget *parent) : QMainWindow(parent) {
 }
 
 // The client area announces its windows' going while the frame is half taken down.
-FrameForm::~FrameForm() { disconnect(mdiArea_, nullptr, this, nullptr); }
+FrameForm::~FrameForm() {
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
 
 void FrameForm::neuMenueAnfuegen(QMenu *datei) {
     QMenu *neu = datei->addMenu(QStringLiteral("&Neu"));
@@ -141,7 +143,8 @@ void FrameForm::fensterlisteZeigen() {
     fensterliste_.push_back(Fenster->addSeparator());
     int nummer = 1;
     for (QMdiSubWindow *w : fenster) {
-        QAction *a = Fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(w->windowTitle()));
+        QAction *a =
+            Fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(w->windowTitle()));
         a->setCheckable(true);
         a->setChecked(w == mdiArea_->currentSubWindow());
         connect(a, &QAction::triggered, this, [this, w] { mdiArea_->setActiveSubWindow(w); });
@@ -181,7 +184,8 @@ std::vector<EditForm *> FrameForm::dokumente() const {
     std::vector<EditForm *> liste;
     for (QMdiSubWindow *w : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
         auto *dokument = qobject_cast<EditForm *>(w->widget());
-        if (dokument && std::find(dokumente_.begin(), dokumente_.end(), dokument) != dokumente_.end())
+        if (dokument &&
+            std::find(dokumente_.begin(), dokumente_.end(), dokument) != dokumente_.end())
             liste.push_back(dokument);
     }
     return liste;
@@ -223,9 +227,8 @@ void FrameForm::fensterAktiviert(QMdiSubWindow *fenster) {
 }
 
 void FrameForm::dokumentGeschlossen(EditForm *dokument) {
-    std::erase_if(dokumente_, [dokument](const QPointer<EditForm> &d) {
-        return d.isNull() || d == dokument;
-    });
+    std::erase_if(dokumente_,
+                  [dokument](const QPointer<EditForm> &d) { return d.isNull() || d == dokument; });
     if (dokumente_.empty()) {
         ButtonOFF();
         menuesZeigen(nullptr);
@@ -264,7 +267,9 @@ void FrameForm::ButtonOFF() {
     knopf(QStringLiteral("bOpen"))->setEnabled(true);
 }
 
-void FrameForm::ShowHint(const QString &hint) { StatusBar->showMessage(hint); }
+void FrameForm::ShowHint(const QString &hint) {
+    StatusBar->showMessage(hint);
+}
 
 bool FrameForm::event(QEvent *event) {
     if (event->type() == QEvent::StatusTip) {
@@ -323,13 +328,26 @@ void FrameForm::ausfuehren(const Befehl &befehl) {
     case Art::Schnipsel:
         schnipselEinfuegen(*dokument->Editor, QString::fromUtf8(befehl.text));
         break;
-    case Art::Speichern: dokument->Save1Click(); break;
-    case Art::Drucken: dokument->Print1Click(); break;
-    case Art::Ausschneiden: dokument->Editor->cut(); break;
-    case Art::Kopieren: dokument->Editor->copy(); break;
-    case Art::Einfuegen: dokument->Editor->paste(); break;
-    case Art::Loeschen: dokument->loeschen(); break;
-    default: break;
+    case Art::Speichern:
+        dokument->Save1Click();
+        break;
+    case Art::Drucken:
+        dokument->Print1Click();
+        break;
+    case Art::Ausschneiden:
+        dokument->Editor->cut();
+        break;
+    case Art::Kopieren:
+        dokument->Editor->copy();
+        break;
+    case Art::Einfuegen:
+        dokument->Editor->paste();
+        break;
+    case Art::Loeschen:
+        dokument->loeschen();
+        break;
+    default:
+        break;
     }
 }
 

@@ -9,9 +9,15 @@ class QWidget;
 namespace quorrel {
 
 // The application's title: the caption of its own message boxes.
-inline QString anwendungstitel() { return QStringLiteral("FENWYL ZerEvidodov"); }
-inline QString hilfedatei() { return QStringLiteral("Fenwyl.hlp"); }
-inline QString einstellungsdatei() { return QStringLiteral("quorrel.INI"); }
+inline QString anwendungstitel() {
+    return QStringLiteral("FENWYL ZerEvidodov");
+}
+inline QString hilfedatei() {
+    return QStringLiteral("Fenwyl.hlp");
+}
+inline QString einstellungsdatei() {
+    return QStringLiteral("quorrel.INI");
+}
 
 // Gives a control a face of the given pixel height and one colour of its palette.
 void schriftUndFarbe(QWidget *control, const QString &family, int pixels, QPalette::ColorRole role,

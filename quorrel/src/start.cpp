@@ -20,7 +20,9 @@ void erzeugt(const char *form) {
 }
 } // namespace
 
-void beiErzeugung(std::function<void(const char *form)> b) { beobachter() = std::move(b); }
+void beiErzeugung(std::function<void(const char *form)> b) {
+    beobachter() = std::move(b);
+}
 
 std::unique_ptr<FrameForm> programmStarten() {
     auto splash = std::make_unique<SplashForm>();

@@ -9,7 +9,9 @@ using platform::PrintError;
 using platform::QtLinePrinter;
 
 namespace {
-int pages(const QByteArray &pdf) { return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r")); }
+int pages(const QByteArray &pdf) {
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"));
+}
 } // namespace
 
 TEST(LinePrinter, LinesGoToThePageAndAFullPageContinuesOnTheNext) {

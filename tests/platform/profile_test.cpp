@@ -30,7 +30,8 @@ TEST_F(ProfileTest, ANewFileHoldsTheSectionAndTheKey) {
 }
 
 TEST_F(ProfileTest, ReadingMatchesNamesWithoutRegardToCase) {
-    writeFile(path(), "; note\n[andere]\nBRS=falsch\n[ optionen ]\r\nfoo=1\r\n  brs =  /opt/b x  \r\n");
+    writeFile(path(),
+              "; note\n[andere]\nBRS=falsch\n[ optionen ]\r\nfoo=1\r\n  brs =  /opt/b x  \r\n");
     struct Case {
         const char *section, *key, *expected;
     } cases[] = {{"Optionen", "BRS", "/opt/b x"}, {"OPTIONEN", "Brs", "/opt/b x"},
@@ -55,7 +56,8 @@ TEST_F(ProfileTest, WritingOneKeyKeepsEveryOtherLineByteForByte) {
         const char *before, *after;
     } cases[] = {
         // the key replaced in place, its line end kept
-        {"[a]\nx=1\n[Optionen]\r\nBRS=alt\nZ=\xe4\r\n", "[a]\nx=1\n[Optionen]\r\nBRS=neu\nZ=\xe4\r\n"},
+        {"[a]\nx=1\n[Optionen]\r\nBRS=alt\nZ=\xe4\r\n",
+         "[a]\nx=1\n[Optionen]\r\nBRS=neu\nZ=\xe4\r\n"},
         {"[OPTIONEN]\r\nbrs = alt", "[OPTIONEN]\r\nBRS=neu"},
         // a missing key goes behind the section's last line
         {"[Optionen]\nX=1\n\n[b]\ny=2\n", "[Optionen]\nX=1\nBRS=neu\r\n\n[b]\ny=2\n"},
@@ -73,7 +75,8 @@ TEST_F(ProfileTest, WritingOneKeyKeepsEveryOtherLineByteForByte) {
 
 TEST_F(ProfileTest, AValueThatCannotStandOnOneLineIsRefusedAndTheFileKept) {
     writeFile(path(), "[Optionen]\r\nBRS=alt\r\n");
-    for (const QString &value : {QString("a\r\n[b]"), QString("a\nX=1"), QString::fromUtf16(u"\u221e")})
+    for (const QString &value :
+         {QString("a\r\n[b]"), QString("a\nX=1"), QString::fromUtf16(u"\u221e")})
         EXPECT_FALSE(profile::writeString(path(), "Optionen", "BRS", value));
     EXPECT_EQ(readFile(path()), QByteArray("[Optionen]\r\nBRS=alt\r\n"));
 }

@@ -69,8 +69,10 @@ TEST_F(DokumentTest, OpeningMakesEveryLineEndCrLfAndKeepsEveryOtherByte) {
 TEST_F(DokumentTest, TheCaptionIsThePartAfterTheLastSlashOfEitherKind) {
     struct Fall {
         const char *pfad, *titel;
-    } faelle[] = {{"/a/b/c.htm", "c.htm"}, {"C:\\Web\\seite.htm", "seite.htm"},
-                  {"/a\\b/c:d.htm", "c:d.htm"}, {"name.htm", "name.htm"}};
+    } faelle[] = {{"/a/b/c.htm", "c.htm"},
+                  {"C:\\Web\\seite.htm", "seite.htm"},
+                  {"/a\\b/c:d.htm", "c:d.htm"},
+                  {"name.htm", "name.htm"}};
     for (const Fall &f : faelle)
         EXPECT_EQ(dateinamenteil(f.pfad), QString(f.titel)) << f.pfad;
     EditForm *dokument = oeffnen(writeFile("b:c.htm", "x"));
@@ -107,8 +109,7 @@ TEST_F(DokumentTest, AFileLargerThanTheMemoIsRefused) {
     ASSERT_TRUE(gross.resize(memoKapazitaet + 1));
     gross.close();
     // small enough on disk, but its lone line feeds become twice as many characters
-    const QString zeilen =
-        writeFile("zeilen.htm", QByteArray(memoKapazitaet / 2 + 1, '\n'));
+    const QString zeilen = writeFile("zeilen.htm", QByteArray(memoKapazitaet / 2 + 1, '\n'));
     for (const QString &datei : {gross.fileName(), zeilen}) {
         d.dialogs->messages.clear();
         EXPECT_EQ(oeffnen(datei), nullptr);
@@ -272,7 +273,8 @@ TEST_F(DokumentTest, EditorSettingsAlignmentWordWrapAndFont) {
     struct Fall {
         const char *eintrag;
         Qt::Alignment ausrichtung;
-    } faelle[] = {{"&Rechtsbündig", Qt::AlignRight}, {"&zentriert", Qt::AlignHCenter},
+    } faelle[] = {{"&Rechtsbündig", Qt::AlignRight},
+                  {"&zentriert", Qt::AlignHCenter},
                   {"&Linksbündig", Qt::AlignLeft}};
     for (const Fall &f : faelle) {
         ausloesen(QString("&Editoreinstellung|") + f.eintrag);
@@ -317,8 +319,8 @@ TEST_F(DokumentTest, EditItemsAreEnabledAfreshEachTimeTheMenuOpens) {
     EXPECT_EQ(zustand(bearbeiten), QStringList{"&Alles markieren"});
     EXPECT_EQ(zustand(dokument->PopupMenu1), QStringList());
     dokument->Editor->select(1, 1);
-    EXPECT_EQ(zustand(bearbeiten), QStringList({"&Ausschneiden", "&Kopieren", "&Löschen",
-                                                "&Alles markieren"}));
+    EXPECT_EQ(zustand(bearbeiten),
+              QStringList({"&Ausschneiden", "&Kopieren", "&Löschen", "&Alles markieren"}));
     EXPECT_EQ(zustand(dokument->PopupMenu1), QStringList({"Cu&t", "&Copy"}));
     ausloesen("&Bearbeiten|&Ausschneiden");
     EXPECT_EQ(QApplication::clipboard()->text(), QString("b"));

@@ -15,10 +15,9 @@ using namespace quorrel;
 namespace {
 
 const QStringList rahmenmenues = {"&Datei", "&Fenster", "&?"};
-const QStringList dokumentmenues = {"&Datei",    "&Bearbeiten",       "&Editoreinstellung",
-                                    "&HTML-Tags", "&Tabellen",         "&Frames",
-                                    "F&ormulare", "&Listen",           "&Schrift",
-                                    "Te&xtformatierung", "&Fenster",   "&?"};
+const QStringList dokumentmenues = {
+    "&Datei",     "&Bearbeiten", "&Editoreinstellung", "&HTML-Tags",        "&Tabellen", "&Frames",
+    "F&ormulare", "&Listen",     "&Schrift",           "Te&xtformatierung", "&Fenster",  "&?"};
 
 class RahmenTest : public QuorrelTest {};
 
@@ -128,23 +127,26 @@ TEST_F(RahmenTest, EachButtonStandsInItsPanelRowAndOrder) {
         Knopftafel *tafel;
         QStringList namen;
     } reihen[] = {
-        {frame->Panel2, {"H1", "H2", "H3", "HTML", "SpeedButton3", "SpeedButton5", "SpeedButton2",
-                         "HR", "SpeedButton9", "SpeedButton8", "SpeedButton13", "SpeedButton14",
-                         "SpeedButton16", "SpeedButton19", "SpeedButton20", "SpeedButton21",
-                         "SpeedButton22", "SpeedButton27", "SpeedButton37"}},
-        {frame->Panel2, {"H4", "H5", "H6", "SpeedButton1", "SpeedButton4", "SpeedButton7",
-                         "SpeedButton6", "SpeedButton10", "SpeedButton12", "SpeedButton11",
-                         "SpeedButton15", "SpeedButton17", "SpeedButton18", "SpeedButton38",
-                         "SpeedButton24", "SpeedButton25", "SpeedButton26"}},
-        {frame->Panel1, {"bOpen", "bSave", "bPrint", "bCut", "bCopy", "bPaste", "bDelete",
-                         "Label1", "SpeedButton23", "SpeedButton28", "SpeedButton29",
-                         "SpeedButton30", "SpeedButton31", "SpeedButton32", "SpeedButton34",
-                         "SpeedButton35", "SpeedButton36", "SpeedButton33", "SpeedButton39"}},
-        {frame->Panel1, {"SpeedButton49", "SpeedButton50", "SpeedButton51", "SpeedButton52",
-                         "SpeedButton53"}},
-        {frame->Panel3, {"Label2", "SpeedButton40", "SpeedButton41", "SpeedButton42",
-                         "SpeedButton43", "SpeedButton44", "Label3", "SpeedButton45",
-                         "SpeedButton46", "SpeedButton47", "Label4", "SpeedButton48"}},
+        {frame->Panel2,
+         {"H1", "H2", "H3", "HTML", "SpeedButton3", "SpeedButton5", "SpeedButton2", "HR",
+          "SpeedButton9", "SpeedButton8", "SpeedButton13", "SpeedButton14", "SpeedButton16",
+          "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22", "SpeedButton27",
+          "SpeedButton37"}},
+        {frame->Panel2,
+         {"H4", "H5", "H6", "SpeedButton1", "SpeedButton4", "SpeedButton7", "SpeedButton6",
+          "SpeedButton10", "SpeedButton12", "SpeedButton11", "SpeedButton15", "SpeedButton17",
+          "SpeedButton18", "SpeedButton38", "SpeedButton24", "SpeedButton25", "SpeedButton26"}},
+        {frame->Panel1,
+         {"bOpen", "bSave", "bPrint", "bCut", "bCopy", "bPaste", "bDelete", "Label1",
+          "SpeedButton23", "SpeedButton28", "SpeedButton29", "SpeedButton30", "SpeedButton31",
+          "SpeedButton32", "SpeedButton34", "SpeedButton35", "SpeedButton36", "SpeedButton33",
+          "SpeedButton39"}},
+        {frame->Panel1,
+         {"SpeedButton49", "SpeedButton50", "SpeedButton51", "SpeedButton52", "SpeedButton53"}},
+        {frame->Panel3,
+         {"Label2", "SpeedButton40", "SpeedButton41", "SpeedButton42", "SpeedButton43",
+          "SpeedButton44", "Label3", "SpeedButton45", "SpeedButton46", "SpeedButton47", "Label4",
+          "SpeedButton48"}},
     };
     // panels from top: Panel2, Panel1, the documents, Panel3, the status bar
     EXPECT_LT(frame->Panel2->y(), frame->Panel1->y());

@@ -34,7 +34,8 @@ TEST_F(SchliessenTest, BothAnsweredNeinCloseAndTheSettingsFileIsWritten) {
     d.dialogs->messageAnswers = {platform::mb::No, platform::mb::No};
     ausloesen("&Datei|Be&enden");
     flush();
-    EXPECT_EQ(fragen(), QStringList({"Save changes to Untitled?", "Save changes to " + datei + "?"}));
+    EXPECT_EQ(fragen(),
+              QStringList({"Save changes to Untitled?", "Save changes to " + datei + "?"}));
     EXPECT_TRUE(unbenannt.isNull());
     EXPECT_TRUE(geladen.isNull());
     EXPECT_FALSE(frame->isVisible());
@@ -64,9 +65,9 @@ TEST_F(SchliessenTest, WhatStopsTheClosingKeepsEveryWindowAndTheSettingsFile) {
         d.dialogs->fileAnswers = {f.speichername};
         EXPECT_FALSE(frame->close()) << f.was;
         flush();
-        const int fragenAnzahl = int(std::count_if(
-            d.dialogs->messages.begin(), d.dialogs->messages.end(),
-            [](const auto &m) { return m.title == QString("Bestätigen"); }));
+        const int fragenAnzahl =
+            int(std::count_if(d.dialogs->messages.begin(), d.dialogs->messages.end(),
+                              [](const auto &m) { return m.title == QString("Bestätigen"); }));
         EXPECT_EQ(fragenAnzahl, f.gefragt) << f.was;
         ASSERT_FALSE(unbenannt.isNull()) << f.was;
         ASSERT_FALSE(geladen.isNull()) << f.was;
