@@ -3,6 +3,8 @@
 #include "aboutbox.h"
 #include "knopftafel.h"
 
+#include "support/warten.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QStatusBar>
@@ -111,9 +113,10 @@ TEST_F(RahmenTest, HintsShowInTheStatusBarAndNoButtonHasATooltip) {
         EXPECT_FALSE(k->statusTip().isEmpty()) << k->objectName().toStdString();
     }
     neu();
-    QStatusTipEvent tipp(knopf("SpeedButton43")->statusTip());
-    QApplication::sendEvent(knopf("SpeedButton43"), &tipp);
-    EXPECT_EQ(frame->StatusBar->currentMessage(), QString("Nummerierungsart"));
+    QTest::mouseMove(knopf("SpeedButton43"));
+    EXPECT_TRUE(testing_support::warten([&] {
+        return frame->StatusBar->currentMessage() == QString("Nummerierungsart");
+    })) << frame->StatusBar->currentMessage().toStdString();
     // a menu item has no hint and empties the bar
     QStatusTipEvent leer{QString()};
     QApplication::sendEvent(frame->menuBar(), &leer);
@@ -252,4 +255,15 @@ TEST_F(RahmenTest, TheWindowMenuListsTheDocumentsAndTilesThemOneAboveTheOther) {
     EXPECT_EQ(a.width(), frame->mdiArea()->viewport()->width());
     EXPECT_EQ(b.width(), a.width());
     EXPECT_EQ(b.top(), a.bottom() + 1);
+
+    eins->unterfenster()->showMinimized();
+    zwei->unterfenster()->showMinimized();
+    eins->unterfenster()->move(300, 10);
+    ausloesen("&Fenster|&Arrange icons");
+    const QRect e = eins->unterfenster()->geometry(), z = zwei->unterfenster()->geometry();
+    const int unten = frame->mdiArea()->viewport()->height();
+    EXPECT_EQ(e.bottom() + 1, unten);
+    EXPECT_EQ(z.bottom() + 1, unten);
+    EXPECT_EQ(e.left(), 0);
+    EXPECT_EQ(z.left(), e.right() + 1);
 }
