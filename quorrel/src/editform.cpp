@@ -1,0 +1,270 @@
+#include "editform.h"
+
+#include "befehle.h"
+#include "dokumenttext.h"
+#include "frameform.h"
+#include "programm.h"
+
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/lineprinter.h"
+#include "platform/memo.h"
+#include "platform/services.h"
+#include "platform/textfile.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace quorrel {
+
+EditForm::EditForm(FrameForm *frame) : frame_(frame) {
+    setObjectName(QStringLiteral("EditForm"));
+    FileName = untitled();
+    setWindowTitle(untitled());
+
+    Editor = new platform::Memo(this);
+    Editor->setObjectName(QStringLiteral("Editor"));
+    schriftUndFarbe(Editor, QStringLiteral("Liberation Sans"), 13, QPalette::Text, Qt::black);
+    Editor->setText(QStringLiteral("\r\n"));
+    Editor->setModified(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Editor);
+
+    letzteSchrift_ = QApplication::font();
+    letzteSchrift_.setPointSize(8);
+    menuesBauen();
+}
+
+QMenu *EditForm::menue(const QString &titel) {
+    auto *m = new QMenu(titel, this);
+    menues_.push_back(m);
+    return m;
+}
+
+void EditForm::menuesBauen() {
+    QMenu *datei = menue(QStringLiteral("&Datei"));
+    frame_->neuMenueAnfuegen(datei);
+    datei->addAction(QStringLiteral("&Öffnen.."), frame_, &FrameForm::Open1Click);
+    datei->addAction(QStringLiteral("&Schließen"), this, [this] { unterfenster()->close(); });
+    datei->addAction(QStringLiteral("&Speichern"), this, &EditForm::Save1Click);
+    datei->addAction(QStringLiteral("Speichern &als..."), this, &EditForm::Saveas1Click);
+    datei->addAction(QStringLiteral("D&rucken"), this, &EditForm::Print1Click);
+    datei->addAction(QStringLiteral("Drucker eins&tellen.."), this,
+                     [this] { platform::linePrinter().setupDialog(this); });
+    datei->addAction(QStringLiteral("Testen..."));
+    datei->addSeparator();
+    datei->addAction(QStringLiteral("Browser einstellen"));
+    datei->addAction(QStringLiteral("Be&enden"), frame_, &QWidget::close);
+
+    QMenu *bearbeiten = menue(QStringLiteral("&Bearbeiten"));
+    Ausschneiden1 = bearbeiten->addAction(QStringLiteral("&Ausschneiden"), Editor, &QTextEdit::cut);
+    Kopieren1 = bearbeiten->addAction(QStringLiteral("&Kopieren"), Editor, &QTextEdit::copy);
+    Einfuegen1 = bearbeiten->addAction(QStringLiteral("&Einfügen"), Editor, &QTextEdit::paste);
+    Loeschen1 = bearbeiten->addAction(QStringLiteral("&Löschen"), this, &EditForm::loeschen);
+    bearbeiten->addSeparator();
+    AllesMarkieren1 =
+        bearbeiten->addAction(QStringLiteral("&Alles markieren"), Editor, &QTextEdit::selectAll);
+    connect(bearbeiten, &QMenu::aboutToShow, this, &EditForm::bearbeitenFreigeben);
+
+    QMenu *einstellung = menue(QStringLiteral("&Editoreinstellung"));
+    auto *ausrichtung = new QActionGroup(this);
+    Linksbuendig1 = einstellung->addAction(QStringLiteral("&Linksbündig"));
+    Rechtsbuendig1 = einstellung->addAction(QStringLiteral("&Rechtsbündig"));
+    Zentriert1 = einstellung->addAction(QStringLiteral("&zentriert"));
+    for (QAction *a : {Linksbuendig1, Rechtsbuendig1, Zentriert1}) {
+        a->setCheckable(true);
+        ausrichtung->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { ausrichten(a); });
+    }
+    Linksbuendig1->setChecked(true);
+    einstellung->addSeparator();
+    Zeilenumbruch1 = einstellung->addAction(QStringLiteral("autom. Zei&lenumbruch"));
+    Zeilenumbruch1->setCheckable(true);
+    Zeilenumbruch1->setChecked(true);
+    connect(Zeilenumbruch1, &QAction::triggered, this,
+            [this](bool an) { Editor->setWordWrap(an); });
+    einstellung->addSeparator();
+    einstellung->addAction(QStringLiteral("&Font..."), this, &EditForm::schriftWaehlen);
+
+    befehlsmenuesBauen();
+
+    PopupMenu1 = new QMenu(this);
+    Cut1 = PopupMenu1->addAction(QStringLiteral("Cu&t"), Editor, &QTextEdit::cut);
+    Copy1 = PopupMenu1->addAction(QStringLiteral("&Copy"), Editor, &QTextEdit::copy);
+    Paste1 = PopupMenu1->addAction(QStringLiteral("&Paste"), Editor, &QTextEdit::paste);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &EditForm::bearbeitenFreigeben);
+    Editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Editor, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(Editor->viewport()->mapToGlobal(pos)); });
+}
+
+// The insertion menus after the command table: an item runs its button's command, or inserts
+// into this window where it has no button.
+void EditForm::befehlsmenuesBauen() {
+    for (const char *titel : {"&HTML-Tags", "&Tabellen", "&Frames", "F&ormulare", "&Listen",
+                              "&Schrift", "Te&xtformatierung"})
+        menue(QString::fromUtf8(titel));
+    for (const Befehl &b : befehle()) {
+        QStringList pfad = QString::fromUtf8(b.menue).split(u'|', Qt::SkipEmptyParts);
+        if (pfad.isEmpty())
+            continue;
+        QMenu *ort = nullptr;
+        for (QMenu *m : menues_)
+            if (m->title() == pfad.first())
+                ort = m;
+        for (qsizetype i = 1; i + 1 < pfad.size(); ++i) {
+            QMenu *unter = nullptr;
+            for (QAction *a : ort->actions())
+                if (a->menu() && a->text() == pfad.at(i))
+                    unter = a->menu();
+            ort = unter ? unter : ort->addMenu(pfad.at(i));
+        }
+        QAction *eintrag = ort->addAction(pfad.last());
+        eintrag->setObjectName(QString::fromUtf8(b.name));
+        const Befehl *zeile = &b;
+        connect(eintrag, &QAction::triggered, this, [this, zeile] {
+            if (zeile->tafel == Tafel::Keine)
+                schnipselEinfuegen(*Editor, QString::fromUtf8(zeile->text));
+            else
+                frame_->ausfuehren(*zeile);
+        });
+    }
+}
+
+void EditForm::bearbeitenFreigeben() {
+    const QMimeData *ablage = QApplication::clipboard()->mimeData();
+    const bool text = ablage && ablage->hasText();
+    const bool auswahl = Editor->textCursor().hasSelection();
+    for (QAction *a : {Einfuegen1, Paste1})
+        a->setEnabled(text);
+    for (QAction *a : {Ausschneiden1, Cut1, Kopieren1, Copy1, Loeschen1})
+        a->setEnabled(auswahl);
+    AllesMarkieren1->setEnabled(true);
+}
+
+void EditForm::ausrichten(QAction *gewaehlt) {
+    for (QAction *a : {Linksbuendig1, Rechtsbuendig1, Zentriert1})
+        a->setChecked(a == gewaehlt);
+    Editor->setTextAlignment(gewaehlt == Rechtsbuendig1 ? Qt::AlignRight
+                             : gewaehlt == Zentriert1   ? Qt::AlignHCenter
+                                                        : Qt::AlignLeft);
+}
+
+void EditForm::schriftWaehlen() {
+    if (auto schrift = platform::dialogs().chooseFont(this, letzteSchrift_)) {
+        letzteSchrift_ = *schrift;
+        Editor->setFont(*schrift);
+    }
+}
+
+void EditForm::loeschen() {
+    Editor->textCursor().removeSelectedText();
+}
+
+QMdiSubWindow *EditForm::unterfenster() const {
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void EditForm::meldung(const QString &text) {
+    platform::dialogs().messageBox(this, text, platform::mb::OkOnly | platform::mb::Critical,
+                                   anwendungstitel());
+}
+
+bool EditForm::LoadEditorFile(const QString &path) {
+    const QString zuGross = QStringLiteral("Text überschreitet Memo-Kapazität");
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > memoKapazitaet) {
+        meldung(zuGross);
+        return false;
+    }
+    QByteArray inhalt;
+    try {
+        inhalt = platform::textfile::readAll(path);
+    } catch (const std::exception &) {
+        meldung(QStringLiteral("Kann Datei %1 nicht öffnen").arg(path));
+        return false;
+    }
+    const QString text = zeilenendenVereinheitlichen(platform::cp1252::decode(inhalt));
+    if (text.size() > memoKapazitaet) {
+        meldung(zuGross);
+        return false;
+    }
+    FileName = path;
+    setWindowTitle(dateinamenteil(path));
+    Editor->setText(text);
+    Editor->setModified(false);
+    return true;
+}
+
+bool EditForm::Save1Click() {
+    if (FileName == untitled())
+        return Saveas1Click();
+    try {
+        platform::textfile::saveAtomic(FileName, platform::cp1252::encode(Editor->text()));
+    } catch (const std::exception &) {
+        meldung(QStringLiteral("Kann Datei %1 nicht erstellen").arg(FileName));
+        return false;
+    }
+    Editor->setModified(false);
+    return true;
+}
+
+bool EditForm::Saveas1Click() {
+    platform::FileDialogRequest anfrage;
+    anfrage.filter = QStringLiteral("HTML Dokument|*.htm|Textdatei (*.txt)|*.txt|Alle Dateien|*.*");
+    anfrage.defaultExtension = QStringLiteral("htm");
+    anfrage.initialName = FileName;
+    anfrage.flags = platform::ofn::HideReadOnly;
+    const auto pfad = platform::dialogs().saveFile(this, anfrage);
+    if (!pfad)
+        return false;
+    FileName = *pfad;
+    setWindowTitle(dateinamenteil(FileName));
+    return Save1Click();
+}
+
+void EditForm::Print1Click() {
+    if (platform::linePrinter().printDialog(this))
+        frame_->TextDrucken(Editor->lines());
+}
+
+bool EditForm::CloseQuery() {
+    if (!Editor->modified())
+        return true;
+    const int antwort = platform::dialogs().messageBox(
+        this, QStringLiteral("Save changes to %1?").arg(FileName),
+        platform::mb::YesNoCancel | platform::mb::Question, QStringLiteral("Bestätigen"));
+    // A save that did not happen (dialog cancelled, file not written) keeps the window and text.
+    if (antwort == platform::mb::Yes)
+        return Save1Click();
+    return antwort == platform::mb::No;
+}
+
+void EditForm::ohneFrageSchliessen() {
+    ohneFrage_ = true;
+    if (QMdiSubWindow *w = unterfenster())
+        w->close();
+    else
+        close();
+}
+
+void EditForm::closeEvent(QCloseEvent *event) {
+    if (!ohneFrage_ && !CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    frame_->dokumentGeschlossen(this);
+}
+
+} // namespace quorrel

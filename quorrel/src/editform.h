@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QMdiSubWindow;
+class QMenu;
+
+namespace platform {
+class Memo;
+}
+
+namespace quorrel {
+
+class FrameForm;
+
+// The most characters a document may hold; a larger file is not opened.
+constexpr qsizetype memoKapazitaet = 2 * 1024 * 1024;
+
+// A document window: the memo holding the document, its file name, and its menus, which the
+// frame shows in its menu bar while the window is current.
+class EditForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditForm(FrameForm *frame);
+
+    platform::Memo *Editor;
+    QString FileName;
+
+    // The ten menus in the order the menu bar shows them.
+    const std::vector<QMenu *> &menues() const { return menues_; }
+    QMenu *PopupMenu1;
+    QAction *Ausschneiden1, *Kopieren1, *Einfuegen1, *Loeschen1, *AllesMarkieren1;
+    QAction *Cut1, *Copy1, *Paste1;
+    QAction *Linksbuendig1, *Rechtsbuendig1, *Zentriert1, *Zeilenumbruch1;
+
+    bool LoadEditorFile(const QString &path);
+    // False when the document was not written.
+    bool Save1Click();
+    bool Saveas1Click();
+    void Print1Click();
+    // True when the window may close: unchanged, answered Nein, or saved.
+    bool CloseQuery();
+    void ohneFrageSchliessen();
+    void loeschen();
+    QMdiSubWindow *unterfenster() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QMenu *menue(const QString &titel);
+    void menuesBauen();
+    void befehlsmenuesBauen();
+    void bearbeitenFreigeben();
+    void ausrichten(QAction *gewaehlt);
+    void schriftWaehlen();
+    void meldung(const QString &text);
+
+    FrameForm *frame_;
+    std::vector<QMenu *> menues_;
+    QFont letzteSchrift_;
+    bool ohneFrage_ = false;
+};
+
+} // namespace quorrel

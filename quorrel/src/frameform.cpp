@@ -1,0 +1,369 @@
+#include "frameform.h"
+
+#include "aboutbox.h"
+#include "bilder.h"
+#include "dokumenttext.h"
+#include "editform.h"
+#include "knopftafel.h"
+#include "programm.h"
+
+#include "platform/dialogs.h"
+#include "platform/lineprinter.h"
+#include "platform/memo.h"
+#include "platform/profile.h"
+#include "platform/services.h"
+#include "platform/system.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace quorrel {
+namespace {
+
+constexpr int helpFinder = 11;
+
+const QString oeffnenFilter() {
+    return QStringLiteral("HTML Dokument|*.htm|Textdateien (*.txt)|*.txt|Alle Dateien|*.*");
+}
+
+} // namespace
+
+FrameForm::FrameForm(QWidget *parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FrameForm"));
+    setWindowTitle(QStringLiteral("Fenwyl ZerEvidodov"));
+    setWindowIcon(bilder::programmsymbol());
+
+    auto ausloesen = [this](const Befehl &b) { ausfuehren(b); };
+    Panel2 = new Knopftafel(Tafel::Panel2, 61, ausloesen);
+    Panel1 = new Knopftafel(Tafel::Panel1, 65, ausloesen);
+    Panel3 = new Knopftafel(Tafel::Panel3, 45, ausloesen);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    mdiArea_ = new QMdiArea;
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto *mitte = new QWidget(this);
+    auto *spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(Panel2);
+    spalte->addWidget(Panel1);
+    spalte->addWidget(mdiArea_, 1);
+    spalte->addWidget(Panel3);
+    setCentralWidget(mitte);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(28);
+    QFont fett = StatusBar->font();
+    fett.setBold(true);
+    fett.setPointSize(10);
+    StatusBar->setFont(fett);
+    StatusBar->setSizeGripEnabled(false);
+    setStatusBar(StatusBar);
+
+    menuesBauen();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &FrameForm::fensterAktiviert);
+
+    BrowserPath = platform::profile::readString(einstellungsdatei(), QStringLiteral("Optionen"),
+                                                QStringLiteral("BRS"));
+    ButtonCheck();
+}
+
+// The client area announces its windows' going while the frame is half taken down.
+FrameForm::~FrameForm() {
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
+
+void FrameForm::neuMenueAnfuegen(QMenu *datei) {
+    QMenu *neu = datei->addMenu(QStringLiteral("&Neu"));
+    // The templates and Quick Page come with their own commands.
+    neu->addAction(QStringLiteral("&HTML Dokument"));
+    neu->addAction(QStringLiteral("&Frame Indexdatei"));
+    neu->addAction(QStringLiteral("&Quick Page"));
+}
+
+void FrameForm::menuesBauen() {
+    Datei = new QMenu(QStringLiteral("&Datei"), this);
+    neuMenueAnfuegen(Datei);
+    Datei->addAction(QStringLiteral("&Öffnen..."), this, &FrameForm::Open1Click);
+    Datei->addAction(QStringLiteral("Testen..."))->setEnabled(false);
+    Datei->addSeparator();
+    Datei->addAction(QStringLiteral("Browser einstellen"));
+    Datei->addAction(QStringLiteral("Be&enden"), this, &QWidget::close);
+
+    Fenster = new QMenu(QStringLiteral("&Fenster"), this);
+    Fenster->addAction(QStringLiteral("&Tile"), this, &FrameForm::nebeneinander);
+    Fenster->addAction(QStringLiteral("&Cascade"), mdiArea_, &QMdiArea::cascadeSubWindows);
+    Fenster->addAction(QStringLiteral("&Arrange icons"), this, &FrameForm::symboleAnordnen);
+    connect(Fenster, &QMenu::aboutToShow, this, &FrameForm::fensterlisteZeigen);
+
+    Hilfe = new QMenu(QStringLiteral("&?"), this);
+    Hilfe->addAction(QStringLiteral("&über"), this, [this] {
+        if (aboutBox)
+            aboutBox->exec();
+    });
+    Hilfe->addAction(QStringLiteral("&Hilfe"), this, [this] {
+        platform::showHelp(this, hilfedatei(), helpFinder, anwendungstitel());
+    });
+    menuesZeigen(nullptr);
+}
+
+void FrameForm::menuesZeigen(EditForm *dokument) {
+    menuBar()->clear();
+    if (dokument) {
+        for (QMenu *m : dokument->menues())
+            menuBar()->addMenu(m);
+    } else {
+        menuBar()->addMenu(Datei);
+    }
+    menuBar()->addMenu(Fenster);
+    menuBar()->addMenu(Hilfe);
+}
+
+void FrameForm::fensterlisteZeigen() {
+    for (QAction *a : fensterliste_)
+        delete a;
+    fensterliste_.clear();
+    const auto fenster = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    if (fenster.isEmpty())
+        return;
+    fensterliste_.push_back(Fenster->addSeparator());
+    int nummer = 1;
+    for (QMdiSubWindow *w : fenster) {
+        QAction *a =
+            Fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(w->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(w == mdiArea_->currentSubWindow());
+        connect(a, &QAction::triggered, this, [this, w] { mdiArea_->setActiveSubWindow(w); });
+        fensterliste_.push_back(a);
+    }
+}
+
+// One above the other, each as wide as the client area.
+void FrameForm::nebeneinander() {
+    std::vector<QMdiSubWindow *> fenster;
+    for (QMdiSubWindow *w : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (!w->isMinimized() && w->isVisible())
+            fenster.push_back(w);
+    if (fenster.empty())
+        return;
+    const QRect flaeche = mdiArea_->viewport()->rect();
+    const int hoehe = flaeche.height() / int(fenster.size());
+    for (std::size_t i = 0; i < fenster.size(); ++i) {
+        fenster[i]->showNormal();
+        fenster[i]->setGeometry(0, int(i) * hoehe, flaeche.width(), hoehe);
+    }
+}
+
+// The minimised windows in a row along the bottom.
+void FrameForm::symboleAnordnen() {
+    int x = 0;
+    const int unten = mdiArea_->viewport()->height();
+    for (QMdiSubWindow *w : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isMinimized())
+            continue;
+        w->move(x, unten - w->height());
+        x += w->width();
+    }
+}
+
+std::vector<EditForm *> FrameForm::dokumente() const {
+    std::vector<EditForm *> liste;
+    for (QMdiSubWindow *w : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        auto *dokument = qobject_cast<EditForm *>(w->widget());
+        if (dokument &&
+            std::find(dokumente_.begin(), dokumente_.end(), dokument) != dokumente_.end())
+            liste.push_back(dokument);
+    }
+    return liste;
+}
+
+EditForm *FrameForm::aktivesDokument() const {
+    QMdiSubWindow *w = mdiArea_->currentSubWindow();
+    if (!w)
+        return nullptr;
+    auto *dokument = qobject_cast<EditForm *>(w->widget());
+    return std::find(dokumente_.begin(), dokumente_.end(), dokument) != dokumente_.end() ? dokument
+                                                                                         : nullptr;
+}
+
+EditForm *FrameForm::neuesDokument() {
+    auto *dokument = new EditForm(this);
+    dokumente_.emplace_back(dokument);
+    QMdiSubWindow *fenster = mdiArea_->addSubWindow(dokument);
+    fenster->resize(435, 341);
+    fenster->show();
+    mdiArea_->setActiveSubWindow(fenster);
+    fensterAktiviert(fenster);
+    dokument->Editor->setFocus();
+    return dokument;
+}
+
+void FrameForm::fensterAktiviert(QMdiSubWindow *fenster) {
+    EditForm *dokument = fenster ? qobject_cast<EditForm *>(fenster->widget()) : nullptr;
+    if (dokument && std::find(dokumente_.begin(), dokumente_.end(), dokument) != dokumente_.end()) {
+        ButtonOn();
+        menuesZeigen(dokument);
+        return;
+    }
+    // No current window while a dialog or another program is in front: nothing changes.
+    if (dokumente().empty()) {
+        ButtonOFF();
+        menuesZeigen(nullptr);
+    }
+}
+
+void FrameForm::dokumentGeschlossen(EditForm *dokument) {
+    std::erase_if(dokumente_,
+                  [dokument](const QPointer<EditForm> &d) { return d.isNull() || d == dokument; });
+    if (dokumente_.empty()) {
+        ButtonOFF();
+        menuesZeigen(nullptr);
+    }
+}
+
+void FrameForm::ButtonCheck() {
+    if (dokumente().empty())
+        ButtonOFF();
+    else
+        ButtonOn();
+}
+
+std::vector<QToolButton *> FrameForm::speedButtons() const {
+    std::vector<QToolButton *> alle;
+    for (Knopftafel *tafel : {Panel1, Panel2, Panel3})
+        alle.insert(alle.end(), tafel->knoepfe().begin(), tafel->knoepfe().end());
+    return alle;
+}
+
+QToolButton *FrameForm::knopf(const QString &name) const {
+    for (QToolButton *k : speedButtons())
+        if (k->objectName() == name)
+            return k;
+    return nullptr;
+}
+
+void FrameForm::ButtonOn() {
+    for (QToolButton *k : speedButtons())
+        k->setEnabled(true);
+}
+
+void FrameForm::ButtonOFF() {
+    for (QToolButton *k : speedButtons())
+        k->setEnabled(false);
+    knopf(QStringLiteral("bOpen"))->setEnabled(true);
+}
+
+void FrameForm::ShowHint(const QString &hint) {
+    StatusBar->showMessage(hint);
+}
+
+bool FrameForm::event(QEvent *event) {
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void FrameForm::Open1Click() {
+    platform::FileDialogRequest anfrage;
+    anfrage.filter = oeffnenFilter();
+    anfrage.defaultExtension = QStringLiteral("htm");
+    anfrage.initialName = letzterName_;
+    anfrage.flags = platform::ofn::HideReadOnly;
+    if (auto pfad = platform::dialogs().openFile(this, anfrage)) {
+        letzterName_ = *pfad;
+        EditForm *dokument = neuesDokument();
+        // A window that could not take the file does not stay.
+        if (!dokument->LoadEditorFile(*pfad))
+            dokument->ohneFrageSchliessen();
+    }
+    ButtonCheck();
+}
+
+void FrameForm::TextDrucken(const QStringList &lines) {
+    platform::LinePrinter &drucker = platform::linePrinter();
+    bool fehler = false;
+    try {
+        drucker.beginJob();
+        for (const QString &line : lines)
+            drucker.printLine(QString(17, u' ') + line);
+    } catch (const std::exception &) {
+        fehler = true;
+    }
+    try {
+        drucker.endJob();
+    } catch (const std::exception &) {
+        fehler = true;
+    }
+    if (fehler)
+        platform::dialogs().messageBox(this, QStringLiteral("Fehler beim Drucken."),
+                                       platform::mb::OkOnly | platform::mb::Critical,
+                                       QStringLiteral("Fehler"));
+}
+
+void FrameForm::ausfuehren(const Befehl &befehl) {
+    if (befehl.art == Art::Oeffnen) {
+        Open1Click();
+        return;
+    }
+    EditForm *dokument = aktivesDokument();
+    if (!dokument)
+        return;
+    switch (befehl.art) {
+    case Art::Schnipsel:
+        schnipselEinfuegen(*dokument->Editor, QString::fromUtf8(befehl.text));
+        break;
+    case Art::Speichern:
+        dokument->Save1Click();
+        break;
+    case Art::Drucken:
+        dokument->Print1Click();
+        break;
+    case Art::Ausschneiden:
+        dokument->Editor->cut();
+        break;
+    case Art::Kopieren:
+        dokument->Editor->copy();
+        break;
+    case Art::Einfuegen:
+        dokument->Editor->paste();
+        break;
+    case Art::Loeschen:
+        dokument->loeschen();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrameForm::closeEvent(QCloseEvent *event) {
+    const std::vector<EditForm *> offen = dokumente();
+    for (EditForm *dokument : offen) {
+        if (!dokument->CloseQuery()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (EditForm *dokument : offen)
+        dokument->ohneFrageSchliessen();
+    platform::profile::writeString(einstellungsdatei(), QStringLiteral("Optionen"),
+                                   QStringLiteral("BRS"), BrowserPath);
+    event->accept();
+}
+
+} // namespace quorrel

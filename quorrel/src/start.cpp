@@ -1,0 +1,47 @@
+#include "start.h"
+
+#include "aboutbox.h"
+#include "frameform.h"
+#include "linkform.h"
+#include "quickpageform.h"
+#include "splashform.h"
+
+#include <QCoreApplication>
+
+namespace quorrel {
+namespace {
+std::function<void(const char *)> &beobachter() {
+    static std::function<void(const char *)> b;
+    return b;
+}
+void erzeugt(const char *form) {
+    if (beobachter())
+        beobachter()(form);
+}
+} // namespace
+
+void beiErzeugung(std::function<void(const char *form)> b) {
+    beobachter() = std::move(b);
+}
+
+std::unique_ptr<FrameForm> programmStarten() {
+    auto splash = std::make_unique<SplashForm>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    auto frame = std::make_unique<FrameForm>();
+    erzeugt("FrameForm");
+    frame->linkForm = new LinkForm(frame.get());
+    erzeugt("LinkForm");
+    frame->aboutBox = new AboutBox(frame.get());
+    erzeugt("AboutBox");
+    frame->quickPageForm = new QuickPageForm(frame.get());
+    erzeugt("QuickPageForm");
+    splash.reset();
+
+    frame->showMaximized();
+    return frame;
+}
+
+} // namespace quorrel
