@@ -277,7 +277,18 @@ void MDIForm1::closeEvent(QCloseEvent *event) {
 }
 
 Form2 *MDIForm1::aktivesDokument() const {
+    // A document shown while the main window is disabled is not activated (a disabled sub-window
+    // refuses it): until the window is enabled again, the area reports no document or the one
+    // before, though the new one is in front.
+    if (zeigen_ && area_->subWindowList().contains(zeigen_.data()))
+        return qobject_cast<Form2 *>(zeigen_->widget());
     QMdiSubWindow *sub = area_->currentSubWindow();
+    if (!sub) {
+        const QList<QMdiSubWindow *> verlauf =
+            area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (!verlauf.isEmpty())
+            sub = verlauf.constLast();
+    }
     return sub ? qobject_cast<Form2 *>(sub->widget()) : nullptr;
 }
 
@@ -303,6 +314,18 @@ void MDIForm1::dokumentZeigen(Form2 *dokument) {
         return;
     sub->showMaximized();
     area_->setActiveSubWindow(sub);
+    if (area_->currentSubWindow() != sub)
+        zeigen_ = sub;
+}
+
+void MDIForm1::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled() && zeigen_) {
+        QPointer<QMdiSubWindow> sub = zeigen_;
+        zeigen_.clear();
+        if (area_->subWindowList().contains(sub.data()))
+            area_->setActiveSubWindow(sub);
+    }
 }
 
 void MDIForm1::widmungPruefen() {
