@@ -6,6 +6,7 @@
 #include "hauptmodul.h"
 #include "mdiform1.h"
 #include "pfade.h"
+#include "urlregel.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/htmlview.h"
@@ -128,7 +129,7 @@ void Quickview::vorschauquick() {
             throw platform::RuntimeError(platform::err::NoObject);
         sub->showMaximized();
         main->mdiArea()->setActiveSubWindow(sub);
-        viewer->HTML1->load(QStringLiteral("file:///") + pfad);
+        viewer->HTML1->load(dateiAdresse(pfad));
     } catch (const platform::RuntimeError &) {
         fehlerBeimLaden();
     }

@@ -106,6 +106,11 @@ TEST_F(HtmlViewerTest, LoaderStartsWithOkDisabledAndComposesAFileAddress) {
         QTest::keyClicks(dialog.Text3, " x\\y.htm");
         EXPECT_EQ(dialog.Text4->text(), QString("file:///index.htm x\\y.htm"));
 
+        // An absolute path brings its own slash.
+        dialog.Text3->selectAll();
+        QTest::keyClicks(dialog.Text3, "/srv/web/a.html");
+        EXPECT_EQ(dialog.Text4->text(), QString("file:///srv/web/a.html"));
+
         // Clearing the path gives "file://", which keeps OK enabled.
         dialog.Text3->selectAll();
         QTest::keyClick(dialog.Text3, Qt::Key_Backspace);
@@ -130,7 +135,8 @@ TEST_F(HtmlViewerTest, FileButtonFillsThePathAndOkShowsThePageInTheViewer) {
     const QString seite = writeFile("seite.htm", "<p>lokal \xE4</p>");
     d.dialogs->fileAnswers.push_back(seite);
     d.dialogs->fileAnswers.push_back(std::nullopt);
-    const QString adresse = "file:///" + seite;
+    ASSERT_TRUE(seite.startsWith('/'));
+    const QString adresse = "file://" + seite;
     mitDialog([&](Urlquick &dialog) {
         dialog.Command3->click();
         EXPECT_EQ(dialog.Text3->text(), seite);

@@ -145,7 +145,7 @@ TEST_F(QuickviewTest, ViewerHidesEditingAndToolWindowsUntilADocumentIsActiveAgai
     const QString kopie = Quickview::tempPfad();
     EXPECT_EQ(readFile(kopie), QByteArray("<h1>zwei</h1>\r\n<p>Gr\xFC\xDF"
                                           "e</p>\r\n"));
-    EXPECT_EQ(viewer()->HTML1->url(), "file:///" + kopie);
+    EXPECT_EQ(viewer()->HTML1->url(), "file://" + kopie); // an absolute path
     EXPECT_EQ(gezeigt(), QString::fromUtf8("zwei\nGrüße"));
     // The viewer fills its window.
     EXPECT_EQ(viewer()->HTML1->geometry(), viewer()->rect());
@@ -272,7 +272,7 @@ TEST_F(QuickviewTest, CopyGoesToTheWindowsDirectoryWhenTempCannotBeWritten) {
     neu()->Text1->setText("<p>ersatz</p>");
     vorschau();
     EXPECT_EQ(readFile(ersatz), QByteArray("<p>ersatz</p>\r\n"));
-    EXPECT_EQ(viewer()->HTML1->url(), "file:///" + ersatz);
+    EXPECT_EQ(viewer()->HTML1->url(), "file://" + ersatz); // an absolute path
     EXPECT_EQ(gezeigt(), QString("ersatz"));
 
     trigger("schliessen");
