@@ -62,7 +62,8 @@ void fehlerBeimLaden() {
 
 void kopieSchreiben(const QString &pfad) {
     const QString text = aktivesDokument().Text1->text() + QStringLiteral("\r\n");
-    platform::textfile::saveAtomic(pfad, platform::cp1252::encode(text));
+    platform::textfile::saveAtomic(pfad, platform::cp1252::encode(text),
+                                   platform::textfile::Links::Replace);
 }
 
 // Writes the copy in the TEMP folder, else in the Windows directory; "" when neither works.
@@ -101,7 +102,8 @@ Quickview::Quickview(QWidget *parent) : QWidget(parent), HTML1(new platform::Htm
 }
 
 QString Quickview::tempPfad() {
-    return QDir(platform::tempFolder()).filePath(dateiname);
+    const QString ordner = platform::tempFolder();
+    return ordner.isEmpty() ? QString() : QDir(ordner).filePath(dateiname);
 }
 
 void Quickview::vorschauquick() {
