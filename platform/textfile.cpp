@@ -66,9 +66,8 @@ void saveInPlace(const QString &path, const QByteArray &bytes) {
 void saveReplacing(const QString &path, const QByteArray &bytes, const struct stat *old) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw RuntimeError(QFileInfo(QFileInfo(path).absolutePath()).isDir()
-                               ? err::PermissionDenied
-                               : err::PathNotFound);
+        throw RuntimeError(QFileInfo(QFileInfo(path).absolutePath()).isDir() ? err::PermissionDenied
+                                                                             : err::PathNotFound);
     }
     // The new file keeps the old one's owner where the user may give it; where not, it is the
     // user's own, as any file the user creates.

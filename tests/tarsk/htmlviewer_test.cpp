@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "support/warten.h"
 #include "quickview1.h"
+#include "support/warten.h"
 #include "tagengine.h"
 #include "urlquick.h"
 
@@ -284,4 +284,27 @@ TEST_F(HtmlViewerTest, ViewerTakesTheSpaceBetweenTheStrips) {
     EXPECT_EQ(viewer()->Picture2->geometry(), QRect(0, 0, 600, 25));
     viewer()->resize(120, 40);
     EXPECT_EQ(viewer()->HTML1->height(), 0);
+}
+
+TEST_F(HtmlViewerTest, LoopingAndSilentServersEndTheRetrievalWithTheViewersGermanFailure) {
+    testing_doubles::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    server.pages["/a.htm"] = {"text/html", {}, 302, server.url("/b.htm").toLatin1()};
+    server.pages["/b.htm"] = {"text/html", {}, 302, server.url("/a.htm").toLatin1()};
+    server.pages["/still.htm"] = {
+        "text/html", {}, 200, {}, testing_doubles::HttpServer::Mode::Silent};
+    server.pages["/gut.htm"] = {"text/html", "<p>gut</p>"};
+
+    laden(server.url("/gut.htm"));
+    laden(server.url("/a.htm"));
+    EXPECT_EQ(viewer()->HTML1->lastError(),
+              QString("Die Seite leitet zu oft weiter und kann nicht geladen werden."));
+    EXPECT_TRUE(gezeigt().isEmpty()); // nothing stale under the new address
+    EXPECT_EQ(viewer()->Label1->text(), server.url("/a.htm"));
+
+    viewer()->HTML1->setIdleTimeout(300);
+    laden(server.url("/still.htm"));
+    EXPECT_EQ(viewer()->HTML1->lastError(),
+              QString("Der Server antwortet nicht (Zeitüberschreitung)."));
+    EXPECT_TRUE(d.dialogs->messages.empty()); // failures reported later get no box
 }
