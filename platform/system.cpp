@@ -25,13 +25,9 @@ void setDefaultPointer() {
         QApplication::restoreOverrideCursor();
 }
 
-bool hourglassShown() {
-    return QApplication::overrideCursor() != nullptr;
-}
+bool hourglassShown() { return QApplication::overrideCursor() != nullptr; }
 
-void doEvents() {
-    QCoreApplication::processEvents();
-}
+void doEvents() { QCoreApplication::processEvents(); }
 
 namespace {
 
@@ -44,13 +40,9 @@ QString ensured(QStandardPaths::StandardLocation location) {
 
 } // namespace
 
-QString windowsDirectory() {
-    return ensured(QStandardPaths::AppConfigLocation);
-}
+QString windowsDirectory() { return ensured(QStandardPaths::AppConfigLocation); }
 
-QString programFolder() {
-    return ensured(QStandardPaths::AppDataLocation);
-}
+QString programFolder() { return ensured(QStandardPaths::AppDataLocation); }
 
 QString tempFolder() {
     // Fixed file names in a shared temp folder let another user plant a link there: the user's
