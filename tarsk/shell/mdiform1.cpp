@@ -131,6 +131,11 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
                         platform::twipsToPixels(135));
     connect(Label2, &Klickfeld::doubleClicked, this, &MDIForm1::widmungPruefen);
 
+    // A window the user or the program activates is the active document from then on.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        if (sub)
+            zeigen_.clear();
+    });
     menusBauen();
     werkzeugleisteBauen();
     quickhilfeBauen();
@@ -314,7 +319,9 @@ void MDIForm1::dokumentZeigen(Form2 *dokument) {
         return;
     sub->showMaximized();
     area_->setActiveSubWindow(sub);
-    if (area_->currentSubWindow() != sub)
+    if (isEnabled())
+        zeigen_.clear();
+    else
         zeigen_ = sub;
 }
 

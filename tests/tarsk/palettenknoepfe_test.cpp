@@ -246,8 +246,12 @@ TEST_P(FirstClickAfterNew, InsertsIntoTheNewDocument) {
     EXPECT_NE(doc, erstes);
     EXPECT_EQ(doc->caption(), QString("unbenannt2"));
     EXPECT_EQ(doc->Text1->text().left(13), QString("<html></html>"));
-    if (andereOffen)
+    if (andereOffen) {
         EXPECT_EQ(erstes->Text1->text(), vorher);
+        // Picking the other window afterwards makes it the active document again.
+        main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(erstes->parentWidget()));
+        EXPECT_EQ(active(), erstes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Colouring, FirstClickAfterNew,
