@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
