@@ -80,7 +80,10 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
     QFileDialog dialog(parent, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setNameFilters(QtDialogs::nameFilters(request.filter));
+    const QStringList filters = QtDialogs::nameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(request.filterIndex - 1));
     if (mode == QFileDialog::AcceptOpen)
         dialog.setFileMode((request.flags & ofn::FileMustExist) ? QFileDialog::ExistingFile
                                                                 : QFileDialog::AnyFile);

@@ -47,6 +47,7 @@ struct FileDialogRequest {
     QString defaultExtension;
     QString initialName;
     int flags = 0;
+    int filterIndex = 1; // the filter the dialog opens on, counted from 1
 };
 
 struct ColorDialogRequest {

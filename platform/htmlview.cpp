@@ -14,10 +14,36 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
-constexpr int transferTimeoutMs = 30000;
+const QString tooLarge =
+    QStringLiteral("Die Seite ist größer als 8 MB; nur ihr Anfang wird angezeigt.");
+
+// Qt's own texts for these are English, and a redirect loop would otherwise show an empty page.
+QString networkError(const QNetworkReply &reply, bool timedOut) {
+    switch (reply.error()) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        if (timedOut || reply.error() == QNetworkReply::TimeoutError)
+            return QStringLiteral("Der Server antwortet nicht (Zeitüberschreitung).");
+        return QStringLiteral("Der Abruf wurde abgebrochen.");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("Die Seite leitet zu oft weiter und kann nicht geladen werden.");
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("Die Seite leitet auf eine unsichere Adresse weiter.");
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Der Server hat die Verbindung abgelehnt.");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Der Server wurde nicht gefunden.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Der Server hat die Verbindung vorzeitig geschlossen.");
+    default:
+        return QStringLiteral("Die Seite kann nicht geladen werden.");
+    }
+}
 
 enum class Kind { Refused, Local, Network };
 
@@ -118,10 +144,19 @@ void HtmlView::load(const QString &address) {
         return;
     }
     QNetworkRequest request(parsed.networkUrl);
-    request.setTransferTimeout(transferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(idleTimeoutMs_);
+    request.setMaximumRedirectsAllowed(20);
+    received_.clear();
+    truncated_ = false;
     reply_ = network_->get(request);
+    // Qt would otherwise keep every byte the server sends until the reply ends.
+    reply_->setReadBufferSize(1 << 20);
+    connect(reply_, &QNetworkReply::readyRead, this, [this, reply = reply_.data()] {
+        if (reply == reply_)
+            receive(reply);
+    });
     connect(reply_, &QNetworkReply::finished, this,
             [this, reply = reply_.data()] { networkFinished(reply); });
 }
@@ -141,11 +176,22 @@ void HtmlView::readLocal(quint64 generation, const QString &path) {
         finish(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(path));
         return;
     }
-    const QByteArray bytes = in.readAll();
+    QByteArray bytes = in.read(maxPageBytes + 1);
+    const bool zuGross = bytes.size() > maxPageBytes;
+    bytes.truncate(maxPageBytes);
     localFolder_ = QFileInfo(file).absolutePath();
     const QString suffix = QFileInfo(file).suffix().toLower();
     showPage(decode(bytes), suffix == u"txt");
-    finish({});
+    finish(zuGross ? tooLarge : QString(), true);
+}
+
+void HtmlView::receive(QNetworkReply *reply) {
+    received_.append(reply->read(maxPageBytes + 1 - received_.size()));
+    if (received_.size() > maxPageBytes) {
+        received_.truncate(maxPageBytes);
+        truncated_ = true;
+        reply->abort(); // finishes the reply: what arrived is shown
+    }
 }
 
 void HtmlView::networkFinished(QNetworkReply *reply) {
@@ -153,9 +199,18 @@ void HtmlView::networkFinished(QNetworkReply *reply) {
     if (reply != reply_)
         return;
     reply_ = nullptr;
+    if (!truncated_)
+        receive(reply);
+    const QByteArray bytes = std::exchange(received_, QByteArray());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        finish(reply->errorString());
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool redirectFailed = error == QNetworkReply::TooManyRedirectsError ||
+                                error == QNetworkReply::InsecureRedirectError ||
+                                (status.toInt() >= 300 && status.toInt() < 400);
+    if (!truncated_ &&
+        (!status.isValid() || redirectFailed || error == QNetworkReply::OperationCanceledError ||
+         error == QNetworkReply::TimeoutError)) {
+        finish(networkError(*reply, error == QNetworkReply::OperationCanceledError));
         return;
     }
     if (reply->url() != reply->request().url())
@@ -169,8 +224,8 @@ void HtmlView::networkFinished(QNetworkReply *reply) {
         return;
     }
     localFolder_.clear();
-    showPage(decode(reply->readAll(), charsetParameter(contentType)), mime == "text/plain");
-    finish({});
+    showPage(decode(bytes, charsetParameter(contentType)), mime == "text/plain");
+    finish(truncated_ ? tooLarge : QString(), true);
 }
 
 void HtmlView::showPage(const QString &text, bool plain) {
@@ -181,9 +236,9 @@ void HtmlView::showPage(const QString &text, bool plain) {
         setHtml(text);
 }
 
-void HtmlView::finish(const QString &error) {
+void HtmlView::finish(const QString &error, bool pageShown) {
     error_ = error;
-    if (!error.isEmpty()) {
+    if (!error.isEmpty() && !pageShown) {
         // Nothing stale stays on show under the new address.
         source_.clear();
         localFolder_.clear();

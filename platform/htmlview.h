@@ -29,8 +29,14 @@ public:
     // The text of the page shown, decoded; empty before the first page.
     QString sourceText() const { return source_; }
     bool retrieving() const { return retrieving_; }
-    // Why the last retrieval showed nothing; empty when it got a page.
+    // Why the last retrieval failed, in German; empty when it got its whole page. A page cut off
+    // at the size bound is shown as far as it arrived and still gives a failure.
     QString lastError() const { return error_; }
+
+    // No page is held beyond this many bytes.
+    static constexpr qsizetype maxPageBytes = 8 * 1024 * 1024;
+    // A retrieval ends when the server sends nothing for this long.
+    void setIdleTimeout(int milliseconds) { idleTimeoutMs_ = milliseconds; }
 
     // Page bytes as text: a byte order mark, else the charset named (by the server or the
     // page's meta tag), else Windows-1252.
@@ -49,9 +55,10 @@ protected:
 
 private:
     void readLocal(quint64 generation, const QString &path);
+    void receive(QNetworkReply *reply);
     void networkFinished(QNetworkReply *reply);
     void showPage(const QString &text, bool plain);
-    void finish(const QString &error);
+    void finish(const QString &error, bool pageShown = false);
     void cancelReply();
     void followLink(const QUrl &link);
 
@@ -62,6 +69,9 @@ private:
     QString url_;
     QString source_;
     QString error_;
+    QByteArray received_;
+    bool truncated_ = false;
+    int idleTimeoutMs_ = 30000;
     QString localFolder_; // folder of the local page shown, for its images and links
 };
 

@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -41,8 +45,22 @@ QString windowsDirectory() { return ensured(QStandardPaths::AppConfigLocation); 
 QString programFolder() { return ensured(QStandardPaths::AppDataLocation); }
 
 QString tempFolder() {
-    QString temp = qEnvironmentVariable("TEMP");
-    return temp.isEmpty() ? QDir::tempPath() : temp;
+    // Fixed file names in a shared temp folder let another user plant a link there: the user's
+    // runtime folder, which nobody else can write, stands in for it.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (path.isEmpty())
+        return {};
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (::mkdir(native.constData(), 0700) != 0 || ::lstat(native.constData(), &st) != 0)
+            return {};
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return {};
+    if ((st.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return {};
+    return path;
 }
 
 void showHelp(QWidget *parent, const QString &helpFile, int command, const QString &title) {

@@ -18,6 +18,8 @@ void doEvents();
 // Stand-ins for the folders of the Windows platform.
 QString windowsDirectory();
 QString programFolder();
+// The folder for fixed temporary files: the user's own runtime folder (0700, created on
+// demand); "" when it cannot be had.
 QString tempFolder();
 
 // Help files are not viewable here; the command says so in a message box.

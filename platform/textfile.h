@@ -9,7 +9,15 @@ namespace platform::textfile {
 qint64 length(const QString &path);
 QByteArray readAll(const QString &path);
 
-// Writes through a temporary file and a rename: a failure leaves the old file as it was.
-void saveAtomic(const QString &path, const QByteArray &bytes);
+enum class Links {
+    Follow,  // a name that is a symbolic link saves into the file it points to
+    Replace, // the link itself is replaced, its target never touched
+};
+
+// Saves without destroying the old file on a failure. A regular file is replaced through a
+// temporary file and a rename, keeping its permissions and, where allowed, its owner; a file
+// with further hard links is written through in place once the new text is safely on disk beside
+// it; a character device is written in place; anything else (a FIFO, a folder) is refused.
+void saveAtomic(const QString &path, const QByteArray &bytes, Links links = Links::Follow);
 
 } // namespace platform::textfile

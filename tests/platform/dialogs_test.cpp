@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -58,6 +61,44 @@ TEST(QtDialogs, FilterTextBecomesNameFilters) {
     EXPECT_EQ(QtDialogs::nameFilters("HTML-Dateien *.htm;*.html|*.html;*.htm|Alle Dateien *.*|*.*"),
               QStringList({"HTML-Dateien *.htm;*.html (*.html *.htm)", "Alle Dateien *.* (*)"}));
     EXPECT_TRUE(QtDialogs::nameFilters("").isEmpty());
+}
+
+// The file dialogs speak German and open on the filter asked for.
+TEST(QtDialogs, FileDialogsAreGermanAndOpenOnTheAskedFilter) {
+    QtDialogs dialogs;
+    const struct {
+        bool save;
+        int filterIndex;
+        const char *accept;
+        const char *filter;
+    } cases[] = {{false, 2, "Öffnen", "*.* (*)"},
+                 {false, 1, "Öffnen", "*.exe;*.com (*.exe *.com)"},
+                 {true, 2, "Speichern", "*.* (*)"}};
+    for (const auto &c : cases) {
+        QString accept, cancel, filter;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            ASSERT_NE(buttons, nullptr);
+            const auto rolle = c.save ? QDialogButtonBox::Save : QDialogButtonBox::Open;
+            if (QPushButton *b = buttons->button(rolle))
+                accept = b->text().remove('&');
+            if (QPushButton *b = buttons->button(QDialogButtonBox::Cancel))
+                cancel = b->text().remove('&');
+            filter = dialog->selectedNameFilter();
+            dialog->reject();
+        });
+        FileDialogRequest request;
+        request.filter = "*.exe;*.com|*.exe;*.com|*.*|*.*";
+        request.filterIndex = c.filterIndex;
+        const auto name = c.save ? dialogs.saveFile(nullptr, request)
+                                 : dialogs.openFile(nullptr, request);
+        EXPECT_FALSE(name.has_value());
+        EXPECT_EQ(accept, QString(c.accept));
+        EXPECT_EQ(cancel, QString("Abbrechen"));
+        EXPECT_EQ(filter, QString(c.filter));
+    }
 }
 
 TEST(Settings, ValuesPersistPerApplicationAndSection) {

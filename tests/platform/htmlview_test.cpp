@@ -229,3 +229,41 @@ TEST_F(HtmlViewTest, MouseMovementOverThePageIsReported) {
     QApplication::sendEvent(view.viewport(), &move);
     EXPECT_EQ(moves.count(), 1);
 }
+
+// Hostile servers: each retrieval ends, with a German failure and nothing held beyond the bound.
+TEST_F(HtmlViewTest, EndlessLoopingAndSilentServersEndWithAGermanFailure) {
+    using Mode = testing_doubles::HttpServer::Mode;
+    testing_doubles::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    const QByteArray lot = "<p>" + QByteArray(64 * 1024 - 7, 'x') + "</p>\n";
+    server.pages["/endlos.htm"] = {"text/html", lot, 200, {}, Mode::Endless};
+    server.pages["/a.htm"] = {"text/html", {}, 302, server.url("/b.htm").toLatin1()};
+    server.pages["/b.htm"] = {"text/html", {}, 302, server.url("/a.htm").toLatin1()};
+    server.pages["/still.htm"] = {"text/html", {}, 200, {}, Mode::Silent};
+    view.setIdleTimeout(300);
+    const struct {
+        const char *path;
+        QString error;
+        bool pageShown;
+    } cases[] = {
+        {"/endlos.htm", "Die Seite ist größer als 8 MB; nur ihr Anfang wird angezeigt.", true},
+        {"/a.htm", "Die Seite leitet zu oft weiter und kann nicht geladen werden.", false},
+        {"/still.htm", "Der Server antwortet nicht (Zeitüberschreitung).", false},
+    };
+    for (const auto &c : cases) {
+        loadAndWait(server.url(c.path));
+        EXPECT_EQ(view.lastError(), c.error) << c.path;
+        if (c.pageShown) {
+            EXPECT_EQ(view.sourceText().size(), HtmlView::maxPageBytes);
+            EXPECT_TRUE(view.sourceText().startsWith(QString::fromLatin1(lot))) << c.path;
+            EXPECT_TRUE(view.toPlainText().startsWith("xxxx")) << c.path;
+        } else {
+            EXPECT_EQ(view.sourceText(), QString()) << c.path;
+            EXPECT_EQ(view.toPlainText(), QString()) << c.path;
+        }
+    }
+    // The endless page stopped flowing soon after the bound.
+    EXPECT_LT(server.sent, 2 * HtmlView::maxPageBytes);
+    // The loop was followed a bounded number of times.
+    EXPECT_LT(server.requested.size(), 30u);
+}

@@ -1,9 +1,15 @@
 #include "fixture.h"
 
+#include "support/fifo.h"
+
 #include "dokument/dateibefehle.h"
+#include "platform/runtimeerror.h"
 #include "platform/system.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 using namespace tarsk;
 using platform::mb::Cancel;
@@ -277,4 +283,50 @@ TEST_F(TarskTest, AFailedLoadReportsOnceAndRestoresTheWindow) {
         EXPECT_FALSE(platform::hourglassShown());
         EXPECT_EQ(main->Text2->text(), QString());
     }
+}
+
+TEST_F(TarskTest, SavingOntoAFifoIsRefusedLikeAFailedSave) {
+    testing_support::WatchedFifo fifo(dir.filePath("rohr.htm"));
+    Form2 *doc = neu();
+    doc->Text1->setSelText("x");
+    ASSERT_TRUE(doc->geandert);
+    d.dialogs->fileAnswers.push_back(fifo.path());
+    trigger("speichern");
+    EXPECT_TRUE(fifo.finish()) << "the save blocked on the FIFO";
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text,
+              platform::RuntimeError(platform::err::PathFileAccess).description());
+    EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::Exclamation);
+    EXPECT_EQ(d.dialogs->messages[0].title, QString("Pelmo"));
+    EXPECT_TRUE(hm().speichernabgebrochen);
+    EXPECT_TRUE(doc->geandert);
+    EXPECT_EQ(doc->caption(), QString("unbenannt1"));
+}
+
+TEST_F(TarskTest, SavingAFileWithASecondLinkKeepsBothNamesTogether) {
+    const QString path = writeFile("seite.htm", "<p>Alt</p>\r\n");
+    const QString other = dir.filePath("zweiter.htm");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    Form2 *doc = open(path);
+    doc->Text1->select(3, 3);
+    doc->Text1->setSelText("Neu");
+    trigger("speichern");
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    EXPECT_FALSE(doc->geandert);
+    EXPECT_EQ(readFile(path), QByteArray("<p>Neu</p>\r\n"));
+    EXPECT_EQ(readFile(other), QByteArray("<p>Neu</p>\r\n"));
+}
+
+TEST_F(TarskTest, SavingAnotherUsersFileKeepsItsOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may save another user's file";
+    const QString path = writeFile("fremd.htm", "<p>Alt</p>\r\n");
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4321, 8765), 0);
+    Form2 *doc = open(path);
+    doc->Text1->setSelText("x");
+    trigger("speichern");
+    EXPECT_EQ(readFile(path), QByteArray("x<p>Alt</p>\r\n"));
+    const QFileInfo info(path);
+    EXPECT_EQ(info.ownerId(), 4321u);
+    EXPECT_EQ(info.groupId(), 8765u);
 }

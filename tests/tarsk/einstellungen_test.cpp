@@ -75,6 +75,7 @@ TEST_F(OptionsTest, PickedBrowserGoesIntoTheFieldAndAbbrechenWritesNothing) {
     EXPECT_EQ(call.request.title, QString("Browser auswählen"));
     EXPECT_EQ(call.request.filter, QString("*.exe;*.com|*.exe;*.com|*.*|*.*"));
     EXPECT_EQ(call.request.flags, 2054);
+    EXPECT_EQ(call.request.filterIndex, 2); // all files: programs here have no extension
     for (const char *key : {"browser", "splash", "Color"})
         EXPECT_FALSE(stored(key)) << key;
 }

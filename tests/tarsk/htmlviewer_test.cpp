@@ -106,6 +106,11 @@ TEST_F(HtmlViewerTest, LoaderStartsWithOkDisabledAndComposesAFileAddress) {
         QTest::keyClicks(dialog.Text3, " x\\y.htm");
         EXPECT_EQ(dialog.Text4->text(), QString("file:///index.htm x\\y.htm"));
 
+        // An absolute path brings its own slash.
+        dialog.Text3->selectAll();
+        QTest::keyClicks(dialog.Text3, "/srv/web/a.html");
+        EXPECT_EQ(dialog.Text4->text(), QString("file:///srv/web/a.html"));
+
         // Clearing the path gives "file://", which keeps OK enabled.
         dialog.Text3->selectAll();
         QTest::keyClick(dialog.Text3, Qt::Key_Backspace);
@@ -130,7 +135,8 @@ TEST_F(HtmlViewerTest, FileButtonFillsThePathAndOkShowsThePageInTheViewer) {
     const QString seite = writeFile("seite.htm", "<p>lokal \xE4</p>");
     d.dialogs->fileAnswers.push_back(seite);
     d.dialogs->fileAnswers.push_back(std::nullopt);
-    const QString adresse = "file:///" + seite;
+    ASSERT_TRUE(seite.startsWith('/'));
+    const QString adresse = "file://" + seite;
     mitDialog([&](Urlquick &dialog) {
         dialog.Command3->click();
         EXPECT_EQ(dialog.Text3->text(), seite);
@@ -278,4 +284,27 @@ TEST_F(HtmlViewerTest, ViewerTakesTheSpaceBetweenTheStrips) {
     EXPECT_EQ(viewer()->Picture2->geometry(), QRect(0, 0, 600, 25));
     viewer()->resize(120, 40);
     EXPECT_EQ(viewer()->HTML1->height(), 0);
+}
+
+TEST_F(HtmlViewerTest, LoopingAndSilentServersEndTheRetrievalWithTheViewersGermanFailure) {
+    testing_doubles::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    server.pages["/a.htm"] = {"text/html", {}, 302, server.url("/b.htm").toLatin1()};
+    server.pages["/b.htm"] = {"text/html", {}, 302, server.url("/a.htm").toLatin1()};
+    server.pages["/still.htm"] = {
+        "text/html", {}, 200, {}, testing_doubles::HttpServer::Mode::Silent};
+    server.pages["/gut.htm"] = {"text/html", "<p>gut</p>"};
+
+    laden(server.url("/gut.htm"));
+    laden(server.url("/a.htm"));
+    EXPECT_EQ(viewer()->HTML1->lastError(),
+              QString("Die Seite leitet zu oft weiter und kann nicht geladen werden."));
+    EXPECT_TRUE(gezeigt().isEmpty()); // nothing stale under the new address
+    EXPECT_EQ(viewer()->Label1->text(), server.url("/a.htm"));
+
+    viewer()->HTML1->setIdleTimeout(300);
+    laden(server.url("/still.htm"));
+    EXPECT_EQ(viewer()->HTML1->lastError(),
+              QString("Der Server antwortet nicht (Zeitüberschreitung)."));
+    EXPECT_TRUE(d.dialogs->messages.empty()); // failures reported later get no box
 }

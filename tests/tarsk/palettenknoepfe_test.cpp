@@ -219,3 +219,40 @@ TEST_F(PaletteButtonTest, EveryPanelHoldsItsButtonsSideBySideWithoutOverlap) {
     auto *small = main->leiste2->findChild<QPushButton *>("Command91");
     EXPECT_EQ(small->geometry(), QRect(0, 4200 / 15, 1095 / 15, 255 / 15));
 }
+
+// The first click after "Neu" goes into the new document, whether the insertion colours or
+// not and whether other documents were open before.
+class FirstClickAfterNew : public PaletteButtonTest,
+                           public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(FirstClickAfterNew, InsertsIntoTheNewDocument) {
+    const auto [farbig, andereOffen] = GetParam();
+    hm().tagsfarbig = farbig ? 1 : 0;
+    main->activateWindow();
+    Form2 *erstes = neu();
+    QApplication::processEvents();
+    if (!andereOffen) {
+        trigger("schliessen");
+        QApplication::processEvents();
+        ASSERT_TRUE(main->dokumente().empty());
+    }
+    const QString vorher = erstes && andereOffen ? erstes->Text1->text() : QString();
+
+    trigger("neu");
+    press("Picture1", "C1");
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    Form2 *doc = active();
+    ASSERT_TRUE(doc);
+    EXPECT_NE(doc, erstes);
+    EXPECT_EQ(doc->caption(), QString("unbenannt2"));
+    EXPECT_EQ(doc->Text1->text().left(13), QString("<html></html>"));
+    if (andereOffen) {
+        EXPECT_EQ(erstes->Text1->text(), vorher);
+        // Picking the other window afterwards makes it the active document again.
+        main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(erstes->parentWidget()));
+        EXPECT_EQ(active(), erstes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colouring, FirstClickAfterNew,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));

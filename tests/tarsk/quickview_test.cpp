@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace tarsk;
 
 namespace {
@@ -146,7 +149,7 @@ TEST_F(QuickviewTest, ViewerHidesEditingAndToolWindowsUntilADocumentIsActiveAgai
     const QString kopie = Quickview::tempPfad();
     EXPECT_EQ(readFile(kopie), QByteArray("<h1>zwei</h1>\r\n<p>Gr\xFC\xDF"
                                           "e</p>\r\n"));
-    EXPECT_EQ(viewer()->HTML1->url(), "file:///" + kopie);
+    EXPECT_EQ(viewer()->HTML1->url(), "file://" + kopie); // an absolute path
     EXPECT_EQ(gezeigt(), QString::fromUtf8("zwei\nGrüße"));
     // The viewer fills its window.
     EXPECT_EQ(viewer()->HTML1->geometry(), viewer()->rect());
@@ -252,14 +255,33 @@ TEST_F(QuickviewTest, ToolbarButtonStartsThePreviewAndTheHtmlViewerStaysShown) {
 
 namespace {
 
-// Points TEMP somewhere for one test.
+// Points the runtime folder somewhere for one test. Where that is no usable folder, Qt falls back
+// on "runtime-<user>" in the temp folder: a file of that name there leaves no runtime folder.
 class TempUmgebung {
 public:
-    explicit TempUmgebung(const QByteArray &wert) : alt_(qgetenv("TEMP")) { qputenv("TEMP", wert); }
-    ~TempUmgebung() { qputenv("TEMP", alt_); }
+    explicit TempUmgebung(const QByteArray &wert)
+        : runtime_(qgetenv("XDG_RUNTIME_DIR")), tmp_(qgetenv("TMPDIR")) {
+        qputenv("XDG_RUNTIME_DIR", wert);
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        const passwd *user = ::getpwuid(::geteuid());
+        EXPECT_TRUE(user);
+        if (user)
+            testing_support::writeFile(tmp.filePath(QStringLiteral("runtime-") +
+                                                    QString::fromLocal8Bit(user->pw_name)),
+                                       "kein Ordner");
+    }
+    ~TempUmgebung() {
+        qputenv("XDG_RUNTIME_DIR", runtime_);
+        if (tmp_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp_);
+    }
 
 private:
-    QByteArray alt_;
+    QByteArray runtime_;
+    QByteArray tmp_;
+    QTemporaryDir tmp;
 };
 
 } // namespace
@@ -273,12 +295,12 @@ TEST_F(QuickviewTest, CopyGoesToTheWindowsDirectoryWhenTempCannotBeWritten) {
     neu()->Text1->setText("<p>ersatz</p>");
     vorschau();
     EXPECT_EQ(readFile(ersatz), QByteArray("<p>ersatz</p>\r\n"));
-    EXPECT_EQ(viewer()->HTML1->url(), "file:///" + ersatz);
+    EXPECT_EQ(viewer()->HTML1->url(), "file://" + ersatz); // an absolute path
     EXPECT_EQ(gezeigt(), QString("ersatz"));
 
     trigger("schliessen");
     EXPECT_TRUE(warten([&] { return viewer() == nullptr; }));
-    // Only the TEMP copy is deleted.
+    // Only the runtime folder's copy is deleted.
     EXPECT_TRUE(QFileInfo::exists(ersatz));
     QFile::remove(ersatz);
     EXPECT_TRUE(d.dialogs->messages.empty());
@@ -305,4 +327,37 @@ TEST_F(QuickviewTest, NoPlaceForTheCopyGivesFehlerBeimLadenAndNoStalePage) {
     EXPECT_EQ(active()->caption(), QString("unbenannt1"));
     expectEditorState(true);
     EXPECT_EQ(gezeigt(), QString("alt"));
+}
+
+TEST_F(QuickviewTest, CopyLivesInAFolderOfTheUsersOwnAndReplacesAPlantedLink) {
+    const QString kopie = Quickview::tempPfad();
+    const QFileInfo ordner(QFileInfo(kopie).path());
+    EXPECT_EQ(ordner.filePath(), QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath());
+    EXPECT_EQ(ordner.permissions() & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                  QFile::WriteUser | QFile::ExeUser);
+    const QString opfer = writeFile("opfer.txt", "bleibt");
+    QFile::remove(kopie);
+    ASSERT_TRUE(QFile::link(opfer, kopie));
+
+    neu()->Text1->setText("<p>kopie</p>");
+    vorschau();
+    EXPECT_EQ(readFile(opfer), QByteArray("bleibt"));
+    EXPECT_FALSE(QFileInfo(kopie).isSymLink());
+    EXPECT_EQ(readFile(kopie), QByteArray("<p>kopie</p>\r\n"));
+    EXPECT_EQ(gezeigt(), QString("kopie"));
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}
+
+TEST_F(QuickviewTest, RuntimeFolderIsCreatedOnDemandForTheUserAlone) {
+    const QString basis = dir.filePath("laufzeit");
+    TempUmgebung temp(basis.toLocal8Bit());
+    neu()->Text1->setText("<p>neu</p>");
+    vorschau();
+    const QFileInfo ordner(basis);
+    ASSERT_TRUE(ordner.isDir());
+    EXPECT_EQ(ordner.permissions() & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                  QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(readFile(QDir(basis).filePath("tarsk.tmp")), QByteArray("<p>neu</p>\r\n"));
 }

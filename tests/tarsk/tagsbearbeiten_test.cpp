@@ -5,6 +5,7 @@
 
 #include "platform/system.h"
 
+#include <QTest>
 #include <QTimer>
 
 using namespace tarsk;
@@ -193,3 +194,38 @@ TEST_F(TarskTest, TagEditingWithoutDocumentReportsAndLeavesTheWindowUsable) {
     EXPECT_FALSE(platform::hourglassShown());
     EXPECT_FALSE(main->Pic->isVisible());
 }
+
+// One undo step gives back the text and colours the command replaced, through the menu item and
+// through Ctrl+Z in the document.
+class TagEditingUndo : public TarskTest,
+                       public ::testing::WithParamInterface<std::tuple<char, bool>> {};
+
+TEST_P(TagEditingUndo, OneUndoGivesBackTheDocumentAsItWas) {
+    const auto [modus, perTaste] = GetParam();
+    Form2 *doc = open(writeFile("seite.htm", "<b>x</b> und <I>y</I>"));
+    doc->Text1->select(0, 0);
+    doc->Text1->setSelText("<p>"); // typed after loading: an undo step of its own before
+    doc->Text1->select(12, 3);
+    doc->Text1->setSelColor(red);
+    const QString text = doc->Text1->text();
+    const QString marks = colourMap(doc->Text1);
+
+    trigger(menuItem(modus));
+    ASSERT_NE(doc->Text1->text(), text);
+    if (perTaste) {
+        main->activateWindow();
+        doc->Text1->setFocus();
+        QTest::keyClick(doc->Text1, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        trigger("ruckgangig");
+    }
+    EXPECT_EQ(doc->Text1->text(), text);
+    EXPECT_EQ(colourMap(doc->Text1), marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThree, TagEditingUndo,
+                         ::testing::Combine(::testing::Values('g', 'k', 'l'), ::testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(menuItem(std::get<0>(info.param))) +
+                                    (std::get<1>(info.param) ? "_Taste" : "_Menue");
+                         });

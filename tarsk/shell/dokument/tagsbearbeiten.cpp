@@ -49,8 +49,8 @@ void tagsbearbeiten(const QString &modus) {
     });
     guarded([&] {
         Form2 &d = dokument();
+        // One edit block: a single undo step gives the document back as it was.
         kopie.schreibenIn(*d.Text1->document());
-        d.Text1->document()->clearUndoRedoStacks();
         // Replaced in one step: modified even when no tag changed.
         d.geandert = true;
     });

@@ -15,4 +15,15 @@ QString urlZusammensetzen(const QString &typ, const QString &server, const QStri
     return url;
 }
 
+QString adresseZusammensetzen(const QString &typ, const QString &server, const QString &port,
+                              const QString &pfad) {
+    if (pfad.startsWith(u'/'))
+        return urlZusammensetzen(typ, server, port, QString()) + pfad;
+    return urlZusammensetzen(typ, server, port, pfad);
+}
+
+QString dateiAdresse(const QString &pfad) {
+    return adresseZusammensetzen(QStringLiteral("file://"), QString(), QString(), pfad);
+}
+
 } // namespace tarsk

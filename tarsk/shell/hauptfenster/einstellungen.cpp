@@ -91,6 +91,8 @@ void Einstellungen::browserWaehlen() {
     platform::FileDialogRequest anfrage;
     anfrage.title = QStringLiteral("Browser auswählen");
     anfrage.filter = QStringLiteral("*.exe;*.com|*.exe;*.com|*.*|*.*");
+    // Programs here have no extension: the list opens on all files.
+    anfrage.filterIndex = 2;
     anfrage.flags =
         platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly | platform::ofn::PathMustExist;
     // A cancelled pick keeps the path already in the field.

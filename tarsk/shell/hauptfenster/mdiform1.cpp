@@ -132,6 +132,11 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
                         platform::twipsToPixels(135));
     connect(Label2, &Klickfeld::doubleClicked, this, &MDIForm1::widmungPruefen);
 
+    // A window the user or the program activates is the active document from then on.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        if (sub)
+            zeigen_.clear();
+    });
     menusBauen();
     werkzeugleisteBauen();
     quickhilfeBauen();
@@ -278,7 +283,18 @@ void MDIForm1::closeEvent(QCloseEvent *event) {
 }
 
 Form2 *MDIForm1::aktivesDokument() const {
+    // A document shown while the main window is disabled is not activated (a disabled sub-window
+    // refuses it): until the window is enabled again, the area reports no document or the one
+    // before, though the new one is in front.
+    if (zeigen_ && area_->subWindowList().contains(zeigen_.data()))
+        return qobject_cast<Form2 *>(zeigen_->widget());
     QMdiSubWindow *sub = area_->currentSubWindow();
+    if (!sub) {
+        const QList<QMdiSubWindow *> verlauf =
+            area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (!verlauf.isEmpty())
+            sub = verlauf.constLast();
+    }
     return sub ? qobject_cast<Form2 *>(sub->widget()) : nullptr;
 }
 
@@ -304,6 +320,20 @@ void MDIForm1::dokumentZeigen(Form2 *dokument) {
         return;
     sub->showMaximized();
     area_->setActiveSubWindow(sub);
+    if (isEnabled())
+        zeigen_.clear();
+    else
+        zeigen_ = sub;
+}
+
+void MDIForm1::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled() && zeigen_) {
+        QPointer<QMdiSubWindow> sub = zeigen_;
+        zeigen_.clear();
+        if (area_->subWindowList().contains(sub.data()))
+            area_->setActiveSubWindow(sub);
+    }
 }
 
 void MDIForm1::widmungPruefen() {

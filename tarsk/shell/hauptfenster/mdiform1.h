@@ -9,6 +9,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolButton;
@@ -85,6 +86,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void menusBauen();
@@ -96,6 +98,7 @@ private:
     void widmungPruefen();
 
     QMdiArea *area_;
+    QPointer<QMdiSubWindow> zeigen_; // shown while disabled, activated once enabled
     std::map<QString, QAction *> actions_;
     std::map<QString, QMenu *> menus_;
     std::map<QString, QToolButton *> knoepfe_;

@@ -4,6 +4,7 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/pfade.h"
+#include "gemeinsam/urlregel.h"
 #include "hauptfenster/bilder.h"
 #include "hauptfenster/mdiform1.h"
 #include "hauptfenster/werkzeugleiste.h"
@@ -62,7 +63,8 @@ void fehlerBeimLaden() {
 
 void kopieSchreiben(const QString &pfad) {
     const QString text = aktivesDokument().Text1->text() + QStringLiteral("\r\n");
-    platform::textfile::saveAtomic(pfad, platform::cp1252::encode(text));
+    platform::textfile::saveAtomic(pfad, platform::cp1252::encode(text),
+                                   platform::textfile::Links::Replace);
 }
 
 // Writes the copy in the TEMP folder, else in the Windows directory; "" when neither works.
@@ -101,7 +103,8 @@ Quickview::Quickview(QWidget *parent) : QWidget(parent), HTML1(new platform::Htm
 }
 
 QString Quickview::tempPfad() {
-    return QDir(platform::tempFolder()).filePath(dateiname);
+    const QString ordner = platform::tempFolder();
+    return ordner.isEmpty() ? QString() : QDir(ordner).filePath(dateiname);
 }
 
 void Quickview::vorschauquick() {
@@ -129,7 +132,7 @@ void Quickview::vorschauquick() {
             throw platform::RuntimeError(platform::err::NoObject);
         sub->showMaximized();
         main->mdiArea()->setActiveSubWindow(sub);
-        viewer->HTML1->load(QStringLiteral("file:///") + pfad);
+        viewer->HTML1->load(dateiAdresse(pfad));
     } catch (const platform::RuntimeError &) {
         fehlerBeimLaden();
     }

@@ -19,7 +19,8 @@ public:
 
     // The preview command: writes the active document out and shows it here.
     static void vorschauquick();
-    // The copy in the TEMP folder, the one that closing the viewer deletes.
+    // The copy in the user's runtime folder, the one that closing the viewer deletes; "" when
+    // that folder cannot be had.
     static QString tempPfad();
 
 protected:

@@ -99,7 +99,8 @@ void Urlquick::urlladen() {
 }
 
 void Urlquick::zusammensetzen() {
-    Text4->setText(urlZusammensetzen(combo1->text(), Text1->text(), Text2->text(), Text3->text()));
+    Text4->setText(
+        adresseZusammensetzen(combo1->text(), Text1->text(), Text2->text(), Text3->text()));
 }
 
 void Urlquick::dateiWaehlen() {

@@ -1,0 +1,52 @@
+#include "support/qtgtest.h"
+#include "support/textfit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+using testing_support::cutTexts;
+using testing_support::withoutMnemonic;
+
+TEST(TextFit, MnemonicMarksAreNotShown) {
+    EXPECT_EQ(withoutMnemonic("&Übernehmen"), QString("Übernehmen"));
+    EXPECT_EQ(withoutMnemonic("A && B"), QString("A & B"));
+    EXPECT_EQ(withoutMnemonic("Ende&"), QString("Ende"));
+}
+
+// Each kind of control is reported when its text is cut and passes when it fits.
+TEST(TextFit, CutTextsAreFoundInEveryKindOfControl) {
+    QWidget form;
+    form.setObjectName("form");
+    auto *knopf = new QPushButton("&Übernehmen", &form);
+    auto *box = new QCheckBox("Tags farbig kennzeichnen", &form);
+    auto *option = new QRadioButton("Sourcecode", &form);
+    auto *label = new QLabel("Suchen nach:", &form);
+    auto *buddy = new QLineEdit(&form);
+    label->setBuddy(buddy);
+    auto *versteckt = new QPushButton("Nie gezeigt und viel zu lang", &form);
+    versteckt->setGeometry(0, 0, 10, 20);
+    versteckt->hide();
+    const std::vector<QWidget *> controls = {knopf, box, option, label};
+    const char *names[] = {"knopf", "box", "option", "label"};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        controls[i]->setObjectName(names[i]);
+        controls[i]->setGeometry(0, 30 * int(i), controls[i]->sizeHint().width(), 24);
+    }
+    form.show();
+    EXPECT_TRUE(cutTexts(&form).empty()) << testing_support::describe(cutTexts(&form));
+
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget *c = controls[i];
+        const int breit = c->width();
+        c->resize(breit / 2, c->height());
+        const auto cut = cutTexts(&form);
+        ASSERT_EQ(cut.size(), 1u) << names[i];
+        EXPECT_EQ(cut[0].control, QString("form.") + names[i]);
+        EXPECT_GT(cut[0].needed, cut[0].room);
+        c->resize(breit, c->height());
+    }
+}
