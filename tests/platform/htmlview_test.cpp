@@ -21,11 +21,12 @@ protected:
         return testing_support::writeFile(dir.filePath(name), bytes);
     }
 
-    // Loads an address and waits for the end of its retrieval.
+    // Loads an address and waits for the end of its retrieval; 8 MB through a sanitised build on
+    // a busy machine takes a while.
     void loadAndWait(const QString &address) {
         QSignalSpy ends(&view, &HtmlView::endRetrieval);
         view.load(address);
-        ASSERT_TRUE(ends.wait(5000)) << address.toStdString();
+        ASSERT_TRUE(ends.wait(60000)) << address.toStdString();
         EXPECT_FALSE(view.retrieving());
     }
 
