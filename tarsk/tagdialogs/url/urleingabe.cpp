@@ -1,5 +1,6 @@
 #include "url/urleingabe.h"
 
+#include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
@@ -75,12 +76,7 @@ urleingabe::urleingabe(const UrlZeile &zeile, QLineEdit *ziel, QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &urleingabe::reject);
 
     adjustSize();
-    QScreen *bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (bildschirm) {
-        const QRect flaeche = bildschirm->geometry();
-        move(flaeche.x() + (flaeche.width() - width()) / 2,
-             flaeche.y() + (flaeche.height() - height()) / 2);
-    }
+    bildschirmMittig(*this, parent ? parent->screen() : nullptr);
 
     if (zeile.extra == UrlExtra::body) {
         // Each restore is a change and composes, as typing would.
