@@ -18,11 +18,9 @@ void waagerechtMittig(QWidget &fenster, const QScreen *bildschirm, std::optional
 void bildschirmMittig(QWidget &fenster, const QScreen *bildschirm) {
     if (!bildschirm)
         bildschirm = fenster.screen();
-    if (!bildschirm)
-        return;
-    const QRect flaeche = bildschirm->geometry();
-    fenster.move(flaeche.x() + flaeche.width() / 2 - fenster.width() / 2,
-                 flaeche.y() + flaeche.height() / 2 - fenster.height() / 2);
+    if (bildschirm)
+        waagerechtMittig(fenster, bildschirm,
+                         bildschirm->geometry().height() / 2 - fenster.height() / 2);
 }
 
 } // namespace tarsk
