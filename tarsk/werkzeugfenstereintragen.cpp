@@ -2,7 +2,9 @@
 #include "gemeinsam/werkzeugfenster.h"
 
 #include "dokument/finden.h"
+#include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/qtext.h"
 #include "hauptfenster/mdiform1.h"
 #include "paletten/benutzertagsform.h"
 #include "rahmen/dialogtabelle.h"
@@ -10,8 +12,8 @@
 namespace tarsk {
 
 void werkzeugfensterEintragen() {
-    fensterfabrikEintragen(QStringLiteral("finden"), [] { return new finden(mdiForm1()); });
-    fensterfabrikEintragen(QStringLiteral("benutzertagsform"),
+    fensterfabrikEintragen(qtext(formname::finden), [] { return new finden(mdiForm1()); });
+    fensterfabrikEintragen(qtext(formname::benutzertagsform),
                            [] { return new benutzertagsform(mdiForm1()); });
     tagdialogeEintragen();
 }

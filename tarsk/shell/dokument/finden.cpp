@@ -1,5 +1,8 @@
 #include "dokument/finden.h"
 
+#include "gemeinsam/formnamen.h"
+#include "gemeinsam/qtext.h"
+
 #include "dokument/suche.h"
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
@@ -14,7 +17,7 @@
 namespace tarsk {
 
 finden::finden(QWidget *parent)
-    : Werkzeugrahmen(QStringLiteral("finden"), parent, werkzeugfensterArt) {
+    : Werkzeugrahmen(qtext(formname::finden), parent, werkzeugfensterArt) {
     setWindowTitle(QStringLiteral("Suchen"));
     setFixedSize(platform::twipsToPixels(3990), platform::twipsToPixels(1425));
 

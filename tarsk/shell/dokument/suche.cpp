@@ -3,7 +3,9 @@
 #include "dokument/finden.h"
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
@@ -20,9 +22,9 @@ namespace {
 // The find window while it is loaded.
 finden *findfenster() {
     MDIForm1 *main = mdiForm1();
-    if (!main || !hm().offenFlag("finden"))
+    if (!main || !hm().offenFlag(formname::finden))
         return nullptr;
-    return qobject_cast<finden *>(main->geladenesFenster(QStringLiteral("finden")));
+    return qobject_cast<finden *>(main->geladenesFenster(qtext(formname::finden)));
 }
 
 void nichtGefunden() {
@@ -60,7 +62,7 @@ void suchestarten() {
 void suchefortsetzen() {
     Hauptmodul &g = hm();
     if (g.suchbegriff.isEmpty()) {
-        werkzeugfensterOeffnen(QStringLiteral("finden"));
+        werkzeugfensterOeffnen(qtext(formname::finden));
         return;
     }
     // A start beyond the end of the copy finds nothing.

@@ -5,18 +5,22 @@
 
 namespace tarsk {
 
-void waagerechtMittig(QWidget &fenster) {
-    // Measured from the screen's left edge at zero, as the about boxes always have been.
-    if (const QScreen *bildschirm = fenster.screen())
-        fenster.move(bildschirm->geometry().width() / 2 - fenster.width() / 2, fenster.y());
+void waagerechtMittig(QWidget &fenster, const QScreen *bildschirm, std::optional<int> oben) {
+    if (!bildschirm)
+        bildschirm = fenster.screen();
+    if (!bildschirm)
+        return;
+    const QRect flaeche = bildschirm->geometry();
+    fenster.move(flaeche.x() + flaeche.width() / 2 - fenster.width() / 2,
+                 oben ? flaeche.y() + *oben : fenster.y());
 }
 
-void bildschirmMittig(QWidget &fenster) {
-    if (const QScreen *bildschirm = fenster.screen()) {
-        const QRect flaeche = bildschirm->geometry();
-        fenster.move(flaeche.x() + (flaeche.width() - fenster.width()) / 2,
-                     flaeche.y() + (flaeche.height() - fenster.height()) / 2);
-    }
+void bildschirmMittig(QWidget &fenster, const QScreen *bildschirm) {
+    if (!bildschirm)
+        bildschirm = fenster.screen();
+    if (bildschirm)
+        waagerechtMittig(fenster, bildschirm,
+                         bildschirm->geometry().height() / 2 - fenster.height() / 2);
 }
 
 } // namespace tarsk

@@ -68,29 +68,33 @@ inline constexpr std::array<ToolWindowInfo, 43> werkzeugfenster = {{
 // Index of a tool window in the list above, or -1.
 int werkzeugIndex(std::string_view form);
 
-// The globals of the shared module; start-up of the main window sets them.
+// The globals of the shared module, grouped by the part that owns them; start-up of the main
+// window sets them.
 struct Hauptmodul {
+    // Documents and colouring.
     int tagsfarbig = 1;
     int offenedokumente = 0;
     int neuzaehler = 1;
     QString dateipfad;
     bool speichernabgebrochen = false;
+    // Tool windows: one open flag each, in the order of the table above.
+    std::array<bool, werkzeugfenster.size()> offen{};
+    // Find: the last search and the copy of the document it searched.
+    QString suchbegriff;
+    QString suchdokument;
+    int fundstelle = 0;
+    QString letztersuchtext;
+    // Tag dialogs: the heading level the palette stores, the body colours (0x00BBGGRR).
     QString headerebene;
     std::uint32_t bodyhintergrundfarbe = 0xFFFFFF;
     std::uint32_t bodytextfarbe = 0;
     std::uint32_t bodylinkfarbe = 0;
     std::uint32_t bodyalinkfarbe = 0;
     std::uint32_t bodyvlinkfarbe = 0;
-    std::array<bool, werkzeugfenster.size()> offen{};
     // Remembered by the URL composers for the run.
     QString baseurl;
     QString bodyhintergrundgrafik;
     QString body1typ, body1server, body1port, body1pfad;
-    // Find: the last search and the copy of the document it searched.
-    QString suchbegriff;
-    QString suchdokument;
-    int fundstelle = 0;
-    QString letztersuchtext;
 
     bool &offenFlag(std::string_view form);
 };

@@ -82,9 +82,8 @@ void Einstellungen::laden() {
     Check1->setChecked(splash == 1);
     Check2->setChecked(hm().tagsfarbig == 1);
     // Centred across the screen; the top stays where the form was designed.
-    const QScreen *bildschirm = parentWidget() ? parentWidget()->screen() : screen();
-    const int breite = bildschirm ? bildschirm->geometry().width() : width();
-    move((breite - width()) / 2, platform::twipsToPixels(1950));
+    waagerechtMittig(*this, parentWidget() ? parentWidget()->screen() : nullptr,
+                     platform::twipsToPixels(1950));
 }
 
 void Einstellungen::browserWaehlen() {

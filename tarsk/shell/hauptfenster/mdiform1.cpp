@@ -3,9 +3,12 @@
 #include "dokument/form2.h"
 #include "dokument/fortschritt.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "gemeinsam/werkzeugfensterfuehrung.h"
+#include "hauptfenster/befehlsnamen.h"
 #include "hauptfenster/bilder.h"
 #include "hauptfenster/form6.h"
 #include "hauptfenster/statusleiste.h"
@@ -38,21 +41,17 @@ namespace tarsk {
 namespace {
 MDIForm1 *instanz = nullptr;
 
-const std::array<const char *, 8> dokumentaktionen = {
-    "speichern", "speichernunter", "drucken", "schliessen", "vorschau", "vorschauquick",
-    "strich1",   "strich8"};
-
 // The commands that need a document: shown and enabled only while one is open.
 void dokumentbefehle(MDIForm1 &main, bool da) {
-    for (const char *name : dokumentaktionen)
-        main.action(QString::fromLatin1(name))->setVisible(da);
-    for (const char *name : {"bearbeiten", "fenster", "tags"})
-        main.menu(QString::fromLatin1(name))->menuAction()->setVisible(da);
+    for (std::string_view name : befehlsname::dokumentaktionen)
+        main.action(qtext(name))->setVisible(da);
+    for (std::string_view name : befehlsname::dokumentmenues)
+        main.menu(qtext(name))->menuAction()->setVisible(da);
     main.leiste1->setVisible(da);
     main.leiste2->setVisible(da);
     for (const Werkzeugknopf &k : werkzeugknoepfe)
         if (k.brauchtDokument)
-            main.knopf(QString::fromLatin1(k.name))->setEnabled(da);
+            main.knopf(qtext(k.name))->setEnabled(da);
 }
 
 // The loaded window of a tool-window table entry while its open flag is set, else none.
@@ -163,9 +162,12 @@ void MDIForm1::laden() {
     paletten->selektorKlick(QStringLiteral("command13"));
     showMaximized();
     platform::clock().sleep(1000);
-    if (QWidget *splash = geladenesFenster(QStringLiteral("splash")))
+    if (QWidget *splash = geladenesFenster(qtext(formname::splash)))
         splash->close();
     quickhilfeEinrichten();
+    // Every name the code refers to is looked up once; a missing one is reported, not fatal.
+    for (const QString &name : unbekannteBefehlsnamen(*this))
+        fehlermeldung(platform::RuntimeError(platform::err::InvalidCall, name));
 }
 
 void MDIForm1::keindokument() {
@@ -177,12 +179,12 @@ void MDIForm1::dokumentda() {
 }
 
 void MDIForm1::dokumentbefehleZeigen() {
-    menu(QStringLiteral("bearbeiten"))->menuAction()->setVisible(true);
-    for (const char *name : {"speichern", "speichernunter", "drucken", "vorschau", "vorschauquick"})
-        action(QString::fromLatin1(name))->setVisible(true);
+    menu(qtext(befehlsname::bearbeiten))->menuAction()->setVisible(true);
+    for (std::string_view name : befehlsname::schliessaktionen)
+        action(qtext(name))->setVisible(true);
     for (const Werkzeugknopf &k : werkzeugknoepfe)
-        knopf(QString::fromLatin1(k.name))->setVisible(true);
-    knopf(QStringLiteral("Image47"))->move(platform::twipsToPixels(6120), 0);
+        knopf(qtext(k.name))->setVisible(true);
+    knopf(qtext(befehlsname::hilfeknopf))->move(platform::twipsToPixels(6120), 0);
     leiste1->show();
     leiste2->show();
 }
@@ -344,8 +346,25 @@ void MDIForm1::widmungPruefen() {
     widmung.exec();
 }
 
-QAction *MDIForm1::action(const QString &name) const { return actions_.at(name); }
-QMenu *MDIForm1::menu(const QString &name) const { return menus_.at(name); }
-QToolButton *MDIForm1::knopf(const QString &name) const { return knoepfe_.at(name); }
+namespace {
+
+template <class T> T *nachName(const std::map<QString, T *> &namen, const QString &name) {
+    const auto it = namen.find(name);
+    if (it == namen.end())
+        throw platform::RuntimeError(platform::err::InvalidCall);
+    return it->second;
+}
+
+} // namespace
+
+QAction *MDIForm1::action(const QString &name) const {
+    return nachName(actions_, name);
+}
+QMenu *MDIForm1::menu(const QString &name) const {
+    return nachName(menus_, name);
+}
+QToolButton *MDIForm1::knopf(const QString &name) const {
+    return nachName(knoepfe_, name);
+}
 
 } // namespace tarsk

@@ -65,9 +65,13 @@ public:
     void fensterGeladen(QWidget *fenster);
     QWidget *geladenesFenster(const QString &name) const;
 
+    // A command, menu or toolbar button by name; an unknown name fails with error 5.
     QAction *action(const QString &name) const;
     QMenu *menu(const QString &name) const;
     QToolButton *knopf(const QString &name) const;
+    bool hatAction(const QString &name) const { return actions_.count(name) > 0; }
+    bool hatMenu(const QString &name) const { return menus_.count(name) > 0; }
+    bool hatKnopf(const QString &name) const { return knoepfe_.count(name) > 0; }
 
     platform::RichEdit *Text2;
     Bildfeld *Pic;

@@ -3,8 +3,11 @@
 #include "dokument/dateibefehle.h"
 #include "dokument/suche.h"
 #include "dokument/tagsbearbeiten.h"
+#include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
+#include "hauptfenster/befehlsnamen.h"
 #include "hauptfenster/einstellungen.h"
 #include "hauptfenster/infos.h"
 #include "hauptfenster/mdiform1.h"
@@ -167,9 +170,9 @@ void MDIForm1::menusBauen() {
         {"anordnen", [this] { anordnen(3); }},
         {"inhalt", [this] { platform::showHelp(this, QStringLiteral("tarsk.HLP"), 3, apptitle); }},
         {"hilfezurhilfe", [this] { platform::showHelp(this, QString(), 4, apptitle); }},
-        {"suchen", [] { werkzeugfensterOeffnen(QStringLiteral("finden")); }},
+        {"suchen", [] { werkzeugfensterOeffnen(qtext(formname::finden)); }},
         {"weitersuchen", suchefortsetzen},
-        {"benutzertags", [] { werkzeugfensterOeffnen(QStringLiteral("benutzertagsform")); }},
+        {"benutzertags", [] { werkzeugfensterOeffnen(qtext(formname::benutzertagsform)); }},
         {"info",
          [this] {
              Infos infos(this);
@@ -177,14 +180,14 @@ void MDIForm1::menusBauen() {
          }},
     };
     for (const auto &[name, befehl] : befehle)
-        connect(actions_.at(name), &QAction::triggered, this, befehl);
+        connect(action(name), &QAction::triggered, this, befehl);
 
-    connect(menus_.at(QStringLiteral("fenster")), &QMenu::aboutToShow, this,
+    connect(menu(qtext(befehlsname::fenster)), &QMenu::aboutToShow, this,
             &MDIForm1::fenstermenuAktualisieren);
 }
 
 void MDIForm1::fenstermenuAktualisieren() {
-    QMenu *fenster = menus_.at(QStringLiteral("fenster"));
+    QMenu *fenster = menu(qtext(befehlsname::fenster));
     for (QAction *a : fensterliste_) {
         fenster->removeAction(a);
         a->deleteLater();

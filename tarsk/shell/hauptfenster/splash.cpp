@@ -1,5 +1,6 @@
 #include "hauptfenster/splash.h"
 
+#include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
 #include "platform/forms/klickfeld.h"
@@ -35,10 +36,7 @@ Splash::Splash(QWidget *parent)
                                   .toInt();
     if (splashSetting == 0)
         return; // loaded but never seen; the timer still brings up the main window
-    if (QScreen *screen = this->screen()) {
-        const QRect s = screen->geometry();
-        move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
-    }
+    bildschirmMittig(*this);
     show();
     raise();
 }

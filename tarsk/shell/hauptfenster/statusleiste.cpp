@@ -4,6 +4,8 @@
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/qtext.h"
+#include "hauptfenster/befehlsnamen.h"
 #include "hauptfenster/mdiform1.h"
 #include "platform/clock.h"
 #include "platform/forms/klickfeld.h"
@@ -26,16 +28,6 @@
 namespace tarsk {
 
 namespace {
-
-// The commands whose enabled state follows the document and the clipboard, with their buttons.
-struct Bearbeitenknopf {
-    const char *menuepunkt;
-    const char *knopf;
-};
-constexpr Bearbeitenknopf bearbeitenknoepfe[] = {{"ausschneiden", "Image29"},
-                                                 {"kopieren", "Image32"},
-                                                 {"einfugen", "Image35"},
-                                                 {"loschen", "Image38"}};
 
 // An error box inside a tick runs its own event loop, in which the timer fires again.
 bool tickLaeuft = false;
@@ -91,20 +83,19 @@ void statusAktualisieren() {
     guarded([&] { main->Label4->setText(uhrzeitText()); });
     // A clipboard that cannot be read leaves Paste as it is, unreported.
     if (const QClipboard *clipboard = QGuiApplication::clipboard())
-        main->action(QStringLiteral("einfugen"))->setEnabled(!clipboard->text().isEmpty());
+        main->action(qtext(befehlsname::einfugen))->setEnabled(!clipboard->text().isEmpty());
     guarded([&] {
         if (hm().offenedokumente == 0 || quickviewerAktiv())
             return;
         const bool markiert = !aktivesDokument().Text1->selText().isEmpty();
-        for (const char *name : {"ausschneiden", "kopieren", "loschen"})
-            main->action(QString::fromLatin1(name))->setEnabled(markiert);
+        for (std::string_view name : befehlsname::markierungsaktionen)
+            main->action(qtext(name))->setEnabled(markiert);
     });
     guarded([&] {
-        if (!main->menu(QStringLiteral("bearbeiten"))->menuAction()->isVisible())
+        if (!main->menu(qtext(befehlsname::bearbeiten))->menuAction()->isVisible())
             return;
-        for (const Bearbeitenknopf &b : bearbeitenknoepfe)
-            main->knopf(QString::fromLatin1(b.knopf))
-                ->setEnabled(main->action(QString::fromLatin1(b.menuepunkt))->isEnabled());
+        for (const befehlsname::Bearbeitenknopf &b : befehlsname::bearbeitenknoepfe)
+            main->knopf(qtext(b.knopf))->setEnabled(main->action(qtext(b.menuepunkt))->isEnabled());
     });
 }
 

@@ -1,6 +1,7 @@
 // The toolbar of the main window.
 #include "hauptfenster/werkzeugleiste.h"
 
+#include "gemeinsam/qtext.h"
 #include "hauptfenster/bildknopf.h"
 #include "hauptfenster/mdiform1.h"
 #include "hauptfenster/werkzeugbilder.h"
@@ -20,8 +21,7 @@ void MDIForm1::werkzeugleisteBauen() {
         knopf->setGeometry(platform::twipsToPixels(k.left), 0, groesse, groesse);
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setBilder(werkzeugbild(name, false, groesse), werkzeugbild(name, true, groesse));
-        const QString hilfetext =
-            QString::fromUtf8(k.hilfetext.data(), qsizetype(k.hilfetext.size()));
+        const QString hilfetext = qtext(k.hilfetext);
         knopf->setAccessibleName(hilfetext.trimmed());
         // Quick help: the text and the button's number, the one in its name.
         knopf->setProperty("Tag", hilfetext);

@@ -3,7 +3,9 @@
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterplatz.h"
+#include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/qtext.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/forms/twips.h"
@@ -50,7 +52,7 @@ QStringList zeilen(const QString &text) {
 } // namespace
 
 benutzertagsform::benutzertagsform(QWidget *parent)
-    : Werkzeugrahmen(QStringLiteral("benutzertagsform"), parent, werkzeugfensterArt) {
+    : Werkzeugrahmen(qtext(formname::benutzertagsform), parent, werkzeugfensterArt) {
     setWindowTitle(QStringLiteral("Benutzerdefinierte Tags"));
     setFixedSize(platform::twipsToPixels(5640), platform::twipsToPixels(3645));
 

@@ -2,7 +2,9 @@
 
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "hauptfenster/mdiform1.h"
 #include "paletten/palettentabelle.h"
@@ -11,14 +13,6 @@
 #include "platform/services.h"
 
 namespace tarsk {
-namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-} // namespace
-
 void sonderzeicheneinfuegen(const QString &entity) {
     guarded([] { aktivesDokument().Text1->setFocus(); });
     guarded([&] { aktivesDokument().Text1->setSelText(entity); });
@@ -44,10 +38,10 @@ bool framepruefen() {
 
 void dialogknopfKlick(const Dialogknopf &knopf) {
     if (!knopf.headerebene.empty())
-        hm().headerebene = text(knopf.headerebene);
-    if (knopf.form == "frame" && !framepruefen())
+        hm().headerebene = qtext(knopf.headerebene);
+    if (knopf.form == formname::frame && !framepruefen())
         return;
-    werkzeugfensterOeffnen(text(knopf.form));
+    werkzeugfensterOeffnen(qtext(knopf.form));
 }
 
 } // namespace tarsk

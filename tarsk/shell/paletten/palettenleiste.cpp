@@ -1,6 +1,7 @@
 #include "paletten/palettenleiste.h"
 
 #include "dokument/tagengine.h"
+#include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "hauptfenster/mdiform1.h"
 #include "paletten/palettenbefehle.h"
@@ -14,10 +15,6 @@
 
 namespace tarsk {
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 int px(int twips) {
     return platform::twipsToPixels(twips);
@@ -34,10 +31,10 @@ Palettenleiste::Palettenleiste(MDIForm1 *main) : QObject(main), main_(main) {
 void Palettenleiste::selektorenBauen() {
     for (const Palette &palette : paletten) {
         auto *s = new Selektor(selektorbild(palette.hilfeknopf), main_->leiste1);
-        const QString name = text(palette.selektor);
+        const QString name = qtext(palette.selektor);
         s->setObjectName(name);
         s->setGeometry(px(palette.left), 0, px(selektorgroesse), px(selektorgroesse));
-        s->setProperty("Tag", text(palette.hilfetext));
+        s->setProperty("Tag", qtext(palette.hilfetext));
         s->setProperty("hilfeknopf", palette.hilfeknopf);
         connect(s, &Selektor::clicked, this, [this, name] { selektorKlick(name); });
         selektoren_[name] = s;
@@ -48,27 +45,27 @@ void Palettenleiste::panelsBauen() {
     for (const Palette &palette : paletten) {
         // Every panel lies at the strip's top left corner; the visible one is the palette shown.
         auto *panel = new QWidget(main_->leiste2);
-        panel->setObjectName(text(palette.panel));
+        panel->setObjectName(qtext(palette.panel));
         panel->setGeometry(0, 0, px(palette.breite), px(palette.hoehe));
         panel->hide();
         panels_[panel->objectName()] = panel;
     }
     for (const Tagknopf &k : tagknoepfe) {
         QPushButton *b = knopfBauen(k.panel, k.name, k.caption, 0, k.top, knopfbreite, knopfhoehe);
-        const QString snippet = text(k.snippet);
+        const QString snippet = qtext(k.snippet);
         connect(b, &QPushButton::clicked, this, [snippet] { tagseinfuegen(snippet); });
     }
     for (const Dialogknopf &k : dialogknoepfe) {
         QPushButton *b = knopfBauen(k.panel, k.name, k.caption, 0, k.top, knopfbreite, knopfhoehe);
         // A dialog this build does not have stays visible but cannot be pressed.
-        b->setEnabled(fensterfabrikVorhanden(text(k.form)));
+        b->setEnabled(fensterfabrikVorhanden(qtext(k.form)));
         connect(b, &QPushButton::clicked, this, [&k] { dialogknopfKlick(k); });
     }
     for (const Sonderzeichenknopf &k : sonderzeichenknoepfe) {
         QPushButton *b = knopfBauen(
             sonderzeichenpanel, k.name, k.caption, (k.spalte - 1) * zeichenspaltenabstand,
             (k.zeile - 1) * zeichenzeilenabstand, zeichenbreite, zeichenhoehe);
-        const QString entity = text(k.entity);
+        const QString entity = qtext(k.entity);
         connect(b, &QPushButton::clicked, this, [entity] { sonderzeicheneinfuegen(entity); });
     }
 }
@@ -76,8 +73,8 @@ void Palettenleiste::panelsBauen() {
 QPushButton *Palettenleiste::knopfBauen(std::string_view panel, std::string_view name,
                                         std::string_view caption, int left, int top, int breite,
                                         int hoehe) {
-    auto *b = new QPushButton(text(caption), panels_.at(text(panel)));
-    b->setObjectName(text(name));
+    auto *b = new QPushButton(qtext(caption), panels_.at(qtext(panel)));
+    b->setObjectName(qtext(name));
     b->setGeometry(px(left), px(top), px(breite), px(hoehe));
     // The document keeps the keyboard focus; a click must not pull it into the strip.
     b->setFocusPolicy(Qt::NoFocus);
@@ -91,15 +88,15 @@ QPushButton *Palettenleiste::knopfBauen(std::string_view panel, std::string_view
 
 void Palettenleiste::palettenaus() {
     for (const Palette &palette : paletten)
-        panels_.at(text(palette.panel))->hide();
+        panels_.at(qtext(palette.panel))->hide();
 }
 
 void Palettenleiste::selektorKlick(const QString &selektor) {
     main_->quickhilfeaus();
     palettenaus();
     for (const Palette &palette : paletten)
-        if (text(palette.selektor) == selektor)
-            panels_.at(text(palette.panel))->show();
+        if (qtext(palette.selektor) == selektor)
+            panels_.at(qtext(palette.panel))->show();
 }
 
 Selektor *Palettenleiste::selektor(const QString &name) const {

@@ -2,9 +2,12 @@
 
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/pfade.h"
+#include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
+#include "hauptfenster/befehlsnamen.h"
 #include "hauptfenster/bilder.h"
 #include "hauptfenster/mdiform1.h"
 #include "hauptfenster/werkzeugleiste.h"
@@ -34,23 +37,19 @@ namespace {
 
 const QString dateiname = QStringLiteral("tarsk.tmp");
 
-// Editing commands that make no sense while a page is viewed.
-constexpr const char *bearbeitungsaktionen[] = {"speichern", "speichernunter", "drucken",
-                                                "vorschau",  "vorschauquick",  "strich8"};
-
 constexpr int hilfeknopfLinksViewer = 1200; // twips
 constexpr int hilfeknopfLinksEditor = 6120;
 
 // The editing commands and bars: gone while a page is viewed, back in the editor, the help
 // button moved along.
 void bearbeitungZeigen(MDIForm1 &main, bool zeigen) {
-    main.menu(QStringLiteral("bearbeiten"))->menuAction()->setVisible(zeigen);
-    for (const char *name : bearbeitungsaktionen)
-        main.action(QString::fromLatin1(name))->setVisible(zeigen);
+    main.menu(qtext(befehlsname::bearbeiten))->menuAction()->setVisible(zeigen);
+    for (std::string_view name : befehlsname::bearbeitungsaktionen)
+        main.action(qtext(name))->setVisible(zeigen);
     for (const Werkzeugknopf &k : werkzeugknoepfe)
         if (k.brauchtDokument)
-            main.knopf(QString::fromLatin1(k.name))->setVisible(zeigen);
-    main.knopf(QStringLiteral("Image47"))
+            main.knopf(qtext(k.name))->setVisible(zeigen);
+    main.knopf(qtext(befehlsname::hilfeknopf))
         ->move(platform::twipsToPixels(zeigen ? hilfeknopfLinksEditor : hilfeknopfLinksViewer), 0);
     main.leiste1->setVisible(zeigen);
     main.leiste2->setVisible(zeigen);
@@ -119,7 +118,7 @@ void Quickview::vorschauquick() {
     }
     try {
         auto *viewer =
-            qobject_cast<Quickview *>(main->geladenesFenster(QStringLiteral("quickview")));
+            qobject_cast<Quickview *>(main->geladenesFenster(qtext(formname::quickview)));
         if (!viewer) {
             viewer = new Quickview;
             QMdiSubWindow *sub = main->mdiArea()->addSubWindow(viewer);

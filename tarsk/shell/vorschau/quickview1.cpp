@@ -4,6 +4,7 @@
 #include "dokument/form2.h"
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
@@ -65,10 +66,7 @@ Quickview1::Quickview1(QWidget *parent)
     connect(HTML1, &platform::HtmlView::endRetrieval, this, &Quickview1::abrufEndet);
 
     resize(twipsToPixels(8340), twipsToPixels(5790));
-    if (QScreen *bildschirm = screen()) {
-        const QRect flaeche = bildschirm->geometry();
-        move((flaeche.width() - width()) / 2, (flaeche.height() - height()) / 2);
-    }
+    bildschirmMittig(*this);
 }
 
 void Quickview1::urlLaden(const QString &url) {

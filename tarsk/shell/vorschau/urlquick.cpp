@@ -86,10 +86,7 @@ Urlquick::Urlquick(QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &Urlquick::ok);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (QScreen *bildschirm = screen()) {
-        const QRect flaeche = bildschirm->geometry();
-        move((flaeche.width() - width()) / 2, (flaeche.height() - height()) / 2);
-    }
+    bildschirmMittig(*this);
     Text3->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "rahmen/dialogtabelle.h"
 
+#include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "rahmen/feldtagdialog.h"
 
@@ -29,12 +30,11 @@ const Dialogzeile *dialogzeile(std::string_view form) {
 
 void tagdialogeEintragen() {
     for (const Dialogzeile *zeile : dialogtabelle())
-        fensterfabrikEintragen(
-            QString::fromUtf8(zeile->form.data(), qsizetype(zeile->form.size())), [zeile] {
-                Tagdialog *dialog = zeile->bauen ? zeile->bauen(*zeile) : new Feldtagdialog(*zeile);
-                dialog->laden();
-                return static_cast<QWidget *>(dialog);
-            });
+        fensterfabrikEintragen(qtext(zeile->form), [zeile] {
+            Tagdialog *dialog = zeile->bauen ? zeile->bauen(*zeile) : new Feldtagdialog(*zeile);
+            dialog->laden();
+            return static_cast<QWidget *>(dialog);
+        });
 }
 
 } // namespace tarsk

@@ -1,5 +1,6 @@
 #include "rahmen/feldtagdialog.h"
 
+#include "gemeinsam/qtext.h"
 #include "rahmen/farbtext.h"
 #include "rahmen/gemerkt.h"
 #include "url/urleingabe.h"
@@ -19,12 +20,8 @@
 namespace tarsk {
 namespace {
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QStringList teile(std::string_view liste) {
-    return liste.empty() ? QStringList() : text(liste).split(u'|');
+    return liste.empty() ? QStringList() : qtext(liste).split(u'|');
 }
 
 QByteArray name(std::string_view s) {
@@ -39,7 +36,7 @@ bool mitLabelDarueber(Feldart art) {
 } // namespace
 
 Feldtagdialog::Feldtagdialog(const Dialogzeile &zeile)
-    : Tagdialog(text(zeile.form), text(zeile.caption), name(zeile.ok).constData(),
+    : Tagdialog(qtext(zeile.form), qtext(zeile.caption), name(zeile.ok).constData(),
                 name(zeile.abbrechen).constData()),
       zeile_(zeile) {
     bauen();
@@ -55,7 +52,7 @@ void Feldtagdialog::bauen() {
         QBoxLayout *spalte = felder();
         if (!f.gruppe.empty()) {
             if (!rahmen || rahmenname != f.gruppe) {
-                rahmen = new QGroupBox(text(f.gruppe), this);
+                rahmen = new QGroupBox(qtext(f.gruppe), this);
                 rahmen->setLayout(new QVBoxLayout);
                 rahmenname = f.gruppe;
                 felder()->addWidget(rahmen);
@@ -107,13 +104,13 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
         break;
     }
     case Feldart::Check: {
-        auto *check = new QCheckBox(text(f.label), eltern);
+        auto *check = new QCheckBox(qtext(f.label), eltern);
         check->setChecked(f.start);
         w = check;
         break;
     }
     case Feldart::Option: {
-        auto *option = new QRadioButton(text(f.label), eltern);
+        auto *option = new QRadioButton(qtext(f.label), eltern);
         option->setChecked(f.start);
         w = option;
         break;
@@ -123,25 +120,25 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
         w = knopfBauen(f, eltern);
         break;
     case Feldart::Probe: {
-        auto *probe = new QLabel(text(f.label), eltern);
+        auto *probe = new QLabel(qtext(f.label), eltern);
         probe->setAlignment(Qt::AlignCenter);
         probenfarbeSetzen(probe, f.probe, farbeAusWert(f.farbe));
         w = probe;
         break;
     }
     case Feldart::Text0:
-        w = new QLabel(text(f.label), eltern);
+        w = new QLabel(qtext(f.label), eltern);
         break;
     }
-    w->setObjectName(text(f.name));
+    w->setObjectName(qtext(f.name));
     if (f.breite > 0)
         w->setMinimumWidth(f.breite);
     steuerelemente_[f.name] = w;
 
     if (mitLabelDarueber(f.art) && !f.label.empty()) {
-        auto *label = new QLabel(text(f.label), eltern);
+        auto *label = new QLabel(qtext(f.label), eltern);
         if (!f.labelname.empty())
-            label->setObjectName(text(f.labelname));
+            label->setObjectName(qtext(f.labelname));
         label->setBuddy(w);
         spalte->addWidget(label);
         begleiter_.emplace(f.name, label);
@@ -149,7 +146,7 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
     auto *reihe = new QHBoxLayout;
     reihe->addWidget(w, 1);
     if (!f.einheit.empty()) {
-        auto *einheit = new QLabel(text(f.einheit), eltern);
+        auto *einheit = new QLabel(qtext(f.einheit), eltern);
         reihe->addWidget(einheit);
         begleiter_.emplace(f.name, einheit);
     }
@@ -161,7 +158,7 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
 }
 
 QPushButton *Feldtagdialog::knopfBauen(const Feld &f, QWidget *eltern) {
-    QPushButton *k = knopf(name(f.name).constData(), text(f.label), eltern);
+    QPushButton *k = knopf(name(f.name).constData(), qtext(f.label), eltern);
     if (f.art == Feldart::Farbknopf)
         connect(k, &QPushButton::clicked, this, [this, &f] { farbeWaehlenFuer(f); });
     else
@@ -193,7 +190,7 @@ QWidget *Feldtagdialog::steuerelement(std::string_view name) const {
     if (it != steuerelemente_.end())
         return it->second;
     // The frame's buttons and named labels.
-    return name.empty() ? nullptr : findChild<QWidget *>(text(name));
+    return name.empty() ? nullptr : findChild<QWidget *>(qtext(name));
 }
 
 const Feld *Feldtagdialog::feldzeile(std::string_view name) const {
@@ -251,7 +248,7 @@ QString Feldtagdialog::stueckText(const Stueck &s) const {
             return QString();
     switch (s.art) {
     case Stueckart::Literal:
-        return text(s.text);
+        return qtext(s.text);
     case Stueckart::Wert:
         return wertVon(s.feld);
     case Stueckart::Gemerkt: {
@@ -259,18 +256,18 @@ QString Feldtagdialog::stueckText(const Stueck &s) const {
         return wert ? *wert : QString();
     }
     case Stueckart::Attribut:
-        return Snippet().alwaysAttribute(text(s.text), wertVon(s.feld), s.quoting).text();
+        return Snippet().alwaysAttribute(qtext(s.text), wertVon(s.feld), s.quoting).text();
     case Stueckart::Wahl: {
         if (s.feld.empty()) {
             for (const Zuordnung &z : s.zuordnungen)
                 if (auto *option = feld<QAbstractButton>(z.wahl); option && option->isChecked())
-                    return text(z.text);
+                    return qtext(z.text);
             return QString();
         }
         const QString gewaehlt = wertVon(s.feld);
         for (const Zuordnung &z : s.zuordnungen)
-            if (text(z.wahl) == gewaehlt)
-                return text(z.text);
+            if (qtext(z.wahl) == gewaehlt)
+                return qtext(z.text);
         return QString();
     }
     }

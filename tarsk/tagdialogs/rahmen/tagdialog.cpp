@@ -2,6 +2,7 @@
 
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
 
@@ -44,13 +45,7 @@ Tagdialog::Tagdialog(const QString &form, const QString &caption, const char *ok
 void Tagdialog::laden() {
     if (minimumSize() != maximumSize())
         setFixedSize(sizeHint().expandedTo(minimumSize()));
-    const QScreen *bildschirm = mdiForm1() && mdiForm1()->screen()
-                                    ? mdiForm1()->screen()
-                                    : QGuiApplication::primaryScreen();
-    if (bildschirm) {
-        const QRect g = bildschirm->geometry();
-        move(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2);
-    }
+    bildschirmMittig(*this, mdiForm1() ? mdiForm1()->screen() : nullptr);
     startwerte();
 }
 

@@ -1,6 +1,8 @@
 #include "url/urleingabe.h"
 
+#include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
 #include "platform/runtimeerror.h"
 #include "url/urlzeilen.h"
@@ -16,20 +18,12 @@
 
 namespace tarsk {
 
-namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-} // namespace
-
 urleingabe::urleingabe(const UrlZeile &zeile, QLineEdit *ziel, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       zeile_(zeile), ziel_(ziel) {
-    setObjectName(text(zeile.name));
-    setWindowTitle(text(zeile.caption));
+    setObjectName(qtext(zeile.name));
+    setWindowTitle(qtext(zeile.caption));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -82,12 +76,7 @@ urleingabe::urleingabe(const UrlZeile &zeile, QLineEdit *ziel, QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &urleingabe::reject);
 
     adjustSize();
-    QScreen *bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (bildschirm) {
-        const QRect flaeche = bildschirm->geometry();
-        move(flaeche.x() + (flaeche.width() - width()) / 2,
-             flaeche.y() + (flaeche.height() - height()) / 2);
-    }
+    bildschirmMittig(*this, parent ? parent->screen() : nullptr);
 
     if (zeile.extra == UrlExtra::body) {
         // Each restore is a change and composes, as typing would.
