@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -47,6 +48,8 @@ struct FileDialogRequest {
     QString defaultExtension;
     QString initialName;
     int flags = 0;
+    // Default extension for each filter entry, where the extension follows the chosen type.
+    QStringList filterExtensions;
 };
 
 struct ColorDialogRequest {
