@@ -76,8 +76,11 @@ protected:
             out << main->dropdown->itemText(i);
         return out;
     }
-    void type(const QString &s) {
-        main->Textbox->setSelText(s); // an ordinary edit, like typing
+    // An ordinary edit at the caret, like typing.
+    void type(const QString &s) { main->Textbox->setSelText(s); }
+    void typeAtStart(const QString &s) {
+        main->Textbox->setSelStart(0);
+        type(s);
     }
 
     // Acts on the exit dialog once it is shown modally.

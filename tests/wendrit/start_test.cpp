@@ -154,7 +154,7 @@ TEST_F(StoredSettings, AreReadAndUnknownKeysDropped) {
     const QByteArray written = readFile(wendrit::settingsFilePath());
     EXPECT_FALSE(written.contains("FOO")) << written.constData();
     EXPECT_TRUE(written.contains("\r\nAUTOR=Anna\r\n"));
-    EXPECT_TRUE(written.contains("\r\nMAX=FALSE\r\nWX=60\r\nWY=70\r\nWXS=620\r\nWYS=410\r\n"));
+    EXPECT_TRUE(written.contains("\r\nMAX=FALSE\r\nWX=60\r\nWY=70\r\nWXS=620\r\nWYS=410\r\n")) << written.constData();
     EXPECT_EQ(written.count("\r\n"), 54);
 }
 

@@ -98,6 +98,8 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     buildMenus();
 
     connect(Textbox, &platform::RichEdit::changed, this, &TMain::onEditorChanged);
+    connect(Textbox->document(), &QTextDocument::modificationChanged, this,
+            &TMain::UpdateStatusBar);
     connect(Textbox, &QTextEdit::selectionChanged, this, &TMain::UpdateStatusBar);
     connect(Textbox, &QTextEdit::cursorPositionChanged, this, &TMain::UpdateStatusBar);
     connect(dropdown, &QComboBox::activated, this, [this] { dropdownChange(); });
@@ -306,8 +308,8 @@ void TMain::CheckPara(const QStringList &arguments) {
 
     for (UserCommand &command : settings.user)
         command = UserCommand();
-    settings.WX = x();
-    settings.WY = y();
+    settings.WX = geometry().x();
+    settings.WY = geometry().y();
     settings.WXS = width();
     settings.WYS = height();
     settings.FONTNR = 1;
@@ -353,9 +355,10 @@ void TMain::FormClose() {
     if (isMaximized()) {
         settings.MAX = true;
     } else {
+        // The same rectangle that reading gives the window, so nothing drifts between runs.
         settings.MAX = false;
-        settings.WX = x();
-        settings.WY = y();
+        settings.WX = geometry().x();
+        settings.WY = geometry().y();
         settings.WXS = width();
         settings.WYS = height();
     }
