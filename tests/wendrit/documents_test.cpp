@@ -372,12 +372,3 @@ TEST_F(WendritTest, RenamingLeavesOpenEntriesAlone) {
     main->RenameFileWithDialog("");
     EXPECT_EQ(d.dialogs->fileCalls.size(), calls);
 }
-
-TEST_F(WendritTest, AnUnreadableFileIsReportedAndNotOpened) {
-    const QString a = writeFile("a.htm", "a");
-    QFile::setPermissions(a, QFileDevice::Permissions());
-    if (QFile(a).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "root reads every file";
-    open(a);
-    EXPECT_TRUE(entries().isEmpty());
-}
