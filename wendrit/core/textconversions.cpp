@@ -3,7 +3,15 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 
 namespace wendrit {
 namespace {
@@ -21,22 +29,87 @@ constexpr EntityRow rows[entityTableSize] = {
     {0xF9, u"&ugrave;"}, {0xFA, u"&uacute;"}, {0xFB, u"&ucirc;"},  {0xFC, u"&uuml;"},
 };
 
+constexpr char16_t firstRow = 0xB2;
+constexpr char16_t lastRow = 0xFF;
+
 // Entity of a character below 256, indexed by its code; null for characters left alone.
-const std::array<QStringView, 256> &entityOfCode() {
-    static const std::array<QStringView, 256> table = [] {
-        std::array<QStringView, 256> t{};
-        for (const EntityRow &row : rows)
-            t[row.character] = QStringView(row.entity);
-        return t;
-    }();
+struct Lookup {
+    std::array<const char16_t *, 256> entity{};
+    std::array<quint8, 256> length{};
+    std::array<quint8, 256> extra{}; // length minus the one character it replaces
+    // Rows by the letter after "&", at most four per letter.
+    std::array<std::array<qint8, 4>, 128> byLetter;
+    std::array<quint8, 128> letterCount{};
+    // Every code below 256 as it is written out: its entity, or the character itself.
+    std::array<std::array<char16_t, 8>, 256> replacement{};
+    std::array<quint8, 256> replacementLength{};
+    Lookup() {
+        for (int c = 0; c < 256; ++c) {
+            replacement[c][0] = char16_t(c);
+            replacementLength[c] = 1;
+        }
+        for (auto &candidates : byLetter)
+            candidates.fill(-1);
+        for (int r = 0; r < entityTableSize; ++r) {
+            const char16_t *e = rows[r].entity;
+            const auto n = std::char_traits<char16_t>::length(e);
+            entity[rows[r].character] = e;
+            length[rows[r].character] = quint8(n);
+            extra[rows[r].character] = quint8(n - 1);
+            std::char_traits<char16_t>::copy(replacement[rows[r].character].data(), e, n);
+            replacementLength[rows[r].character] = quint8(n);
+            byLetter[e[1]][letterCount[e[1]]++] = qint8(r);
+        }
+    }
+};
+
+const Lookup &lookup() {
+    static const Lookup table;
     return table;
 }
 
-// The character whose entity is exactly this text, or 0.
-char16_t characterOfEntity(QStringView candidate) {
-    for (const EntityRow &row : rows)
-        if (candidate == QStringView(row.entity))
-            return row.character;
+// An entity's name (between "&" and ";") of at most six ASCII characters packed seven bits
+// each, with its length on top; 0 for anything that cannot be an entity.
+std::uint64_t nameKey(const char16_t *begin, const char16_t *end) {
+    const auto n = end - begin;
+    if (n < 6 || n > 8)
+        return 0;
+    std::uint64_t key = std::uint64_t(n);
+    char16_t any = 0;
+    for (const char16_t *p = begin + 1; p < end - 1; ++p) {
+        key = (key << 7) | (*p & 0x7F);
+        any |= *p;
+    }
+    return any < 128 ? key : 0;
+}
+
+// The forty keys in an open-addressed table of 128 slots.
+struct EntityKeys {
+    std::array<std::uint64_t, 128> key{};
+    std::array<char16_t, 128> character{};
+    static unsigned slotOf(std::uint64_t k) { return unsigned((k * 0x9E3779B97F4A7C15ull) >> 57); }
+    EntityKeys() {
+        for (const EntityRow &row : rows) {
+            const auto n = std::char_traits<char16_t>::length(row.entity);
+            const std::uint64_t k = nameKey(row.entity, row.entity + n);
+            unsigned slot = slotOf(k);
+            while (key[slot])
+                slot = (slot + 1) & 127;
+            key[slot] = k;
+            character[slot] = row.character;
+        }
+    }
+};
+
+// The character whose entity is exactly the run [begin, end), or 0.
+char16_t characterOfEntity(const char16_t *begin, const char16_t *end) {
+    static const EntityKeys table;
+    const std::uint64_t k = nameKey(begin, end);
+    if (!k)
+        return 0;
+    for (unsigned slot = EntityKeys::slotOf(k); table.key[slot]; slot = (slot + 1) & 127)
+        if (table.key[slot] == k)
+            return table.character[slot];
     return 0;
 }
 
@@ -82,44 +155,100 @@ template <char16_t (*convert)(char16_t)> QString convertTags(const QString &text
 const EntityRow *EntityTable() { return rows; }
 
 QString CharsToEntities(const QString &text) {
-    const auto &table = entityOfCode();
+    // Every character below 256 has an eight-unit replacement (itself for most) that is stored
+    // whole; the output moves on by its real length. No branch depends on the text's content,
+    // and the buffer grows only at its end.
+    const Lookup &t = lookup();
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const end = p + text.size();
     QString out;
-    out.reserve(text.size() + text.size() / 4);
-    qsizetype copied = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text.at(i).unicode();
-        if (c < 256 && !table[c].isNull()) {
-            out.append(QStringView(text).mid(copied, i - copied));
-            out.append(table[c]);
-            copied = i + 1;
+    qsizetype capacity = text.size() + text.size() / 2 + 16;
+    out.resize(capacity);
+    char16_t *base = reinterpret_cast<char16_t *>(out.data());
+    char16_t *dst = base;
+    char16_t *limit = base + capacity - 8;
+    for (; p < end; ++p) {
+        if (dst > limit) {
+            const qsizetype used = dst - base;
+            capacity *= 2;
+            out.resize(capacity);
+            base = reinterpret_cast<char16_t *>(out.data());
+            dst = base + used;
+            limit = base + capacity - 8;
+        }
+        const char16_t c = *p;
+        if (c < 256) {
+            std::memcpy(dst, t.replacement[c].data(), sizeof(t.replacement[c]));
+            dst += t.replacementLength[c];
+        } else {
+            *dst++ = c;
         }
     }
-    out.append(QStringView(text).mid(copied));
+    out.truncate(dst - base);
     return out;
 }
 
 QString EntitiesToChars(const QString &text) {
     // A piece runs from an "&" through the next ";"; only an entity ending the piece can match,
-    // and it starts at the piece's last "&".
-    QString out;
-    out.reserve(text.size());
-    const QStringView view(text);
-    qsizetype copied = 0;
-    qsizetype i = text.indexOf(u'&');
-    while (i >= 0) {
-        qsizetype end = text.indexOf(u';', i + 1);
-        if (end < 0)
-            break;
-        qsizetype start = text.lastIndexOf(u'&', end);
-        char16_t c = characterOfEntity(view.mid(start, end - start + 1));
-        if (c) {
-            out.append(view.mid(copied, start - copied));
-            out.append(QChar(c));
-            copied = end + 1;
+    // and it starts at the piece's last "&". The text is copied eight characters at a time and
+    // only its "&" and ";" are looked at; a matching entity already copied is taken back and
+    // its character written instead. The result is never longer than the text.
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const end = p + text.size();
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t *const base = reinterpret_cast<char16_t *>(out.data());
+    char16_t *dst = base;
+    const char16_t *lastAmp = nullptr; // in the text; between it and its ";" nothing converts
+    bool inPiece = false;
+    // Looks at one "&" or ";" at q, already copied; true when an entity ending there was
+    // replaced, dst and p then standing right after it.
+    auto mark = [&](const char16_t *q) {
+        if (*q == u'&') {
+            lastAmp = q;
+            inPiece = true;
+            return false;
         }
-        i = text.indexOf(u'&', end + 1);
+        const bool ended = inPiece;
+        inPiece = false;
+        if (!ended)
+            return false;
+        const char16_t converted = characterOfEntity(lastAmp, q + 1);
+        if (!converted)
+            return false;
+        char16_t *at = dst + (lastAmp - p);
+        *at = converted;
+        dst = at + 1;
+        p = q + 1;
+        return true;
+    };
+#ifdef __SSE2__
+    const __m128i ampersand = _mm_set1_epi16(short(u'&'));
+    const __m128i semicolon = _mm_set1_epi16(short(u';'));
+    while (end - p >= 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), chunk);
+        unsigned events = unsigned(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmpeq_epi16(chunk, ampersand), _mm_cmpeq_epi16(chunk, semicolon))));
+        bool moved = false;
+        while (events && !moved) {
+            const int at = __builtin_ctz(events) / 2;
+            events &= ~(3u << (2 * at));
+            moved = mark(p + at);
+        }
+        if (!moved) {
+            p += 8;
+            dst += 8;
+        }
     }
-    out.append(view.mid(copied));
+#endif
+    while (p < end) {
+        *dst = *p;
+        if ((*p == u'&' || *p == u';') && mark(p))
+            continue;
+        ++p;
+        ++dst;
+    }
+    out.truncate(dst - base);
     return out;
 }
 
