@@ -12,7 +12,6 @@
 #include <emmintrin.h>
 #endif
 
-
 namespace wendrit {
 namespace {
 
@@ -29,42 +28,25 @@ constexpr EntityRow rows[entityTableSize] = {
     {0xF9, u"&ugrave;"}, {0xFA, u"&uacute;"}, {0xFB, u"&ucirc;"},  {0xFC, u"&uuml;"},
 };
 
-constexpr char16_t firstRow = 0xB2;
-constexpr char16_t lastRow = 0xFF;
-
-// Entity of a character below 256, indexed by its code; null for characters left alone.
-struct Lookup {
-    std::array<const char16_t *, 256> entity{};
+// Every code below 256 as it is written out: its entity, or the character itself.
+struct Replacements {
+    std::array<std::array<char16_t, 8>, 256> text{};
     std::array<quint8, 256> length{};
-    std::array<quint8, 256> extra{}; // length minus the one character it replaces
-    // Rows by the letter after "&", at most four per letter.
-    std::array<std::array<qint8, 4>, 128> byLetter;
-    std::array<quint8, 128> letterCount{};
-    // Every code below 256 as it is written out: its entity, or the character itself.
-    std::array<std::array<char16_t, 8>, 256> replacement{};
-    std::array<quint8, 256> replacementLength{};
-    Lookup() {
+    Replacements() {
         for (int c = 0; c < 256; ++c) {
-            replacement[c][0] = char16_t(c);
-            replacementLength[c] = 1;
+            text[c][0] = char16_t(c);
+            length[c] = 1;
         }
-        for (auto &candidates : byLetter)
-            candidates.fill(-1);
-        for (int r = 0; r < entityTableSize; ++r) {
-            const char16_t *e = rows[r].entity;
-            const auto n = std::char_traits<char16_t>::length(e);
-            entity[rows[r].character] = e;
-            length[rows[r].character] = quint8(n);
-            extra[rows[r].character] = quint8(n - 1);
-            std::char_traits<char16_t>::copy(replacement[rows[r].character].data(), e, n);
-            replacementLength[rows[r].character] = quint8(n);
-            byLetter[e[1]][letterCount[e[1]]++] = qint8(r);
+        for (const EntityRow &row : rows) {
+            const auto n = std::char_traits<char16_t>::length(row.entity);
+            std::char_traits<char16_t>::copy(text[row.character].data(), row.entity, n);
+            length[row.character] = quint8(n);
         }
     }
 };
 
-const Lookup &lookup() {
-    static const Lookup table;
+const Replacements &replacements() {
+    static const Replacements table;
     return table;
 }
 
@@ -158,7 +140,7 @@ QString CharsToEntities(const QString &text) {
     // Every character below 256 has an eight-unit replacement (itself for most) that is stored
     // whole; the output moves on by its real length. No branch depends on the text's content,
     // and the buffer grows only at its end.
-    const Lookup &t = lookup();
+    const Replacements &t = replacements();
     const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
     const char16_t *const end = p + text.size();
     QString out;
@@ -178,8 +160,8 @@ QString CharsToEntities(const QString &text) {
         }
         const char16_t c = *p;
         if (c < 256) {
-            std::memcpy(dst, t.replacement[c].data(), sizeof(t.replacement[c]));
-            dst += t.replacementLength[c];
+            std::memcpy(dst, t.text[c].data(), sizeof(t.text[c]));
+            dst += t.length[c];
         } else {
             *dst++ = c;
         }
