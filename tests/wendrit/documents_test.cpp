@@ -14,7 +14,7 @@ TEST_F(WendritTest, OpeningAnOpenFileSwitchesOtherCaseLoadsAgain) {
     open(a);
     open(b);
     EXPECT_EQ(entries(), (QStringList{b, a}));
-    EXPECT_EQ(main->Textbox->selStart(), 1); // where the conversion on loading leaves it
+    EXPECT_EQ(main->Textbox->selStart(), 0); // a loaded text starts at its beginning
     typeAtStart("X");
     EXPECT_EQ(panel(3), QString("Geändert"));
     open(a);
@@ -178,7 +178,7 @@ TEST_F(WendritTest, CloseWithPromptAnswers) {
     const std::vector<Case> cases = {
         {"named, cancel", true, Cancel, {}, false, "\xE4"},
         {"named, no", true, No, {}, true, "\xE4"},
-        {"named, yes: unconverted", true, Yes, {}, true, "\xE4X\r\n"},
+        {"named, yes: unconverted", true, Yes, {}, true, "X\xE4\r\n"},
         {"unnamed, yes, dialog cancelled: closed all the same", false, Yes, std::nullopt, true, ""},
         {"unnamed, yes, saved", false, Yes, QString("%d/neu.htm"), true, "X\r\n"},
         {"unnamed, yes, failed write: stays", false, Yes, QString("%d/a0.htm/x.htm"), false, ""},

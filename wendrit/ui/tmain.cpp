@@ -448,8 +448,6 @@ void TMain::setDocumentCaption() {
     setWindowTitle(fileNamePart(Dateiname) + QStringLiteral(" - ") + programCaption);
 }
 
-QString TMain::fileDialogDirectory() const { return WithTrailingBackslash(settings.FDIR); }
-
 void TMain::StoreEditorState() {
     DocumentRecord &record = list.current();
     record.text = Textbox->text();
@@ -511,8 +509,7 @@ void TMain::OpenDocument(const QString &path) {
     } else if (!path.isEmpty() && QFileInfo(path).isFile()) {
         if (LoadDocument(path) && settings.LOADUML) {
             Textbox->hide();
-            ReplaceEditorText(EntitiesToChars(Textbox->text()));
-            Textbox->document()->clearUndoRedoStacks();
+            showText(EntitiesToChars(Textbox->text()));
             clearEditorModified();
             list.current().modified = false;
             Textbox->show();
@@ -535,7 +532,6 @@ void TMain::AskOpenDocument() {
         "HTML|*.htm;*.html|Alle Dateien|*.*|Vorlage / Textdatei|*.txt|Benutzerbefehl|*.bef");
     request.flags = platform::ofn::HideReadOnly | platform::ofn::PathMustExist |
                     platform::ofn::FileMustExist;
-    request.initialName = fileDialogDirectory();
     if (auto path = platform::dialogs().openFile(this, request))
         OpenDocument(*path);
 }
@@ -574,7 +570,7 @@ bool TMain::SaveDocumentAs() {
     request.filterExtensions = {QStringLiteral("htm"), QStringLiteral("txt"), QStringLiteral("htm")};
     request.flags = platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly |
                     platform::ofn::PathMustExist;
-    request.initialName = Dateiname.isEmpty() ? fileDialogDirectory() : Dateiname;
+    request.initialName = Dateiname;
     writeFailed_ = false;
     const auto chosen = platform::dialogs().saveFile(this, request);
     if (!chosen)

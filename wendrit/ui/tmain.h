@@ -101,7 +101,6 @@ private:
     void convertWhole(QString (*convert)(const QString &));
     void convertSelection(QString (*convert)(const QString &));
     void selectEditorFont(int number);
-    QString fileDialogDirectory() const;
 
     QWidget *toolPanel_ = nullptr;
     QAction *font1_ = nullptr;
