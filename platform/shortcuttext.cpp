@@ -17,11 +17,11 @@ constexpr Name modifiers[] = {
 };
 
 constexpr Name keys[] = {
-    {"ENTF", Qt::Key_Delete},  {"ENTER", Qt::Key_Return}, {"TAB", Qt::Key_Tab},
-    {"EINFG", Qt::Key_Insert}, {"POS1", Qt::Key_Home},    {"ENDE", Qt::Key_End},
-    {"ESC", Qt::Key_Escape},   {"RÜCK", Qt::Key_Backspace}, {"LEER", Qt::Key_Space},
+    {"ENTF", Qt::Key_Delete},     {"ENTER", Qt::Key_Return},     {"TAB", Qt::Key_Tab},
+    {"EINFG", Qt::Key_Insert},    {"POS1", Qt::Key_Home},        {"ENDE", Qt::Key_End},
+    {"ESC", Qt::Key_Escape},      {"RÜCK", Qt::Key_Backspace},   {"LEER", Qt::Key_Space},
     {"BILD AUF", Qt::Key_PageUp}, {"BILD AB", Qt::Key_PageDown}, {"LINKS", Qt::Key_Left},
-    {"RECHTS", Qt::Key_Right}, {"OBEN", Qt::Key_Up},     {"UNTEN", Qt::Key_Down},
+    {"RECHTS", Qt::Key_Right},    {"OBEN", Qt::Key_Up},          {"UNTEN", Qt::Key_Down},
 };
 
 int lookUp(const QString &upper, const Name *begin, const Name *end) {

@@ -8,8 +8,7 @@ TEST_F(WendritTest, WholeTextCommandsPutTheCaretAtOne) {
     const std::vector<Case> cases = {
         {"Konvertieren1", "Größe", "Gr&ouml;&szlig;e"},
         {"Restaurieren1", "&Auml;rger", "Ärger"},
-        {"HTMLCodesinGrossbuchstaben1", "<a href=\"x.htm\">link</a>",
-         "<A HREF=\"x.htm\">link</A>"},
+        {"HTMLCodesinGrossbuchstaben1", "<a href=\"x.htm\">link</a>", "<A HREF=\"x.htm\">link</A>"},
         {"HTMLCodesinKleinbuchstaben1", "<IMG ALT=\"A\">", "<img alt=\"A\">"},
     };
     for (const Case &c : cases) {
@@ -50,7 +49,8 @@ TEST_F(WendritTest, SelectionCommandsReplaceOnlyTheSelection) {
         trigger(c.item);
         EXPECT_EQ(text(), c.after) << c.item;
         EXPECT_EQ(main->Textbox->selLength(), 0);
-        EXPECT_EQ(main->Textbox->selStart(), c.length ? c.start + c.after.size() - c.before.size() + c.length : c.start);
+        EXPECT_EQ(main->Textbox->selStart(),
+                  c.length ? c.start + c.after.size() - c.before.size() + c.length : c.start);
     }
     EXPECT_EQ(main->action("ersetzendurch1")->text(), QString("\" \\ \" ersetzen durch \" / \""));
 }

@@ -49,7 +49,9 @@ TEST_F(WendritTest, LoadingAndSavingFollowTheSettingsByFileBytes) {
     const std::vector<Case> cases = {
         {true, true, "a&auml;\rb\nc", "aä\r\nb\r\nc", "a&auml;\r\nb\r\nc\r\n"},
         {false, true, "a&auml;\xE4\r\n", "a&auml;ä\r\n", "a&auml;&auml;\r\n"},
-        {true, false, "&Uuml;ber\n\n", "Über\r\n\r\n", "\xDC" "ber\r\n\r\n"},
+        {true, false, "&Uuml;ber\n\n", "Über\r\n\r\n",
+         "\xDC"
+         "ber\r\n\r\n"},
         {false, false, "x &szlig y &szlig;", "x &szlig y &szlig;", "x &szlig y &szlig;\r\n"},
         {true, true, QByteArray("n\0ul\x80\x81", 6), QString("n") + QChar(0) + "ul€\u0081",
          QByteArray("n\0ul\x80\x81\r\n", 8)},
@@ -120,9 +122,10 @@ TEST_F(WendritTest, StepsThroughTheDocumentsWithTheKeysAndWraps) {
     open(a);
     open(b);
     open(c);
+    main->dropdown->setFocus();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    main->Textbox->setFocus();
+    EXPECT_TRUE(main->Textbox->hasFocus()); // the window gives its editor the focus
     struct Step {
         Qt::KeyboardModifiers modifiers;
         Qt::Key key;

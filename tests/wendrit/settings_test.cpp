@@ -18,29 +18,35 @@ TEST(SettingsLines, TableOfLineCases) {
         std::function<void(const EditorSettings &)> check;
     };
     const std::vector<Case> cases = {
-        {"lower-case key with blanks", {"  autor  =  Hans Meier  "},
+        {"lower-case key with blanks",
+         {"  autor  =  Hans Meier  "},
          [](auto &s) { EXPECT_EQ(s.AUTOR, QString("Hans Meier")); }},
         {"tab is not a blank", {"AUTOR=\tx"}, [](auto &s) { EXPECT_EQ(s.AUTOR, QString("\tx")); }},
-        {"= in a value", {"HR=<hr size=2>"},
+        {"= in a value",
+         {"HR=<hr size=2>"},
          [](auto &s) { EXPECT_EQ(s.HR, QString("<hr size=2>")); }},
         {"empty HR", {"HR="}, [](auto &s) { EXPECT_EQ(s.HR, QString()); }},
-        {"eight-digit colour", {"TEXT=12345678"},
+        {"eight-digit colour",
+         {"TEXT=12345678"},
          [](auto &s) { EXPECT_EQ(s.TEXT, QString("123456")); }},
         {"ALT=yes is false", {"ALT=yes"}, [](auto &s) { EXPECT_FALSE(s.ALT); }},
         {"ALT=true in any case", {"alt=tRUe"}, [](auto &s) { EXPECT_TRUE(s.ALT); }},
-        {"duplicate: the first counts", {"AUTOR=a", "AUTOR=b"},
+        {"duplicate: the first counts",
+         {"AUTOR=a", "AUTOR=b"},
          [](auto &s) { EXPECT_EQ(s.AUTOR, QString("a")); }},
         {"no =", {"AUTOR"}, [](auto &s) { EXPECT_EQ(s.AUTOR, QString()); }},
         {"FONTNR 0", {"FONTNR=0"}, [](auto &s) { EXPECT_EQ(s.FONTNR, 0); }},
         {"not a number", {"WX=12a"}, [](auto &s) { EXPECT_EQ(s.WX, 0); }},
-        {"signed number", {"WX=-12", "WY=+7"},
+        {"signed number",
+         {"WX=-12", "WY=+7"},
          [](auto &s) {
              EXPECT_EQ(s.WX, -12);
              EXPECT_EQ(s.WY, 7);
          }},
         {"empty number", {"WXS="}, [](auto &s) { EXPECT_EQ(s.WXS, 0); }},
         {"number too big", {"WYS=99999999999"}, [](auto &s) { EXPECT_EQ(s.WYS, 0); }},
-        {"absent keys keep defaults", {"AUTOR=x"},
+        {"absent keys keep defaults",
+         {"AUTOR=x"},
          [](auto &s) {
              EXPECT_EQ(s.HR, QString("<hr>"));
              EXPECT_EQ(s.BGCOLOR, QString("FFFFFF"));
@@ -48,17 +54,20 @@ TEST(SettingsLines, TableOfLineCases) {
              EXPECT_EQ(s.WX, 244);
          }},
         {"text keys read always", {}, [](auto &s) { EXPECT_EQ(s.HTMLVIEWER, QString()); }},
-        {"no CN keys: empty names", {},
+        {"no CN keys: empty names",
+         {},
          [](auto &s) {
              for (const UserCommand &c : s.user)
                  EXPECT_EQ(c.name, QString());
          }},
-        {"user command body loses its blanks", {"CN3=Mein Befehl", "CB3=  <b>  "},
+        {"user command body loses its blanks",
+         {"CN3=Mein Befehl", "CB3=  <b>  "},
          [](auto &s) {
              EXPECT_EQ(s.user[3].name, QString("Mein Befehl"));
              EXPECT_EQ(s.user[3].body, QString("<b>"));
          }},
-        {"long font name cut", {"FNAME1=" + QString(300, 'x')},
+        {"long font name cut",
+         {"FNAME1=" + QString(300, 'x')},
          [](auto &s) { EXPECT_EQ(s.FNAME1, QString(255, 'x')); }},
     };
     for (const Case &c : cases) {
@@ -113,11 +122,12 @@ TEST(SettingsLines, WrittenInTableOrderAndReadBack) {
     QStringList keys;
     for (const QString &line : lines)
         keys << ConfigKeyOf(line);
-    QStringList expected{"HTMLDOK", "HTMLVIEWER", "AUTOR", "EMAIL", "HOMEPAGE", "TEXT",
-                         "BGCOLOR", "LINK", "VLINK", "ALINK", "MAX", "WX", "WY", "WXS", "WYS",
-                         "FILEPANEL", "VDIR", "FDIR", "HR", "IMAGEMODE", "P", "ALT", "SAVEUML",
-                         "LOADUML", "UPPER", "SAVEONVIEW", "TABPANEL", "ZPANEL", "FONTNR",
-                         "FNAME1", "FSIZE1", "FNAME2", "FSIZE2"};
+    QStringList expected{"HTMLDOK", "HTMLVIEWER", "AUTOR",    "EMAIL",     "HOMEPAGE", "TEXT",
+                         "BGCOLOR", "LINK",       "VLINK",    "ALINK",     "MAX",      "WX",
+                         "WY",      "WXS",        "WYS",      "FILEPANEL", "VDIR",     "FDIR",
+                         "HR",      "IMAGEMODE",  "P",        "ALT",       "SAVEUML",  "LOADUML",
+                         "UPPER",   "SAVEONVIEW", "TABPANEL", "ZPANEL",    "FONTNR",   "FNAME1",
+                         "FSIZE1",  "FNAME2",     "FSIZE2"};
     for (int i = 0; i < 10; ++i)
         expected << QString("CN%1").arg(i) << QString("CB%1").arg(i);
     expected << "VERSION";

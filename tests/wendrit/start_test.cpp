@@ -97,9 +97,11 @@ namespace {
 class StoredSettings : public WendritTest {
 protected:
     void beforeStart() override {
-        writeSettingsFile("foo=bar\r\nautor = Anna \r\nWX=40\r\nWY=30\r\nWXS=600\r\nWYS=400\r\n"
-                          "MAX=" + max + "\r\nLOADUML=false\r\nVDIR=" + vdir.toLocal8Bit() +
-                          "\r\nCN2=Zwei\r\nHR\r\nFONTNR=0\r\nFNAME2=DejaVu Sans Mono\r\nFSIZE2=11\r\n");
+        writeSettingsFile(
+            "foo=bar\r\nautor = Anna \r\nWX=40\r\nWY=30\r\nWXS=600\r\nWYS=400\r\n"
+            "MAX=" +
+            max + "\r\nLOADUML=false\r\nVDIR=" + vdir.toLocal8Bit() +
+            "\r\nCN2=Zwei\r\nHR\r\nFONTNR=0\r\nFNAME2=DejaVu Sans Mono\r\nFSIZE2=11\r\n");
         d.dialogs->onMessage = [this](const testing_doubles::MessageCall &) {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (qobject_cast<wendrit::TMain *>(w))
@@ -154,7 +156,8 @@ TEST_F(StoredSettings, AreReadAndUnknownKeysDropped) {
     const QByteArray written = readFile(wendrit::settingsFilePath());
     EXPECT_FALSE(written.contains("FOO")) << written.constData();
     EXPECT_TRUE(written.contains("\r\nAUTOR=Anna\r\n"));
-    EXPECT_TRUE(written.contains("\r\nMAX=FALSE\r\nWX=60\r\nWY=70\r\nWXS=620\r\nWYS=410\r\n")) << written.constData();
+    EXPECT_TRUE(written.contains("\r\nMAX=FALSE\r\nWX=60\r\nWY=70\r\nWXS=620\r\nWYS=410\r\n"))
+        << written.constData();
     EXPECT_EQ(written.count("\r\n"), 54);
 }
 
@@ -167,8 +170,9 @@ TEST_F(StoredMaximised, StartsMaximisedAndKeepsTheRectangle) {
 
 TEST_F(StoredMissingTemplates, MessageComesBeforeTheWindow) {
     ASSERT_EQ(d.dialogs->messages.size(), 1u);
-    EXPECT_EQ(d.dialogs->messages[0].text,
-              QString("Das Vorlagenverzeichnis existiert nicht mehr !\r\nWählen sie ein neues aus."));
+    EXPECT_EQ(
+        d.dialogs->messages[0].text,
+        QString("Das Vorlagenverzeichnis existiert nicht mehr !\r\nWählen sie ein neues aus."));
     EXPECT_EQ(d.dialogs->messages[0].title, QString("Fehler !"));
     EXPECT_FALSE(windowShownAtMessage);
     EXPECT_EQ(main->settings.VDIR, QDir::currentPath());

@@ -19,10 +19,8 @@ inline QStringList textsThatDoNotFit(QWidget *form) {
         for (const QString &line : text.split('\n')) {
             const int needed = QFontMetrics(w->font()).horizontalAdvance(line);
             if (needed > room)
-                misfits << QString("%1: %2 (%3 > %4)")
-                               .arg(w->objectName(), line)
-                               .arg(needed)
-                               .arg(room);
+                misfits
+                    << QString("%1: %2 (%3 > %4)").arg(w->objectName(), line).arg(needed).arg(room);
         }
     };
     for (QLabel *label : form->findChildren<QLabel *>())

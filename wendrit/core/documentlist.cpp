@@ -10,7 +10,9 @@ DocumentList::DocumentList() {
     ClearRecord();
 }
 
-void DocumentList::ListLast() { current_ = std::prev(records_.end()); }
+void DocumentList::ListLast() {
+    current_ = std::prev(records_.end());
+}
 
 bool DocumentList::ListPrev() {
     if (current_ == records_.begin())
@@ -45,7 +47,8 @@ const DocumentRecord &DocumentList::at(std::size_t index) const {
 }
 
 std::size_t DocumentList::currentIndex() const {
-    return std::size_t(std::distance(records_.begin(), std::list<DocumentRecord>::const_iterator(current_)));
+    return std::size_t(
+        std::distance(records_.begin(), std::list<DocumentRecord>::const_iterator(current_)));
 }
 
 } // namespace wendrit

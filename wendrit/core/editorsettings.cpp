@@ -75,7 +75,9 @@ const Key keys[] = {
     I("FSIZE2", &S::FSIZE2),
 };
 
-QString userKey(char kind, int slot) { return QStringLiteral("C%1%2").arg(QChar(kind)).arg(slot); }
+QString userKey(char kind, int slot) {
+    return QStringLiteral("C%1%2").arg(QChar(kind)).arg(slot);
+}
 
 } // namespace
 
@@ -90,8 +92,12 @@ SettingsRead readSettings(EditorSettings &settings, const QStringList &lines) {
             settings.*key.text = key.cut < 0 ? value : value.left(key.cut);
             break;
         }
-        case Kind::Bool: settings.*key.flag = ConfigReadBool(name, lines); break;
-        case Kind::Int: settings.*key.number = ConfigReadInt(name, lines); break;
+        case Kind::Bool:
+            settings.*key.flag = ConfigReadBool(name, lines);
+            break;
+        case Kind::Int:
+            settings.*key.number = ConfigReadInt(name, lines);
+            break;
         }
     }
     SettingsRead result;
@@ -119,9 +125,15 @@ QStringList settingsLines(const EditorSettings &settings) {
     for (const Key &key : keys) {
         const QString name = QString::fromLatin1(key.name);
         switch (key.kind) {
-        case Kind::Text: ConfigWriteString(name, settings.*key.text, lines); break;
-        case Kind::Bool: ConfigWriteBool(name, settings.*key.flag, lines); break;
-        case Kind::Int: ConfigWriteInt(name, settings.*key.number, lines); break;
+        case Kind::Text:
+            ConfigWriteString(name, settings.*key.text, lines);
+            break;
+        case Kind::Bool:
+            ConfigWriteBool(name, settings.*key.flag, lines);
+            break;
+        case Kind::Int:
+            ConfigWriteInt(name, settings.*key.number, lines);
+            break;
         }
     }
     for (int slot = 0; slot < 10; ++slot) {
@@ -158,6 +170,8 @@ QByteArray linesBytes(const QStringList &lines) {
     return platform::cp1252::encode(text);
 }
 
-QString settingsFilePath() { return WindowsDirectory() + QStringLiteral("wendritor.ini"); }
+QString settingsFilePath() {
+    return WindowsDirectory() + QStringLiteral("wendritor.ini");
+}
 
 } // namespace wendrit

@@ -5,7 +5,9 @@
 
 namespace wendrit {
 
-bool isSeparator(QChar c) { return c == u'/' || c == u'\\'; }
+bool isSeparator(QChar c) {
+    return c == u'/' || c == u'\\';
+}
 
 QString WithTrailingBackslash(const QString &path) {
     if (!path.isEmpty() && isSeparator(path.back()))

@@ -48,8 +48,8 @@ void noteWarning(j_common_ptr info, int level) {
 }
 
 // Decodes the whole picture, as loading it would; only plain C objects live across the jump.
-bool decode(const unsigned char *data, unsigned long size, ReturningErrors &errors,
-            unsigned &width, unsigned &height) {
+bool decode(const unsigned char *data, unsigned long size, ReturningErrors &errors, unsigned &width,
+            unsigned &height) {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jumpBack;

@@ -95,8 +95,12 @@ char16_t characterOfEntity(const char16_t *begin, const char16_t *end) {
     return 0;
 }
 
-inline char16_t upperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? c - 32 : c; }
-inline char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; }
+inline char16_t upperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? c - 32 : c;
+}
+inline char16_t lowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? c + 32 : c;
+}
 
 template <char16_t (*convert)(char16_t)> QString mapAscii(const QString &text) {
     QString out(text.size(), Qt::Uninitialized);
@@ -134,7 +138,9 @@ template <char16_t (*convert)(char16_t)> QString convertTags(const QString &text
 
 } // namespace
 
-const EntityRow *EntityTable() { return rows; }
+const EntityRow *EntityTable() {
+    return rows;
+}
 
 QString CharsToEntities(const QString &text) {
     // Every character below 256 has an eight-unit replacement (itself for most) that is stored
@@ -209,8 +215,8 @@ QString EntitiesToChars(const QString &text) {
     while (end - p >= 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), chunk);
-        unsigned events = unsigned(_mm_movemask_epi8(_mm_or_si128(
-            _mm_cmpeq_epi16(chunk, ampersand), _mm_cmpeq_epi16(chunk, semicolon))));
+        unsigned events = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi16(chunk, ampersand), _mm_cmpeq_epi16(chunk, semicolon))));
         bool moved = false;
         while (events && !moved) {
             const int at = __builtin_ctz(events) / 2;
@@ -239,11 +245,20 @@ QString EscapeHtmlSpecials(const QString &text) {
     out.reserve(text.size() + text.size() / 8);
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'"': out.append(u"&quot;"); break;
-        case u'&': out.append(u"&amp;"); break;
-        case u'<': out.append(u"&lt;"); break;
-        case u'>': out.append(u"&gt;"); break;
-        default: out.append(c);
+        case u'"':
+            out.append(u"&quot;");
+            break;
+        case u'&':
+            out.append(u"&amp;");
+            break;
+        case u'<':
+            out.append(u"&lt;");
+            break;
+        case u'>':
+            out.append(u"&gt;");
+            break;
+        default:
+            out.append(c);
         }
     }
     return out;
@@ -343,10 +358,18 @@ QString StripTags(const QString &text) {
     return out;
 }
 
-QString TagsToUpper(const QString &text) { return convertTags<upperAscii>(text); }
-QString TagsToLower(const QString &text) { return convertTags<lowerAscii>(text); }
-QString asciiUpper(const QString &text) { return mapAscii<upperAscii>(text); }
-QString asciiLower(const QString &text) { return mapAscii<lowerAscii>(text); }
+QString TagsToUpper(const QString &text) {
+    return convertTags<upperAscii>(text);
+}
+QString TagsToLower(const QString &text) {
+    return convertTags<lowerAscii>(text);
+}
+QString asciiUpper(const QString &text) {
+    return mapAscii<upperAscii>(text);
+}
+QString asciiLower(const QString &text) {
+    return mapAscii<lowerAscii>(text);
+}
 
 QString BackslashToSlash(const QString &text) {
     QString out = text;

@@ -9,7 +9,9 @@ void reportFileError(QWidget *parent, FileFailure failure, const QString &path,
                      const QString &detail) {
     QString text;
     switch (failure) {
-    case FileFailure::Read: text = QStringLiteral("Die Datei %1 kann nicht gelesen werden."); break;
+    case FileFailure::Read:
+        text = QStringLiteral("Die Datei %1 kann nicht gelesen werden.");
+        break;
     case FileFailure::Write:
         text = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.");
         break;

@@ -110,7 +110,9 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
 
 TMain::~TMain() = default;
 
-QAction *TMain::action(const QString &name) const { return findChild<QAction *>(name); }
+QAction *TMain::action(const QString &name) const {
+    return findChild<QAction *>(name);
+}
 
 QAction *TMain::addItem(QMenu *menu, const QString &name, const QString &caption,
                         std::function<void()> run, const QKeySequence &key) {
@@ -168,17 +170,21 @@ void TMain::buildToolPanel(QWidget *panel) {
 void TMain::buildMenus() {
     QMenuBar *bar = menuBar();
     QMenu *datei = bar->addMenu(QStringLiteral("&Datei"));
-    addItem(datei, QStringLiteral("Laden1"), QStringLiteral("&Laden"), [this] { AskOpenDocument(); },
-            Qt::Key_F11);
-    addItem(datei, QStringLiteral("Speichern1"), QStringLiteral("&Speichern"),
-            [this] { SaveDocument(); }, Qt::Key_F10);
+    addItem(
+        datei, QStringLiteral("Laden1"), QStringLiteral("&Laden"), [this] { AskOpenDocument(); },
+        Qt::Key_F11);
+    addItem(
+        datei, QStringLiteral("Speichern1"), QStringLiteral("&Speichern"),
+        [this] { SaveDocument(); }, Qt::Key_F10);
     addItem(datei, QStringLiteral("Speichernals1"), QStringLiteral("Speichern &als"),
             [this] { SaveDocumentAs(); });
-    addItem(datei, QStringLiteral("Schliessen1"), QStringLiteral("S&chliessen"),
-            [this] { CloseWithPrompt(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(
+        datei, QStringLiteral("Schliessen1"), QStringLiteral("S&chliessen"),
+        [this] { CloseWithPrompt(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
     datei->addSeparator();
-    addItem(datei, QStringLiteral("VorschauinBrowser1"), QStringLiteral("&Vorschau in Browser"),
-            [this] { preview(); }, Qt::Key_F9);
+    addItem(
+        datei, QStringLiteral("VorschauinBrowser1"), QStringLiteral("&Vorschau in Browser"),
+        [this] { preview(); }, Qt::Key_F9);
     datei->addSeparator();
     QMenu *original = datei->addMenu(QStringLiteral("&Originaltext"));
     addItem(original, QStringLiteral("Originaltextwiederherstellen1"),
@@ -212,14 +218,16 @@ void TMain::buildMenus() {
         bar->addMenu(QString::fromUtf8(caption))->menuAction()->setEnabled(false);
 
     QMenu *markierung = bar->addMenu(QStringLiteral("&Markierung"));
-    addItem(markierung, QStringLiteral("umlkonvert"), QStringLiteral("HTML &Sonderzeichen konvertieren"),
+    addItem(markierung, QStringLiteral("umlkonvert"),
+            QStringLiteral("HTML &Sonderzeichen konvertieren"),
             [this] { convertSelection(EscapeHtmlSpecials); });
     addItem(markierung, QStringLiteral("HTMLSonderzeichenrestaurieren1"),
             QStringLiteral("HTML Sonderzeichen restaurieren"),
             [this] { convertSelection(RestoreHtmlSpecials); });
-    addItem(markierung, QStringLiteral("HTMLBefehleentfernen1"),
-            QStringLiteral("HTML Befehle entfernen"), [this] { convertSelection(StripTags); },
-            QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    addItem(
+        markierung, QStringLiteral("HTMLBefehleentfernen1"),
+        QStringLiteral("HTML Befehle entfernen"), [this] { convertSelection(StripTags); },
+        QKeySequence(Qt::CTRL | Qt::Key_Delete));
     addItem(markierung, QStringLiteral("upperc"), QStringLiteral("In &Großbuchstaben umwandeln"),
             [this] { convertSelection(asciiUpper); });
     addItem(markierung, QStringLiteral("lowerc"), QStringLiteral("In &Kleinbuchstaben wandeln"),
@@ -230,16 +238,20 @@ void TMain::buildMenus() {
 
     QMenu *extras = bar->addMenu(QStringLiteral("E&xtras"));
     QMenu *fonts = extras->addMenu(QStringLiteral("Editor-&Schriftart"));
-    font1_ = addItem(fonts, QStringLiteral("Standard1"), QStringLiteral("&Standard = "),
-                     [this] { selectEditorFont(1); }, Qt::Key_F7);
-    font2_ = addItem(fonts, QStringLiteral("Alternativ1"), QStringLiteral("&Alternativ = "),
-                     [this] { selectEditorFont(2); }, Qt::Key_F8);
+    font1_ = addItem(
+        fonts, QStringLiteral("Standard1"), QStringLiteral("&Standard = "),
+        [this] { selectEditorFont(1); }, Qt::Key_F7);
+    font2_ = addItem(
+        fonts, QStringLiteral("Alternativ1"), QStringLiteral("&Alternativ = "),
+        [this] { selectEditorFont(2); }, Qt::Key_F8);
     font1_->setCheckable(true);
     font2_->setCheckable(true);
-    addItem(extras, QStringLiteral("HTMLDokumentation1"), QStringLiteral("HTML &Dokumentation"),
-            [this] { openHtmlDocumentation(); }, Qt::Key_F12);
-    addItem(extras, QStringLiteral("HilfezumRERODudiru1"), QStringLiteral("&Hilfe zum RERO Dudiru"),
-            [this] { openHelpPage(); }, QKeySequence(Qt::CTRL | Qt::Key_F12));
+    addItem(
+        extras, QStringLiteral("HTMLDokumentation1"), QStringLiteral("HTML &Dokumentation"),
+        [this] { openHtmlDocumentation(); }, Qt::Key_F12);
+    addItem(
+        extras, QStringLiteral("HilfezumRERODudiru1"), QStringLiteral("&Hilfe zum RERO Dudiru"),
+        [this] { openHelpPage(); }, QKeySequence(Qt::CTRL | Qt::Key_F12));
 
     user = new QMenu(this);
     user->setObjectName(QStringLiteral("user"));
@@ -290,8 +302,8 @@ void TMain::assignShortcuts() {
     platform::RichEdit::reserveShortcuts(reserved);
     // Shift+Tab arrives as Backtab: the step back listens for it too.
     if (QAction *back = action(QStringLiteral("LetztesDokument1")))
-        back->setShortcuts({back->shortcut(),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+        back->setShortcuts(
+            {back->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
 }
 
 void TMain::CheckPara(const QStringList &arguments) {
@@ -381,6 +393,14 @@ void TMain::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+void TMain::changeEvent(QEvent *event) {
+    // FormActivate: the editor takes the focus whenever the window is activated.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Textbox->isVisible() &&
+        Textbox->isEnabled())
+        Textbox->setFocus();
+    QMainWindow::changeEvent(event);
+}
+
 bool TMain::eventFilter(QObject *watched, QEvent *event) {
     if (watched == toolPanel_ && event->type() == QEvent::Resize)
         dropdown->resize(std::max(40, toolPanel_->width() - 250), dropdown->height());
@@ -432,12 +452,16 @@ void TMain::onEditorChanged() {
     UpdateStatusBar();
 }
 
-bool TMain::editorModified() const { return Textbox->document()->isModified(); }
+bool TMain::editorModified() const {
+    return Textbox->document()->isModified();
+}
 void TMain::setEditorModified(bool modified) {
     Textbox->document()->setModified(modified);
     UpdateStatusBar();
 }
-void TMain::clearEditorModified() { setEditorModified(false); }
+void TMain::clearEditorModified() {
+    setEditorModified(false);
+}
 
 void TMain::showText(const QString &text) {
     // Another document's text: its undo history starts afresh.
@@ -530,8 +554,8 @@ void TMain::AskOpenDocument() {
     request.title = QStringLiteral("Datei laden");
     request.filter = QStringLiteral(
         "HTML|*.htm;*.html|Alle Dateien|*.*|Vorlage / Textdatei|*.txt|Benutzerbefehl|*.bef");
-    request.flags = platform::ofn::HideReadOnly | platform::ofn::PathMustExist |
-                    platform::ofn::FileMustExist;
+    request.flags =
+        platform::ofn::HideReadOnly | platform::ofn::PathMustExist | platform::ofn::FileMustExist;
     if (auto path = platform::dialogs().openFile(this, request))
         OpenDocument(*path);
 }
@@ -564,12 +588,13 @@ bool TMain::SaveDocument() {
 bool TMain::SaveDocumentAs() {
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Datei speichern als...");
-    request.filter = QStringLiteral(
-        "HTML (*.htm;*.html)|*.htm;*.html|Vorlage (*.txt)|*.txt|Alle Dateien|*.*");
+    request.filter =
+        QStringLiteral("HTML (*.htm;*.html)|*.htm;*.html|Vorlage (*.txt)|*.txt|Alle Dateien|*.*");
     request.defaultExtension = QStringLiteral("htm");
-    request.filterExtensions = {QStringLiteral("htm"), QStringLiteral("txt"), QStringLiteral("htm")};
-    request.flags = platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly |
-                    platform::ofn::PathMustExist;
+    request.filterExtensions = {QStringLiteral("htm"), QStringLiteral("txt"),
+                                QStringLiteral("htm")};
+    request.flags =
+        platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly | platform::ofn::PathMustExist;
     request.initialName = Dateiname;
     writeFailed_ = false;
     const auto chosen = platform::dialogs().saveFile(this, request);
@@ -695,12 +720,13 @@ void TMain::restoreOriginalText() {
         ReplaceEditorText(EntitiesToChars(Textbox->text()));
 }
 
-void TMain::acceptOriginalText() { list.current().originalText = Textbox->text(); }
+void TMain::acceptOriginalText() {
+    list.current().originalText = Textbox->text();
+}
 
 void TMain::deleteFile() {
-    if (!Dateiname.isEmpty() &&
-        ask(this, QStringLiteral("Die aktuelle Datei löschen?"), platform::mb::OkCancel,
-            QStringLiteral("Warnung")) == Ok) {
+    if (!Dateiname.isEmpty() && ask(this, QStringLiteral("Die aktuelle Datei löschen?"),
+                                    platform::mb::OkCancel, QStringLiteral("Warnung")) == Ok) {
         if (QFile::remove(Dateiname)) {
             list.ListDelete();
             GoToSentinel();
@@ -710,8 +736,8 @@ void TMain::deleteFile() {
             ask(this, QStringLiteral("Datei wurde gelöscht !"), platform::mb::OkOnly,
                 QStringLiteral("Hinweis"));
         } else {
-            ask(this, QStringLiteral("Datei konnte nicht gelöscht werden !"),
-                platform::mb::OkOnly, QStringLiteral("Hinweis"));
+            ask(this, QStringLiteral("Datei konnte nicht gelöscht werden !"), platform::mb::OkOnly,
+                QStringLiteral("Hinweis"));
         }
     }
     UpdateStatusBar();
@@ -797,9 +823,13 @@ void TMain::openHtmlDocumentation() {
             platform::mb::OkOnly, QStringLiteral("Fehler"));
 }
 
-void TMain::openHelpPage() { OpenInBrowser(helpPagePath(QCoreApplication::applicationFilePath())); }
+void TMain::openHelpPage() {
+    OpenInBrowser(helpPagePath(QCoreApplication::applicationFilePath()));
+}
 
-bool TMain::RunExitDialog() { return exitform->run(); }
+bool TMain::RunExitDialog() {
+    return exitform->run();
+}
 
 bool TMain::FormCloseQuery() {
     if (editorModified() && Dateiname.isEmpty()) {
