@@ -1,7 +1,5 @@
 #include "fixture.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "pictures.h"
 
 TEST_F(WendritTest, WrapSelectionPlacesTheCaret) {
     struct Case {
@@ -33,34 +31,16 @@ TEST_F(WendritTest, WrapSelectionPlacesTheCaret) {
     EXPECT_EQ(panel(3), QString("Geändert"));
 }
 
-namespace {
-
-QByteArray gif(int width, int height) {
-    QByteArray head("GIF89a");
-    for (int v : {width, height})
-        head.append(char(v & 0xFF)).append(char(v >> 8));
-    return head + QByteArray(20, '\0');
-}
-
-QByteArray jpeg(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
-} // namespace
+using wendrit_testing::gifHeader;
+using wendrit_testing::jpegBytes;
 
 TEST_F(WendritTest, PictureTags) {
     QDir(dir.path()).mkpath("web/sub");
     QDir(dir.path()).mkpath("web/img");
-    writeFile("web/img/a.gif", gif(640, 480));
+    writeFile("web/img/a.gif", gifHeader(640, 480, 30));
     writeFile("web/img/klein.gif", "GIF89a");
-    writeFile("web/img/b.JPG", jpeg(20, 10));
-    writeFile("web/img/kaputt.jpeg", jpeg(20, 10).left(120));
+    writeFile("web/img/b.JPG", jpegBytes(20, 10));
+    writeFile("web/img/kaputt.jpeg", jpegBytes(20, 10).left(120));
     struct Case {
         const char *document; // relative to the folder; empty: the unnamed document
         const char *picture;

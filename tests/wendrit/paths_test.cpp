@@ -1,12 +1,12 @@
 #include "support/files.h"
 #include "support/qtgtest.h"
 
+#include "pictures.h"
+
 #include "lineends.h"
 #include "paths.h"
 #include "picturesize.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTemporaryDir>
 
 using namespace wendrit;
@@ -57,28 +57,8 @@ TEST(LineEnds, LoneEndsBecomeCrLf) {
     EXPECT_EQ(withCrLfLines("a\r\n"), QString("a\r\n"));
 }
 
-namespace {
-
-QByteArray gifHeader(int width, int height) {
-    QByteArray head("GIF89a");
-    for (int v : {width, height}) {
-        head.append(char(v & 0xFF));
-        head.append(char(v >> 8));
-    }
-    return head;
-}
-
-QByteArray jpegBytes(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
-} // namespace
+using wendrit_testing::gifHeader;
+using wendrit_testing::jpegBytes;
 
 TEST(PictureSize, GifHeader) {
     QTemporaryDir dir;
