@@ -9,7 +9,7 @@ using namespace wendrit;
 namespace {
 
 // A list of the sentinel and the named records, the last one current.
-DocumentList listOf(std::initializer_list<const char *> names) {
+DocumentList listOf(const std::vector<const char *> &names) {
     DocumentList list;
     list.current().fileName = "nil";
     for (const char *name : names) {
@@ -31,7 +31,7 @@ std::vector<QString> names(const DocumentList &list) {
 TEST(DocumentList, EdgeCases) {
     struct Case {
         const char *name;
-        std::initializer_list<const char *> records;
+        std::vector<const char *> records;
         int makeCurrent; // index, -1: leave the last current
         std::function<void(DocumentList &)> operation;
         std::vector<QString> after;

@@ -20,6 +20,12 @@ struct DocumentRecord {
 class DocumentList {
 public:
     DocumentList(); // ListCreate
+    // current refers into the records: a copy would point into the original. A move keeps
+    // the records, and with them current.
+    DocumentList(const DocumentList &) = delete;
+    DocumentList &operator=(const DocumentList &) = delete;
+    DocumentList(DocumentList &&) = default;
+    DocumentList &operator=(DocumentList &&) = default;
 
     void ListLast();
     bool ListPrev();

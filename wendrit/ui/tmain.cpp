@@ -312,7 +312,6 @@ void TMain::CheckPara(const QStringList &arguments) {
     tips.setColor(QPalette::ToolTipBase, Qt::white);
     QToolTip::setPalette(tips);
 
-    list = DocumentList();
     list.current().fileName = sentinelName;
     list.current().modified = false;
     clearEditorModified();
