@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <QToolButton>
 
 using platform::mb::Cancel;
 using platform::mb::No;
@@ -374,4 +375,32 @@ TEST_F(WendritTest, RenamingLeavesOpenEntriesAlone) {
     const auto calls = d.dialogs->fileCalls.size();
     main->RenameFileWithDialog("");
     EXPECT_EQ(d.dialogs->fileCalls.size(), calls);
+}
+
+TEST_F(WendritTest, ToolButtonsRunTheirMenuItems) {
+    const QString a = writeFile("a.htm", "a");
+    struct Case {
+        const char *button;
+        std::function<void()> script;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"ladenButton", [&] { d.dialogs->fileAnswers.push_back(a); },
+         [&] { EXPECT_EQ(entries(), QStringList{a}); }},
+        {"speichernButton", [&] { typeAtStart("1"); }, [&] { EXPECT_EQ(readFile(a), "1a\r\n"); }},
+        {"viewButton", [&] { main->settings.HTMLVIEWER = "browser"; },
+         [&] { EXPECT_EQ(d.launcher->calls.size(), 1u); }},
+        {"schliessenButton", [] {}, [&] { EXPECT_TRUE(entries().isEmpty()); }},
+    };
+    for (const Case &c : cases) {
+        c.script();
+        auto *button = main->findChild<QToolButton *>(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        QTest::mouseClick(button, Qt::LeftButton);
+        c.check();
+    }
+    EXPECT_FALSE(main->findChild<QToolButton *>("neuButton")->isEnabled());
+    EXPECT_EQ(main->findChild<QToolButton *>("viewButton")->statusTip(),
+              QString("Vorschau in Browser"));
+    EXPECT_TRUE(d.dialogs->messages.empty());
 }

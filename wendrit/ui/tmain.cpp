@@ -125,20 +125,20 @@ QAction *TMain::addItem(QMenu *menu, const QString &name, const QString &caption
 }
 
 void TMain::buildToolPanel(QWidget *panel) {
+    // Each button runs the menu item of the same command.
     struct Button {
         const char *name;
         QStyle::StandardPixmap icon;
         const char *text;
         const char *hint;
-        void (TMain::*run)();
+        const char *item; // none: the new-document dialog comes with its own window
     };
     const Button buttons[] = {
         {"neuButton", QStyle::SP_FileIcon, "", "Neue Datei anlegen", nullptr},
-        {"ladenButton", QStyle::SP_DialogOpenButton, "", "Datei öffnen", &TMain::AskOpenDocument},
-        {"speichernButton", QStyle::SP_DialogSaveButton, "", "Datei speichern", nullptr},
-        {"viewButton", QStyle::SP_CustomBase, "&View", "Vorschau in Browser", &TMain::preview},
-        {"schliessenButton", QStyle::SP_DialogCloseButton, "", "Datei schliessen",
-         &TMain::CloseWithPrompt},
+        {"ladenButton", QStyle::SP_DialogOpenButton, "", "Datei öffnen", "Laden1"},
+        {"speichernButton", QStyle::SP_DialogSaveButton, "", "Datei speichern", "Speichern1"},
+        {"viewButton", QStyle::SP_CustomBase, "&View", "Vorschau in Browser", "VorschauinBrowser1"},
+        {"schliessenButton", QStyle::SP_DialogCloseButton, "", "Datei schliessen", "Schliessen1"},
     };
     int x = 4;
     for (const Button &b : buttons) {
@@ -154,12 +154,11 @@ void TMain::buildToolPanel(QWidget *panel) {
         const int width = b.icon == QStyle::SP_CustomBase ? 44 : 31;
         button->setGeometry(x, 3, width, 31);
         x += width + 2;
-        if (b.run)
-            connect(button, &QToolButton::clicked, this, [this, run = b.run] { (this->*run)(); });
-        else if (QString::fromLatin1(b.name) == QLatin1String("speichernButton"))
-            connect(button, &QToolButton::clicked, this, [this] { SaveDocument(); });
+        if (b.item)
+            connect(button, &QToolButton::clicked, this,
+                    [this, item = QString::fromLatin1(b.item)] { action(item)->trigger(); });
         else
-            button->setEnabled(false); // the new-document dialog comes with its own window
+            button->setEnabled(false);
     }
     dropdown = new QComboBox(panel);
     dropdown->setObjectName(QStringLiteral("dropdown"));
