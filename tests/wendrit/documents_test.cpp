@@ -153,11 +153,8 @@ TEST_F(WendritTest, StepsThroughTheDocumentsWithTheKeysAndWraps) {
 }
 
 TEST_F(WendritTest, TheDropdownSwitchesOnlyToAnotherDocument) {
-    const QString a = writeFile("a.htm", "a");
-    const QString b = writeFile("b.htm", "b");
-    open(a);
-    open(b);
-    typeAtStart("1");
+    const QString a = openWritten("a.htm", "a");
+    const QString b = openWritten("b.htm", "b", "1");
     main->dropdown->setCurrentIndex(1);
     emit main->dropdown->activated(1);
     EXPECT_EQ(text(), QString("a"));
@@ -226,13 +223,9 @@ TEST_F(WendritTest, CloseWithPromptAnswers) {
 }
 
 TEST_F(WendritTest, ClosingTheSecondOfThreeKeepsTheOthersMarks) {
-    const QString a = writeFile("a.htm", "a");
-    const QString b = writeFile("b.htm", "b");
-    const QString c = writeFile("c.htm", "c");
-    open(a);
-    typeAtStart("1");
-    open(b);
-    open(c);
+    const QString a = openWritten("a.htm", "a", "1");
+    const QString b = openWritten("b.htm", "b");
+    const QString c = openWritten("c.htm", "c");
     open(b);
     trigger("Schliessen1");
     EXPECT_EQ(entries(), (QStringList{c, a}));
@@ -251,11 +244,8 @@ TEST_F(WendritTest, ClosingTheSecondOfThreeKeepsTheOthersMarks) {
 }
 
 TEST_F(WendritTest, SaveAsIntoAMissingFolderChangesNothing) {
-    const QString a = writeFile("a.htm", "erste");
-    const QString b = writeFile("b.htm", "zweite");
-    open(a);
-    open(b);
-    typeAtStart("neu ");
+    const QString a = openWritten("a.htm", "erste");
+    const QString b = openWritten("b.htm", "zweite", "neu ");
     d.dialogs->fileAnswers.push_back(dir.filePath("fehlt/c.htm"));
     trigger("Speichernals1");
     const auto request = d.dialogs->fileCalls.back().request;

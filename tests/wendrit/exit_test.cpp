@@ -56,14 +56,9 @@ TEST_F(WendritTest, QuittingWithAChangedUnnamedText) {
 }
 
 TEST_F(WendritTest, TheExitDialogSavesOnlyTheMarkedDocuments) {
-    const QString a = writeFile("a.htm", "a");
-    const QString b = writeFile("b.htm", "b");
-    const QString c = writeFile("c.htm", "c");
-    open(a);
-    typeAtStart("1");
-    open(b);
-    typeAtStart("2");
-    open(c); // unchanged: not listed
+    const QString a = openWritten("a.htm", "a", "1");
+    const QString b = openWritten("b.htm", "b", "2");
+    const QString c = openWritten("c.htm", "c"); // unchanged: not listed
     QStringList listed;
     onExitDialog([&](wendrit::Texitform &form) {
         EXPECT_EQ(form.windowTitle(), QString("Speichern vor Beenden ?"));
@@ -84,12 +79,8 @@ TEST_F(WendritTest, TheExitDialogSavesOnlyTheMarkedDocuments) {
 }
 
 TEST_F(WendritTest, BackToTheProgramAndTheCloseBoxKeepEverythingOpen) {
-    const QString a = writeFile("a.htm", "a");
-    const QString b = writeFile("b.htm", "b");
-    open(a);
-    typeAtStart("1");
-    open(b);
-    typeAtStart("2");
+    const QString a = openWritten("a.htm", "a", "1");
+    const QString b = openWritten("b.htm", "b", "2");
     for (int way = 0; way < 2; ++way) {
         onExitDialog([way](wendrit::Texitform &form) {
             if (way == 0)
@@ -108,9 +99,7 @@ TEST_F(WendritTest, BackToTheProgramAndTheCloseBoxKeepEverythingOpen) {
 }
 
 TEST_F(WendritTest, AFailingSaveInTheExitDialogKeepsTheProgramRunning) {
-    const QString a = writeFile("a.htm", "a");
-    open(a);
-    typeAtStart("1");
+    const QString a = openWritten("a.htm", "a", "1");
     // The file turns into a folder: writing it must fail.
     QFile::remove(a);
     QDir().mkdir(a);
@@ -126,9 +115,7 @@ TEST_F(WendritTest, AFailingSaveInTheExitDialogKeepsTheProgramRunning) {
 }
 
 TEST_F(WendritTest, TheUnnamedQuestionComesBeforeTheExitDialog) {
-    const QString a = writeFile("a.htm", "a");
-    open(a);
-    typeAtStart("1");
+    openWritten("a.htm", "a", "1");
     trigger("Schliessen1"); // Cancel: stays open
     main->GoToSentinel();
     main->Dateiname.clear();

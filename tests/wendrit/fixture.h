@@ -68,6 +68,15 @@ protected:
         trigger("Laden1");
     }
 
+    // Writes a file, opens it and, when given, types a text at its start.
+    QString openWritten(const QString &name, const QByteArray &bytes, const QString &typed = {}) {
+        const QString path = writeFile(name, bytes);
+        open(path);
+        if (!typed.isEmpty())
+            typeAtStart(typed);
+        return path;
+    }
+
     QString text() const { return main->Textbox->text(); }
     QString panel(int i) const { return main->status[i]->text(); }
     QStringList entries() const {

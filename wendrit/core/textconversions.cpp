@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -240,35 +241,31 @@ QString EntitiesToChars(const QString &text) {
     return out;
 }
 
+// The four characters HTML reserves and their entities; restored in the reverse order.
+constexpr EntityRow htmlSpecials[] = {
+    {u'"', u"&quot;"}, {u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}};
+
 QString EscapeHtmlSpecials(const QString &text) {
     QString out;
     out.reserve(text.size() + text.size() / 8);
     for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            out.append(u"&quot;");
-            break;
-        case u'&':
-            out.append(u"&amp;");
-            break;
-        case u'<':
-            out.append(u"&lt;");
-            break;
-        case u'>':
-            out.append(u"&gt;");
-            break;
-        default:
+        const EntityRow *special =
+            std::find_if(std::begin(htmlSpecials), std::end(htmlSpecials),
+                         [c](const EntityRow &row) { return row.character == c.unicode(); });
+        if (special != std::end(htmlSpecials))
+            out.append(QStringView(special->entity));
+        else
             out.append(c);
-        }
     }
     return out;
 }
 
 QString RestoreHtmlSpecials(const QString &text) {
-    QString out = ReplaceAll(text, QStringLiteral("&gt;"), QStringLiteral(">"), true);
-    out = ReplaceAll(out, QStringLiteral("&lt;"), QStringLiteral("<"), true);
-    out = ReplaceAll(out, QStringLiteral("&amp;"), QStringLiteral("&"), true);
-    return ReplaceAll(out, QStringLiteral("&quot;"), QStringLiteral("\""), true);
+    QString out = text;
+    for (auto row = std::rbegin(htmlSpecials); row != std::rend(htmlSpecials); ++row)
+        out =
+            ReplaceAll(out, QString::fromUtf16(row->entity), QString(QChar(row->character)), true);
+    return out;
 }
 
 QString ReplaceAll(const QString &text, const QString &find, const QString &by, bool matchCase) {
