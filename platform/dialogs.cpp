@@ -90,6 +90,15 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & ofn::OverwritePrompt));
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.filterExtensions.isEmpty()) {
+        const QStringList filters = dialog.nameFilters();
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, &request, filters](const QString &filter) {
+                             const qsizetype i = filters.indexOf(filter);
+                             if (i >= 0 && i < request.filterExtensions.size())
+                                 dialog.setDefaultSuffix(request.filterExtensions.at(i));
+                         });
+    }
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

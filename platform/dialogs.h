@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -48,6 +49,8 @@ struct FileDialogRequest {
     QString initialName;
     int flags = 0;
     int filterIndex = 1; // the filter the dialog opens on, counted from 1
+    // Default extension for each filter entry, where the extension follows the chosen type.
+    QStringList filterExtensions;
 };
 
 struct ColorDialogRequest {

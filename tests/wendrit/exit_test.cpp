@@ -1,0 +1,133 @@
+#include "fixture.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+using platform::mb::Cancel;
+using platform::mb::No;
+using platform::mb::Yes;
+
+namespace {
+const QString question =
+    "Sollen die aktuellen Änderungen im Editor in eine Datei gespeichert werden ?";
+}
+
+TEST_F(WendritTest, QuittingWithAChangedUnnamedText) {
+    struct Case {
+        const char *name;
+        int answer;
+        std::optional<QString> saveAs; // "%d" the folder
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"cancel stays", Cancel, {}, false},
+        {"yes, dialog cancelled: stays", Yes, std::nullopt, false},
+        {"yes, failed save: stays", Yes, QString("%d/datei/x.htm"), false},
+        {"yes, saved: ends", Yes, QString("%d/neu.htm"), true},
+        {"no ends without a file", No, {}, true},
+    };
+    writeFile("datei", "eine Datei, kein Ordner");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        main->show();
+        main->CloseDocument(); // the unnamed text again
+        d.dialogs->messages.clear();
+        main->Textbox->setText("Text");
+        main->Textbox->document()->setModified(true);
+        d.dialogs->messageAnswers.push_back(c.answer);
+        if (c.answer == Yes)
+            d.dialogs->fileAnswers.push_back(
+                c.saveAs ? std::optional<QString>(QString(*c.saveAs).replace("%d", dir.path()))
+                         : std::nullopt);
+        EXPECT_EQ(closeProgram(), c.ends);
+        ASSERT_GE(d.dialogs->messages.size(), 1u);
+        EXPECT_EQ(d.dialogs->messages[0].text, question);
+        EXPECT_EQ(d.dialogs->messages[0].title, QString("Bestätigen"));
+        EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::YesNoCancel);
+        if (!c.ends)
+            EXPECT_EQ(text(), QString("Text"));
+        const bool failed = c.saveAs && c.saveAs->contains("datei/");
+        ASSERT_EQ(d.dialogs->messages.size(), failed ? 2u : 1u);
+        if (failed)
+            EXPECT_EQ(d.dialogs->messages[1].title, QString("RERO Dudiru PRO"));
+    }
+    EXPECT_EQ(readFile(dir.filePath("neu.htm")), "Text\r\n");
+}
+
+TEST_F(WendritTest, TheExitDialogSavesOnlyTheMarkedDocuments) {
+    const QString a = openWritten("a.htm", "a", "1");
+    const QString b = openWritten("b.htm", "b", "2");
+    const QString c = openWritten("c.htm", "c"); // unchanged: not listed
+    QStringList listed;
+    onExitDialog([&](wendrit::Texitform &form) {
+        EXPECT_EQ(form.windowTitle(), QString("Speichern vor Beenden ?"));
+        for (int i = 0; i < form.list->count(); ++i) {
+            listed << form.list->item(i)->text();
+            EXPECT_EQ(form.list->item(i)->checkState(), Qt::Checked);
+        }
+        EXPECT_TRUE(form.Beenden->hasFocus() || !form.isActiveWindow());
+        form.list->item(listed.indexOf(b))->setCheckState(Qt::Unchecked);
+        form.Beenden->click();
+    });
+    EXPECT_TRUE(closeProgram());
+    EXPECT_EQ(listed, (QStringList{b, a}));
+    EXPECT_EQ(readFile(a), "1a\r\n");
+    EXPECT_EQ(readFile(b), "b");
+    EXPECT_EQ(readFile(c), "c");
+    EXPECT_TRUE(main->Textbox->isVisibleTo(main));
+}
+
+TEST_F(WendritTest, BackToTheProgramAndTheCloseBoxKeepEverythingOpen) {
+    const QString a = openWritten("a.htm", "a", "1");
+    const QString b = openWritten("b.htm", "b", "2");
+    for (int way = 0; way < 2; ++way) {
+        onExitDialog([way](wendrit::Texitform &form) {
+            if (way == 0)
+                form.Button1->click();
+            else
+                form.close();
+        });
+        EXPECT_FALSE(closeProgram()) << way;
+        EXPECT_EQ(entries(), (QStringList{b, a}));
+        EXPECT_EQ(text(), QString("2b"));
+    }
+    onExitDialog([](wendrit::Texitform &form) { form.Button2->click(); });
+    EXPECT_TRUE(closeProgram());
+    EXPECT_EQ(readFile(a), "a");
+    EXPECT_EQ(readFile(b), "b");
+}
+
+TEST_F(WendritTest, AFailingSaveInTheExitDialogKeepsTheProgramRunning) {
+    const QString a = openWritten("a.htm", "a", "1");
+    // The file turns into a folder: writing it must fail.
+    QFile::remove(a);
+    QDir().mkdir(a);
+    onExitDialog([](wendrit::Texitform &form) { form.Beenden->click(); });
+    EXPECT_FALSE(closeProgram());
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].title, QString("RERO Dudiru PRO"));
+    EXPECT_TRUE(d.dialogs->messages[0].text.contains(a));
+    EXPECT_TRUE(main->Textbox->isVisible());
+    EXPECT_EQ(text(), QString("1a"));
+    EXPECT_EQ(entries(), QStringList{a});
+    EXPECT_EQ(panel(3), QString("Geändert"));
+}
+
+TEST_F(WendritTest, TheUnnamedQuestionComesBeforeTheExitDialog) {
+    openWritten("a.htm", "a", "1");
+    trigger("Schliessen1"); // Cancel: stays open
+    main->GoToSentinel();
+    main->Dateiname.clear();
+    main->Textbox->setText("frei");
+    main->Textbox->document()->setModified(true);
+    d.dialogs->messageAnswers.push_back(No);
+    bool dialogShown = false;
+    onExitDialog([&](wendrit::Texitform &form) {
+        dialogShown = true;
+        EXPECT_EQ(d.dialogs->messages.back().text, question);
+        form.Button2->click();
+    });
+    EXPECT_TRUE(closeProgram());
+    EXPECT_TRUE(dialogShown);
+}

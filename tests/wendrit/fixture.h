@@ -1,0 +1,113 @@
+#pragma once
+
+#include "support/doubles.h"
+#include "support/files.h"
+#include "support/qtgtest.h"
+#include "support/warten.h"
+
+#include "editorsettings.h"
+#include "paths.h"
+#include "texitform.h"
+#include "tmain.h"
+
+#include "platform/richedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
+
+// The real main window under the offscreen platform, with scripted dialogs and a private
+// settings folder.
+class WendritTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QFile::remove(wendrit::settingsFilePath());
+        d = testing_doubles::Doubles::install();
+        beforeStart();
+        main = new wendrit::TMain(arguments);
+    }
+
+    void TearDown() override {
+        delete main;
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QFile::remove(wendrit::settingsFilePath());
+    }
+
+    // Runs before the window is built: write a settings file, set arguments.
+    virtual void beforeStart() {}
+
+    void trigger(const char *name) {
+        QAction *item = main->action(name);
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) {
+        return testing_support::writeFile(dir.filePath(name), bytes);
+    }
+    static QByteArray readFile(const QString &path) { return testing_support::readFile(path); }
+
+    static void writeSettingsFile(const QByteArray &bytes) {
+        QDir().mkpath(wendrit::WindowsDirectory());
+        testing_support::writeFile(wendrit::settingsFilePath(), bytes);
+    }
+
+    void open(const QString &path) {
+        d.dialogs->fileAnswers.push_back(path);
+        trigger("Laden1");
+    }
+
+    // Writes a file, opens it and, when given, types a text at its start.
+    QString openWritten(const QString &name, const QByteArray &bytes, const QString &typed = {}) {
+        const QString path = writeFile(name, bytes);
+        open(path);
+        if (!typed.isEmpty())
+            typeAtStart(typed);
+        return path;
+    }
+
+    QString text() const { return main->Textbox->text(); }
+    QString panel(int i) const { return main->status[i]->text(); }
+    QStringList entries() const {
+        QStringList out;
+        for (int i = 0; i < main->dropdown->count(); ++i)
+            out << main->dropdown->itemText(i);
+        return out;
+    }
+    // An ordinary edit at the caret, like typing.
+    void type(const QString &s) { main->Textbox->setSelText(s); }
+    void typeAtStart(const QString &s) {
+        main->Textbox->setSelStart(0);
+        type(s);
+    }
+
+    // Acts on the exit dialog once it is shown modally.
+    void onExitDialog(std::function<void(wendrit::Texitform &)> act) {
+        QTimer::singleShot(0, main, [this, act] {
+            ASSERT_TRUE(testing_support::warten([this] { return main->exitform->isVisible(); }));
+            act(*main->exitform);
+        });
+    }
+
+    bool closeProgram() {
+        trigger("Beenden1");
+        QApplication::processEvents();
+        return !main->isVisible();
+    }
+
+    QStringList arguments;
+    QTemporaryDir dir;
+    testing_doubles::Doubles d{};
+    wendrit::TMain *main = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace wendrit {
+
+// Path helpers; a path may use either separator.
+bool isSeparator(QChar c);
+QString WithTrailingBackslash(const QString &path);
+QString WindowsDirectory();
+void SplitPath(const QString &path, QStringList &list);
+QString MakeRelativePath(const QString &documentPath, const QString &targetPath);
+// The part after the last separator of either kind.
+QString fileNamePart(const QString &path);
+// Everything up to and including the last separator.
+QString folderPart(const QString &path);
+// The program's own path with ".htm" in place of its extension.
+QString helpPagePath(const QString &programPath);
+
+} // namespace wendrit

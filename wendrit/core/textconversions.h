@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace wendrit {
+
+// One character of the code page and its entity; the same rows serve both directions.
+struct EntityRow {
+    char16_t character;
+    const char16_t *entity;
+};
+
+// The forty rows, in their fixed order.
+const EntityRow *EntityTable();
+constexpr int entityTableSize = 40;
+
+// Pure text functions over 8-bit texts held one character per code unit. Case changes touch the
+// ASCII letters only.
+QString CharsToEntities(const QString &text);
+QString EntitiesToChars(const QString &text);
+QString EscapeHtmlSpecials(const QString &text);
+QString RestoreHtmlSpecials(const QString &text);
+QString ReplaceAll(const QString &text, const QString &find, const QString &by, bool matchCase);
+QString StripTags(const QString &text);
+QString TagsToUpper(const QString &text);
+QString TagsToLower(const QString &text);
+QString BackslashToSlash(const QString &text);
+QString ColorToHex(std::uint32_t color);
+QString asciiUpper(const QString &text);
+QString asciiLower(const QString &text);
+
+} // namespace wendrit
