@@ -85,6 +85,7 @@ struct Hauptmodul {
     // Remembered by the URL composers for the run.
     QString baseurl;
     QString bodyhintergrundgrafik;
+    QString bodyrandlinks, bodyrandoben;
     QString body1typ, body1server, body1port, body1pfad;
     // Find: the last search and the copy of the document it searched.
     QString suchbegriff;
