@@ -280,5 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
         Wiederoeffnen{"Title", "C4", {{"Text1", "x"}}},
         Wiederoeffnen{"Meta", "C5", {{"Text1", "u"}, {"Combo1", "expires"}, {"Text3", "n"}}},
         Wiederoeffnen{"Bgsound", "Command84", {{"Text2", "3"}, {"Check1", ""}}},
-        Wiederoeffnen{"Range", "C9", {{"Text1", "a"}, {"Text2", "b"}}}),
+        Wiederoeffnen{"Range", "C9", {{"Text1", "a"}, {"Text2", "b"}}},
+        Wiederoeffnen{"P", "Command26", {{"Option3", ""}}},
+        Wiederoeffnen{"Basefont", "Command14", {{"HScroll1", "4"}}},
+        Wiederoeffnen{"Hr", "Command54", {{"Text1", "3"}, {"Option4", ""}, {"Check1", ""}}},
+        Wiederoeffnen{"Marquee", "Command83", {{"Text1", "s"}, {"Combo2", "top"}, {"Check1", ""}}},
+        Wiederoeffnen{"Font", "Command29", {{"HScroll1", "-2"}}}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -12,6 +12,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
             kommentardialoge(),
             kopfdialoge(),
             bodydialoge(),
+            textdialoge(),
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)

@@ -12,6 +12,7 @@ namespace tarsk {
 std::span<const Dialogzeile> kommentardialoge();
 std::span<const Dialogzeile> kopfdialoge();
 std::span<const Dialogzeile> bodydialoge();
+std::span<const Dialogzeile> textdialoge();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();
