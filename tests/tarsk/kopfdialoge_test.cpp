@@ -191,6 +191,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Komponist{"Base", "C14", "Command3", "<base href=\"http://h/a.htm\">"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(Kopfdialoge, AfterTheComposerTheDialogIsActiveAgainAndEnterIsItsOk) {
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    QPointer<Feldtagdialog> dialog = druecken("C12");
+    ASSERT_TRUE(dialog);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), dialog.data());
+    ASSERT_TRUE(urlKomponieren(dialog, "Command3", "http://", "h", ""));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), dialog.data());
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(doc->Text1->text(), QString("<isindex href=\"http://h\">"));
+    EXPECT_TRUE(zu(dialog));
+}
+
 TEST_F(Kopfdialoge, TheBaseComposersUrlIsOfferedAgainButATypedAddressIsNot) {
     neu();
     QPointer<Feldtagdialog> dialog = druecken("C14");

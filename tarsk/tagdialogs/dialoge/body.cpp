@@ -115,7 +115,6 @@ std::span<const Dialogzeile> bodydialoge() {
 
 Body::Body(const Dialogzeile &zeile) : Feldtagdialog(zeile) {
     auto *box = feld<QLabel>("Picture1");
-    box->setFrameShape(QFrame::Box);
     auto *spalte = new QVBoxLayout(box);
     for (std::string_view name : beschriftungen) {
         auto *label = feld<QLabel>(name);

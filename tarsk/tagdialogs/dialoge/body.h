@@ -2,8 +2,6 @@
 
 #include "rahmen/feldtagdialog.h"
 
-class QFrame;
-
 namespace tarsk {
 
 // The body dialog: its four colour labels sit inside the sample box, whose background they

@@ -132,6 +132,11 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
         auto *probe = new QLabel(text(f.label), eltern);
         probe->setAlignment(Qt::AlignCenter);
         probenfarbeSetzen(probe, f.probe, farbeAusWert(f.farbe));
+        if (f.probe == Probe::Hintergrund && f.label.empty()) {
+            // A sample box without text: a framed area large enough to see its colour.
+            probe->setFrameShape(QFrame::Box);
+            probe->setMinimumHeight(24);
+        }
         w = probe;
         break;
     }
@@ -183,6 +188,9 @@ QPushButton *Feldtagdialog::knopfBauen(const Feld &f, QWidget *eltern) {
     else
         connect(k, &QPushButton::clicked, this,
                 [this, &f] { urleingabe::zeigen(this, f.url, feld<QLineEdit>(f.ziel)); });
+    // The window manager gives the focus to the main window when a modal chooser closes: the
+    // dialog takes it back, so that the user goes on typing and Enter is its OK.
+    connect(k, &QPushButton::clicked, this, [this] { activateWindow(); });
     steuerelemente_[f.name] = k;
     return k;
 }
