@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 
 using namespace tarsk;
 using namespace dialogbedienung;
@@ -120,6 +121,25 @@ TEST_F(Kopfdialoge, AnHButtonPressedWhileTheHeadingIsOpenChangesTheLevelAndKeeps
     ok(dialog);
     EXPECT_EQ(doc->Text1->text(), QString("<h5>Kapitel</h5>"));
     EXPECT_FALSE(hm().offenFlag("headerform"));
+}
+
+// Its unload only clears its flag: the focus stays where the window manager puts it.
+TEST_F(Kopfdialoge, TheHeadingsUnloadLeavesTheFocusAlone) {
+    Form2 *doc = neu();
+    QPointer<Feldtagdialog> dialog = druecken("Command17");
+    ASSERT_TRUE(dialog);
+    main->knopf("Image14")->setFocusPolicy(Qt::StrongFocus);
+    main->knopf("Image14")->setFocus();
+    dialog->activateWindow();
+    dialog->feld<QLineEdit>("Text1")->setFocus();
+    abbrechen(dialog);
+    EXPECT_FALSE(hm().offenFlag("headerform"));
+    EXPECT_NE(QApplication::focusWidget(), doc->Text1);
+    // Another dialog's unload does give it to the document.
+    dialog = druecken("C4");
+    ASSERT_TRUE(dialog);
+    abbrechen(dialog);
+    EXPECT_EQ(QApplication::focusWidget(), doc->Text1);
 }
 
 TEST_F(Kopfdialoge, InfiniteDisablesTheRepetitionsAndTheirLabel) {
