@@ -94,6 +94,7 @@ struct Hauptmodul {
     // Remembered by the URL composers for the run.
     QString baseurl;
     QString bodyhintergrundgrafik;
+    QString bodyrandlinks, bodyrandoben;
     QString body1typ, body1server, body1port, body1pfad;
 
     bool &offenFlag(std::string_view form);

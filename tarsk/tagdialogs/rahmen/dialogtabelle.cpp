@@ -11,6 +11,9 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
         // One entry per group of dialogs.
         const std::span<const Dialogzeile> gruppen[] = {
             kommentardialoge(),
+            kopfdialoge(),
+            bodydialoge(),
+            textdialoge(),
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)

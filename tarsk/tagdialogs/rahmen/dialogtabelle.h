@@ -10,6 +10,9 @@ namespace tarsk {
 
 // The rows of each group of dialogs, defined beside the group's dialogs in dialoge/.
 std::span<const Dialogzeile> kommentardialoge();
+std::span<const Dialogzeile> kopfdialoge();
+std::span<const Dialogzeile> bodydialoge();
+std::span<const Dialogzeile> textdialoge();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();

@@ -27,9 +27,10 @@
 //    sets its chooser mark; a sample (`Feldart::Probe`) shows `farbe` as text colour or
 //    background (`probe`). `startwert` names a remembered value shown at opening, `merken` the
 //    remembered value the field's value goes to after OK has inserted (rahmen/gemerkt.h).
-//    A kind of control the list lacks (a scroll bar with its size display, a font chooser) is
-//    one more `Feldart`, built in `Feldtagdialog::feldBauen` and read in `wertVon`, with a test
-//    in tests/tarsk/feldtagdialog_test.cpp.
+//    A size scroll bar (`Feldart::Groesse`) shows its value in the label `ziel`; a font button
+//    (`Feldart::Schriftknopf`) sets the font name of its sample `ziel` and its chooser mark.
+//    A kind of control the list lacks is one more `Feldart`, built in `Feldtagdialog::feldBauen`
+//    and read in `wertVon`, with a test.
 //
 // 3. The snippet is a list of pieces (`Stueck`), written one after another:
 //      literal("<meta")                      literal text
@@ -92,6 +93,12 @@ enum class Feldart {
     Farbknopf,  // colour button for its samples
     Probe,      // colour sample: a label (text colour) or a box (background)
     Text0,      // a plain label, for texts of their own (unit labels come with `einheit`)
+    // relative size: a scroll bar from -10 to 10; the label `ziel` beside it shows the value
+    // as "-3", "0", "+3", and that text is the field's value
+    Groesse,
+    // font button: the chosen font's name goes to the sample `ziel` and sets the chooser mark;
+    // the button's value is that sample's font name
+    Schriftknopf,
 };
 
 struct Feld {

@@ -3,6 +3,7 @@
 #include "gemeinsam/qtext.h"
 #include "rahmen/farbtext.h"
 #include "rahmen/gemerkt.h"
+#include "rahmen/schriftwahl.h"
 #include "url/urleingabe.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tarsk {
@@ -30,7 +32,7 @@ QByteArray name(std::string_view s) {
 
 bool mitLabelDarueber(Feldart art) {
     return art == Feldart::Text || art == Feldart::Mehrzeilig || art == Feldart::Combo ||
-           art == Feldart::Liste;
+           art == Feldart::Liste || art == Feldart::Groesse;
 }
 
 } // namespace
@@ -64,6 +66,10 @@ void Feldtagdialog::bauen() {
         }
         feldBauen(f, eltern, spalte);
     }
+    for (const Feld &f : zeile_.felder)
+        if (f.art == Feldart::Schriftknopf)
+            if (auto *probe = feld<QLabel>(f.ziel))
+                schriftprobeGestalten(probe);
     for (const Regel &r : zeile_.regeln) {
         QWidget *w = steuerelement(r.ausloeser);
         const std::string_view ausloeser = r.ausloeser;
@@ -123,11 +129,22 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
         auto *probe = new QLabel(qtext(f.label), eltern);
         probe->setAlignment(Qt::AlignCenter);
         probenfarbeSetzen(probe, f.probe, farbeAusWert(f.farbe));
+        if (f.probe == Probe::Hintergrund && f.label.empty()) {
+            // A sample box without text: a framed area large enough to see its colour.
+            probe->setFrameShape(QFrame::Box);
+            probe->setMinimumHeight(24);
+        }
         w = probe;
         break;
     }
     case Feldart::Text0:
         w = new QLabel(qtext(f.label), eltern);
+        break;
+    case Feldart::Groesse:
+        w = groesseBauen(f, eltern);
+        break;
+    case Feldart::Schriftknopf:
+        w = knopfBauen(f, eltern);
         break;
     }
     w->setObjectName(qtext(f.name));
@@ -145,6 +162,8 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
     }
     auto *reihe = new QHBoxLayout;
     reihe->addWidget(w, 1);
+    if (f.art == Feldart::Groesse)
+        reihe->addWidget(steuerelement(f.ziel));
     if (!f.einheit.empty()) {
         auto *einheit = new QLabel(qtext(f.einheit), eltern);
         reihe->addWidget(einheit);
@@ -161,9 +180,14 @@ QPushButton *Feldtagdialog::knopfBauen(const Feld &f, QWidget *eltern) {
     QPushButton *k = knopf(name(f.name).constData(), qtext(f.label), eltern);
     if (f.art == Feldart::Farbknopf)
         connect(k, &QPushButton::clicked, this, [this, &f] { farbeWaehlenFuer(f); });
+    else if (f.art == Feldart::Schriftknopf)
+        connect(k, &QPushButton::clicked, this, [this, &f] { schriftWaehlenFuer(f); });
     else
         connect(k, &QPushButton::clicked, this,
                 [this, &f] { urleingabe::zeigen(this, f.url, feld<QLineEdit>(f.ziel)); });
+    // The window manager gives the focus to the main window when a modal chooser closes: the
+    // dialog takes it back, so that the user goes on typing and Enter is its OK.
+    connect(k, &QPushButton::clicked, this, [this] { activateWindow(); });
     steuerelemente_[f.name] = k;
     return k;
 }
@@ -183,6 +207,29 @@ void Feldtagdialog::farbeWaehlenFuer(const Feld &f) {
         if (QWidget *probe = findChild<QWidget *>(p))
             probenfarbeSetzen(probe, f.probe, farbe);
     markiert_.insert(f.name);
+}
+
+QWidget *Feldtagdialog::groesseBauen(const Feld &f, QWidget *eltern) {
+    auto *schieber = new QScrollBar(Qt::Horizontal, eltern);
+    schieber->setRange(-10, 10);
+    schieber->setValue(0);
+    schieber->setMinimumWidth(120);
+    auto *anzeige = new QLabel(groessentext(0), eltern);
+    anzeige->setObjectName(text(f.ziel));
+    anzeige->setAlignment(Qt::AlignCenter);
+    anzeige->setMinimumWidth(30);
+    QFont fett = anzeige->font();
+    fett.setBold(true);
+    anzeige->setFont(fett);
+    steuerelemente_[f.ziel] = anzeige;
+    connect(schieber, &QScrollBar::valueChanged, anzeige,
+            [anzeige](int wert) { anzeige->setText(groessentext(wert)); });
+    return schieber;
+}
+
+void Feldtagdialog::schriftWaehlenFuer(const Feld &f) {
+    if (auto *probe = feld<QLabel>(f.ziel); probe && schriftWaehlen(this, probe))
+        markiert_.insert(f.name);
 }
 
 QWidget *Feldtagdialog::steuerelement(std::string_view name) const {
@@ -211,6 +258,12 @@ QString Feldtagdialog::wertVon(std::string_view name) const {
     const Feld *f = feldzeile(name);
     if (f && f->art == Feldart::Probe)
         return farbtext(probenfarbe(w, f->probe));
+    if (f && f->art == Feldart::Groesse)
+        if (auto *anzeige = feld<QLabel>(f->ziel))
+            return anzeige->text();
+    if (f && f->art == Feldart::Schriftknopf)
+        if (auto *probe = feld<QLabel>(f->ziel))
+            return probe->font().family();
     return QString();
 }
 

@@ -48,6 +48,8 @@ private:
     QWidget *feldBauen(const Feld &feld, QWidget *eltern, QBoxLayout *spalte);
     QPushButton *knopfBauen(const Feld &feld, QWidget *eltern);
     void farbeWaehlenFuer(const Feld &feld);
+    void schriftWaehlenFuer(const Feld &feld);
+    QWidget *groesseBauen(const Feld &feld, QWidget *eltern);
     const Feld *feldzeile(std::string_view name) const;
     QString stueckText(const Stueck &stueck) const;
 

@@ -9,9 +9,11 @@ namespace tarsk {
 
 QString *gemerkterText(std::string_view name) {
     Hauptmodul &g = hm();
-    const std::array<std::pair<std::string_view, QString *>, 3> texte = {{
+    const std::array<std::pair<std::string_view, QString *>, 5> texte = {{
         {"baseurl", &g.baseurl},
         {"bodyhintergrundgrafik", &g.bodyhintergrundgrafik},
+        {"bodyrandlinks", &g.bodyrandlinks},
+        {"bodyrandoben", &g.bodyrandoben},
         {"headerebene", &g.headerebene},
     }};
     for (const auto &[n, wert] : texte)
