@@ -10,6 +10,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
         // One entry per group of dialogs.
         const std::span<const Dialogzeile> gruppen[] = {
             kommentardialoge(),
+            listendialoge(),            // ol, ul, dir, menu
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)
