@@ -11,6 +11,7 @@ namespace tarsk {
 // The rows of each group of dialogs, defined beside the group's dialogs in dialoge/.
 std::span<const Dialogzeile> kommentardialoge();
 std::span<const Dialogzeile> listendialoge();
+std::span<const Dialogzeile> tabellendialoge();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();
