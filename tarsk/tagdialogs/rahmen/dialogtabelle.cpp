@@ -12,6 +12,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
             kommentardialoge(),
             listendialoge(),            // ol, ul, dir, menu
             tabellendialoge(),          // table, caption, cells
+            framedialoge(),             // frameset
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)

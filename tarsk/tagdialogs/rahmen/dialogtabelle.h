@@ -12,6 +12,7 @@ namespace tarsk {
 std::span<const Dialogzeile> kommentardialoge();
 std::span<const Dialogzeile> listendialoge();
 std::span<const Dialogzeile> tabellendialoge();
+std::span<const Dialogzeile> framedialoge();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();
