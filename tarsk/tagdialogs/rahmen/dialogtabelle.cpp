@@ -13,6 +13,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
             listendialoge(),            // ol, ul, dir, menu
             tabellendialoge(),          // table, caption, cells
             framedialoge(),             // frameset
+            tabellenassistentdialoge(), // table wizard
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)

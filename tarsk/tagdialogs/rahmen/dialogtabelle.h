@@ -13,6 +13,7 @@ std::span<const Dialogzeile> kommentardialoge();
 std::span<const Dialogzeile> listendialoge();
 std::span<const Dialogzeile> tabellendialoge();
 std::span<const Dialogzeile> framedialoge();
+std::span<const Dialogzeile> tabellenassistentdialoge();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();
