@@ -14,6 +14,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
             tabellendialoge(),          // table, caption, cells
             framedialoge(),             // frameset
             tabellenassistentdialoge(), // table wizard
+            listenassistentdialoge(),   // list wizard
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)

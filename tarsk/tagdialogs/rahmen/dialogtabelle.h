@@ -14,6 +14,7 @@ std::span<const Dialogzeile> listendialoge();
 std::span<const Dialogzeile> tabellendialoge();
 std::span<const Dialogzeile> framedialoge();
 std::span<const Dialogzeile> tabellenassistentdialoge();
+std::span<const Dialogzeile> listenassistentdialoge();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();
