@@ -119,6 +119,7 @@ Frame::Frame(const Dialogzeile &zeile)
     }
     static_cast<QVBoxLayout *>(panel->layout())->insertLayout(0, skizzen);
     Text7->setMinimumHeight(120);
+    Text7->setTabStopDistance(4 * Text7->fontMetrics().horizontalAdvance(u' ') * 2);
     Text7->installEventFilter(this);
 }
 

@@ -1,6 +1,7 @@
 #include "dialoge/tabelle.h"
 
 #include <QFrame>
+#include <QLayout>
 #include <QPalette>
 
 namespace tarsk {
@@ -14,6 +15,7 @@ Tabelle::Tabelle(const Dialogzeile &zeile) : Feldtagdialog(zeile) {
     p.setColor(QPalette::Window, Qt::white);
     box->setPalette(p);
     box->setAutoFillBackground(true);
+    box->layout()->setContentsMargins(4, 4, 4, 4);
     QFont fett = font();
     fett.setBold(true);
     for (QWidget *probe : box->findChildren<QWidget *>())
