@@ -1,3 +1,4 @@
+#include "feldeingabe.h"
 #include "fixture.h"
 
 #include "rahmen/feldtagdialog.h"
@@ -52,11 +53,7 @@ class FeldartenTest : public TarskTest {
 protected:
     void SetUp() override {
         TarskTest::SetUp();
-        fensterfabrikEintragen("title", [] {
-            auto *dialog = new Zusatz(zeile);
-            dialog->laden();
-            return static_cast<QWidget *>(dialog);
-        });
+        dialogEintragen<Zusatz>("title", zeile);
         doc = neu();
         doc->Text1->setText(QString());
         dialog = qobject_cast<Feldtagdialog *>(werkzeugfensterOeffnen("title"));

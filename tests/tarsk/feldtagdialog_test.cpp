@@ -1,3 +1,4 @@
+#include "feldeingabe.h"
 #include "fixture.h"
 
 #include "rahmen/farbtext.h"
@@ -107,11 +108,7 @@ protected:
         TarskTest::SetUp();
         hm().headerebene = QStringLiteral("3");
         hm().bodyhintergrundgrafik = QStringLiteral("alt.gif");
-        fensterfabrikEintragen("title", [] {
-            auto *dialog = new Feldtagdialog(testzeile);
-            dialog->laden();
-            return static_cast<QWidget *>(dialog);
-        });
+        dialogEintragen("title", testzeile);
         doc = neu();
         doc->Text1->setText(QString());
         dialog = qobject_cast<Feldtagdialog *>(werkzeugfensterOeffnen("title"));
@@ -120,27 +117,8 @@ protected:
 
     template <class T> T *feld(const char *name) { return dialog->feld<T>(name); }
 
-    // Types, picks or clicks as the user would.
     void eingeben(const char *name, const QString &wert) {
-        QWidget *w = dialog->steuerelement(name);
-        ASSERT_TRUE(w) << name;
-        if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
-            QTest::keyClicks(zeile, wert);
-        } else if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
-            const QStringList zeilen = wert.split(u'\n');
-            for (qsizetype i = 0; i < zeilen.size(); ++i) {
-                if (i > 0)
-                    QTest::keyClick(box, Qt::Key_Return);
-                QTest::keyClicks(box, zeilen[i]);
-            }
-        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            if (combo->isEditable())
-                QTest::keyClicks(combo, wert);
-            else
-                combo->setCurrentIndex(combo->findText(wert));
-        } else if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {
-            knopf->click();
-        }
+        ::eingeben(dialog, name, wert, d.dialogs);
     }
 
     void ok() { feld<QPushButton>("Command2")->click(); }

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
              "<frame src=\"a b.htm\" name=\"haupt\" marginwidth=1 marginheight=2 scrolling=no "
              "noresize>"),
         fall("FrameScrollingEmptied", {{"Option2", ""}, {"Combo1", ""}}, "<frame>"),
-        fall("FrameScrollingTyped", {{"Option2", ""}, {"Combo1", "ye"}}, "<frame scrolling=ye>"),
+        fall("FrameScrollingTyped", {{"Option2", ""}, {"Combo1", ""}, {"Combo1", "ye"}},
+             "<frame scrolling=ye>"),
         fall("FramesetFieldsLeftBehind", {{"Option4", ""}, {"Text1", "9"}, {"Option2", ""}},
              "<frame scrolling=auto>"),
         fall("NoframeIgnoresEveryField",

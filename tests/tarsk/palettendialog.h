@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include "dokument/tagengine.h"
+#include "feldeingabe.h"
 
 #include "paletten/palettenleiste.h"
 #include "paletten/selektor.h"
@@ -64,37 +65,7 @@ protected:
     }
 
     void eingeben(tarsk::Feldtagdialog *dialog, const char *name, const QString &wert) {
-        QWidget *w = dialog->steuerelement(name);
-        ASSERT_TRUE(w) << name;
-        if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
-            QTest::keyClicks(zeile, wert);
-        } else if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
-            box->setFocus();
-            box->moveCursor(QTextCursor::End);
-            const QStringList zeilen = wert.split(u'\n');
-            for (qsizetype i = 0; i < zeilen.size(); ++i) {
-                if (i > 0)
-                    QTest::keyClick(box, Qt::Key_Return);
-                QTest::keyClicks(box, zeilen[i]);
-            }
-        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            if (combo->isEditable()) {
-                // Typed over the start text; nothing typed empties the box.
-                combo->lineEdit()->selectAll();
-                if (wert.isEmpty())
-                    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
-                QTest::keyClicks(combo, wert);
-            } else {
-                ASSERT_GE(combo->findText(wert), 0) << name;
-                combo->setCurrentIndex(combo->findText(wert));
-            }
-        } else if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {
-            if (wert.startsWith(u'#'))
-                d.dialogs->colorAnswers.push_back(QColor(wert));
-            QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(4, knopf->height() / 2));
-        } else {
-            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
-        }
+        ::eingeben(dialog, name, wert, d.dialogs);
     }
 
     // Opens the case's dialog from the palette, fills it in and presses OK: the snippet goes
