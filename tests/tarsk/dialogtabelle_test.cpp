@@ -47,6 +47,14 @@ protected:
         return false;
     }
 
+    // A frame the row's fields sit in, named by its caption.
+    bool hatRahmen(std::string_view caption) const {
+        for (const Feld &f : zeile().felder)
+            if (f.gruppe == caption)
+                return true;
+        return false;
+    }
+
     void bedingungPruefen(const Bedingung &b) const {
         if (b.wenn != Wenn::Immer)
             EXPECT_TRUE(hatFeld(b.feld)) << "condition on " << b.feld;
@@ -100,7 +108,8 @@ TEST_P(Dialogzeilen, RowBelongsToTheToolWindowTableAndNamesOnlyItsOwnFields) {
         EXPECT_TRUE(hatFeld(r.ausloeser)) << r.ausloeser;
         bedingungPruefen(r.bedingung);
         for (const QString &ziel : teile(r.ziele))
-            EXPECT_TRUE(hatFeld(ziel.toStdString())) << ziel.toStdString();
+            EXPECT_TRUE(hatFeld(ziel.toStdString()) || hatRahmen(ziel.toStdString()))
+                << ziel.toStdString();
     }
 }
 
@@ -117,7 +126,7 @@ TEST_P(Dialogzeilen, OpensWithItsControlsAndAbbrechenInsertsNothing) {
     auto *abbrechen = dialog->findChild<QPushButton *>(text(zeile().abbrechen));
     ASSERT_TRUE(ok && abbrechen);
     EXPECT_EQ(ok->text(), QString("&OK"));
-    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->isDefault(), zeile().okStandard);
     EXPECT_EQ(abbrechen->text(), QString("&Abbrechen"));
     for (const Feld &f : zeile().felder) {
         QWidget *control = dialog->steuerelement(f.name);
@@ -150,12 +159,7 @@ void PrintTo(const Fall &f, std::ostream *os) {
     *os << f.name;
 }
 
-class Dialogfaelle : public TarskTest, public ::testing::WithParamInterface<Fall> {
-protected:
-    static void eingeben(Feldtagdialog *dialog, const char *name, const QString &wert) {
-        feldEingeben(dialog, name, wert);
-    }
-};
+class Dialogfaelle : public TarskTest, public ::testing::WithParamInterface<Fall> {};
 
 } // namespace
 

@@ -108,11 +108,7 @@ protected:
         TarskTest::SetUp();
         hm().headerebene = QStringLiteral("3");
         hm().bodyhintergrundgrafik = QStringLiteral("alt.gif");
-        fensterfabrikEintragen("title", [] {
-            auto *dialog = new Feldtagdialog(testzeile);
-            dialog->laden();
-            return static_cast<QWidget *>(dialog);
-        });
+        dialogEintragen("title", testzeile);
         doc = neu();
         doc->Text1->setText(QString());
         dialog = qobject_cast<Feldtagdialog *>(werkzeugfensterOeffnen("title"));
@@ -121,7 +117,9 @@ protected:
 
     template <class T> T *feld(const char *name) { return dialog->feld<T>(name); }
 
-    void eingeben(const char *name, const QString &wert) { feldEingeben(dialog, name, wert); }
+    void eingeben(const char *name, const QString &wert) {
+        ::eingeben(dialog, name, wert, d.dialogs);
+    }
 
     void ok() { feld<QPushButton>("Command2")->click(); }
 

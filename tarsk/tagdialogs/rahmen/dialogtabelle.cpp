@@ -14,6 +14,11 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
             kopfdialoge(),
             bodydialoge(),
             textdialoge(),
+            listendialoge(),            // ol, ul, dir, menu
+            tabellendialoge(),          // table, caption, cells
+            framedialoge(),             // frameset
+            tabellenassistentdialoge(), // table wizard
+            listenassistentdialoge(),   // list wizard
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)

@@ -13,6 +13,11 @@ std::span<const Dialogzeile> kommentardialoge();
 std::span<const Dialogzeile> kopfdialoge();
 std::span<const Dialogzeile> bodydialoge();
 std::span<const Dialogzeile> textdialoge();
+std::span<const Dialogzeile> listendialoge();
+std::span<const Dialogzeile> tabellendialoge();
+std::span<const Dialogzeile> framedialoge();
+std::span<const Dialogzeile> tabellenassistentdialoge();
+std::span<const Dialogzeile> listenassistentdialoge();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();

@@ -57,11 +57,14 @@
 // 4. Enabling (`Regel`): when the control `ausloeser` changes (and once at opening), the
 //    controls in `ziele` ("Text3|Text4|Command3", each with its labels) are enabled when the
 //    condition holds and `aktiv` is true; otherwise they get the opposite state, or stay as
-//    they are with `sonst = Sonst::Unveraendert`.
+//    they are with `sonst = Sonst::Unveraendert`. With `sichtbar` the rule shows and hides
+//    them instead; a target may also be a frame, named by its caption.
 //
 // 5. A dialog that data cannot say (wizards, frameset) derives from `Feldtagdialog`, takes its
 //    row in the constructor, adds controls or overrides `snippet()`, `startwerte()` or
-//    `nachEinfuegen()`, and names itself in the row: `.bauen = &bauen<MeinDialog>`.
+//    `nachEinfuegen()`, and names itself in the row: `.bauen = &bauen<MeinDialog>`. Its own
+//    push buttons are `Feldart::Knopf` fields; `stueckeText` writes a list of pieces of its own,
+//    `zusammenlegen` puts controls into one box, or frames into one place (shown one at a time).
 //
 // 6. The form name must be a row of the tool-window table (gemeinsam/hauptmodul.h) with the same
 //    caption. Registering is automatic: every row of the table is registered at start-up, and
@@ -99,6 +102,8 @@ enum class Feldart {
     // font button: the chosen font's name goes to the sample `ziel` and sets the chooser mark;
     // the button's value is that sample's font name
     Schriftknopf,
+    Knopf,      // push button whose work the dialog's class gives; beside its field `ziel`
+    Listenfeld, // list box; its value is the selected entry
 };
 
 struct Feld {
@@ -216,6 +221,7 @@ struct Regel {
     std::string_view ziele; // control names, separated by '|'
     bool aktiv = true;
     Sonst sonst = Sonst::Gegenteil;
+    bool sichtbar = false; // shows and hides the targets instead of enabling them
 };
 
 using Dialogbau = Tagdialog *(*)(const Dialogzeile &);
@@ -235,6 +241,7 @@ struct Dialogzeile {
     std::string_view ok = "Command1";
     std::string_view abbrechen = "Command2";
     bool fokusZurueck = true; // unloading gives the focus to the active document
+    bool okStandard = true;   // "&OK" is the default button: Enter in a single-line field
     Dialogbau bauen = nullptr;
 };
 

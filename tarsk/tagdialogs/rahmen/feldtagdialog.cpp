@@ -9,10 +9,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,7 +35,26 @@ QByteArray name(std::string_view s) {
 
 bool mitLabelDarueber(Feldart art) {
     return art == Feldart::Text || art == Feldart::Mehrzeilig || art == Feldart::Combo ||
-           art == Feldart::Liste || art == Feldart::Groesse;
+           art == Feldart::Liste || art == Feldart::Groesse || art == Feldart::Listenfeld;
+}
+
+// Takes the control out of the layout or the nested layout that holds it.
+bool ausLayoutNehmen(QLayout *layout, QWidget *w) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w) {
+            delete layout->takeAt(i);
+            return true;
+        }
+        if (item->layout() && ausLayoutNehmen(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+// A button that sits beside its field rather than on a line of its own.
+bool nebenFeld(const Feld &f) {
+    return f.art == Feldart::UrlKnopf || (f.art == Feldart::Knopf && !f.ziel.empty());
 }
 
 } // namespace
@@ -41,6 +63,11 @@ Feldtagdialog::Feldtagdialog(const Dialogzeile &zeile)
     : Tagdialog(qtext(zeile.form), qtext(zeile.caption), name(zeile.ok).constData(),
                 name(zeile.abbrechen).constData()),
       zeile_(zeile) {
+    if (!zeile.okStandard) {
+        // Qt would make it the default again whenever it has the focus.
+        okKnopf()->setDefault(false);
+        okKnopf()->setAutoDefault(false);
+    }
     bauen();
 }
 
@@ -48,13 +75,14 @@ void Feldtagdialog::bauen() {
     QGroupBox *rahmen = nullptr;
     std::string_view rahmenname;
     for (const Feld &f : zeile_.felder) {
-        if (f.art == Feldart::UrlKnopf && feldzeile(f.ziel))
+        if (nebenFeld(f) && feldzeile(f.ziel))
             continue; // built beside its field
         QWidget *eltern = this;
         QBoxLayout *spalte = felder();
         if (!f.gruppe.empty()) {
             if (!rahmen || rahmenname != f.gruppe) {
                 rahmen = new QGroupBox(qtext(f.gruppe), this);
+                rahmen->setObjectName(qtext(f.gruppe));
                 rahmen->setLayout(new QVBoxLayout);
                 rahmenname = f.gruppe;
                 felder()->addWidget(rahmen);
@@ -123,7 +151,11 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
     }
     case Feldart::UrlKnopf:
     case Feldart::Farbknopf:
+    case Feldart::Knopf:
         w = knopfBauen(f, eltern);
+        break;
+    case Feldart::Listenfeld:
+        w = new QListWidget(eltern);
         break;
     case Feldart::Probe: {
         auto *probe = new QLabel(qtext(f.label), eltern);
@@ -170,7 +202,7 @@ QWidget *Feldtagdialog::feldBauen(const Feld &f, QWidget *eltern, QBoxLayout *sp
         begleiter_.emplace(f.name, einheit);
     }
     for (const Feld &k : zeile_.felder)
-        if (k.art == Feldart::UrlKnopf && k.ziel == f.name)
+        if (nebenFeld(k) && k.ziel == f.name)
             reihe->addWidget(knopfBauen(k, eltern));
     spalte->addLayout(reihe);
     return w;
@@ -182,7 +214,7 @@ QPushButton *Feldtagdialog::knopfBauen(const Feld &f, QWidget *eltern) {
         connect(k, &QPushButton::clicked, this, [this, &f] { farbeWaehlenFuer(f); });
     else if (f.art == Feldart::Schriftknopf)
         connect(k, &QPushButton::clicked, this, [this, &f] { schriftWaehlenFuer(f); });
-    else
+    else if (f.art == Feldart::UrlKnopf)
         connect(k, &QPushButton::clicked, this,
                 [this, &f] { urleingabe::zeigen(this, f.url, feld<QLineEdit>(f.ziel)); });
     // The window manager gives the focus to the main window when a modal chooser closes: the
@@ -215,7 +247,7 @@ QWidget *Feldtagdialog::groesseBauen(const Feld &f, QWidget *eltern) {
     schieber->setValue(0);
     schieber->setMinimumWidth(120);
     auto *anzeige = new QLabel(groessentext(0), eltern);
-    anzeige->setObjectName(text(f.ziel));
+    anzeige->setObjectName(qtext(f.ziel));
     anzeige->setAlignment(Qt::AlignCenter);
     anzeige->setMinimumWidth(30);
     QFont fett = anzeige->font();
@@ -255,6 +287,10 @@ QString Feldtagdialog::wertVon(std::string_view name) const {
         return mehrzeilig(box);
     if (auto *combo = qobject_cast<QComboBox *>(w))
         return combo->currentText();
+    if (auto *liste = qobject_cast<QListWidget *>(w))
+        return liste->currentItem() && liste->currentItem()->isSelected()
+                   ? liste->currentItem()->text()
+                   : QString();
     const Feld *f = feldzeile(name);
     if (f && f->art == Feldart::Probe)
         return farbtext(probenfarbe(w, f->probe));
@@ -330,10 +366,35 @@ QString Feldtagdialog::stueckText(const Stueck &s) const {
 std::optional<QString> Feldtagdialog::snippet() {
     if (!gilt(zeile_.einfuegen))
         return std::nullopt;
+    return stueckeText(zeile_.snippet);
+}
+
+QString Feldtagdialog::stueckeText(std::span<const Stueck> stuecke) const {
     QString markup;
-    for (const Stueck &s : zeile_.snippet)
+    for (const Stueck &s : stuecke)
         markup += stueckText(s);
     return markup;
+}
+
+QFrame *Feldtagdialog::zusammenlegen(std::initializer_list<std::string_view> namen,
+                                     Anordnung anordnung) {
+    auto *box = new QFrame(this);
+    auto *gitter = new QGridLayout(box);
+    gitter->setContentsMargins(0, 0, 0, 0);
+    int n = 0;
+    for (std::string_view name : namen) {
+        QWidget *w = steuerelement(name);
+        if (!w)
+            continue;
+        if (n == 0)
+            delete felder()->replaceWidget(w, box);
+        else
+            ausLayoutNehmen(felder(), w);
+        gitter->addWidget(w, anordnung == Anordnung::Untereinander ? n : 0,
+                          anordnung == Anordnung::Nebeneinander ? n : 0, Qt::AlignTop);
+        ++n;
+    }
+    return box;
 }
 
 void Feldtagdialog::startwerte() {
@@ -378,11 +439,22 @@ void Feldtagdialog::regelnAnwenden(std::string_view ausloeser) {
         const bool an = trifft ? r.aktiv : !r.aktiv;
         for (const QString &ziel : teile(r.ziele)) {
             const std::string z = ziel.toStdString();
+            auto setzen = [&r, an](QWidget *w) {
+                if (!r.sichtbar) {
+                    w->setEnabled(an);
+                    return;
+                }
+                // A hidden control keeps its place, as on a form: nothing else moves.
+                QSizePolicy politik = w->sizePolicy();
+                politik.setRetainSizeWhenHidden(true);
+                w->setSizePolicy(politik);
+                w->setVisible(an);
+            };
             if (QWidget *w = steuerelement(z))
-                w->setEnabled(an);
+                setzen(w);
             const auto [von, bis] = begleiter_.equal_range(z);
             for (auto it = von; it != bis; ++it)
-                it->second->setEnabled(an);
+                setzen(it->second);
         }
     }
 }

@@ -5,11 +5,13 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
 
 class QBoxLayout;
+class QFrame;
 class QPushButton;
 
 namespace tarsk {
@@ -42,6 +44,12 @@ protected:
 
     // Runs the enabling rules of the row that the control starts.
     void regelnAnwenden(std::string_view ausloeser);
+    // The text of pieces of the dialog's own, written as the row's snippet is.
+    QString stueckeText(std::span<const Stueck> stuecke) const;
+    // The named controls move into one box where the first of them stood: one above the
+    // other, side by side, or all in one place (the dialog shows one of them at a time).
+    enum class Anordnung { Untereinander, Nebeneinander, AnEinerStelle };
+    QFrame *zusammenlegen(std::initializer_list<std::string_view> namen, Anordnung anordnung);
 
 private:
     void bauen();

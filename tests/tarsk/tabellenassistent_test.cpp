@@ -1,0 +1,197 @@
+#include "palettendialog.h"
+
+#include "assistenten/tabellenassistent.h"
+
+#include <QTableWidget>
+
+using namespace tarsk;
+
+namespace {
+
+// A cell filled through its edit box: header grid ("Grid2") or data grid ("Grid1").
+struct Zelle {
+    const char *grid;
+    int reihe;
+    int spalte;
+    QString text;
+};
+
+struct Fall {
+    const char *name;
+    std::vector<Zelle> zellen;
+    QString erwartet;
+};
+
+void PrintTo(const Fall &f, std::ostream *os) {
+    *os << f.name;
+}
+
+class TabellenassistentTest : public PalettenDialogTest {
+protected:
+    Tabellenassistent *oeffnen() {
+        return PalettenDialogTest::oeffnen<Tabellenassistent>("command6", "Command58");
+    }
+
+    static QTableWidget *grid(Tabellenassistent *t, const char *name) {
+        return QByteArray(name) == "Grid1" ? t->Grid1 : t->Grid2;
+    }
+    static QLineEdit *box(Tabellenassistent *t, const char *name) {
+        return QByteArray(name) == "Grid1" ? t->Text1 : t->Text2;
+    }
+    static QPushButton *uebernehmen(Tabellenassistent *t, const char *name) {
+        return t->feld<QPushButton>(QByteArray(name) == "Grid1" ? "Command3" : "Command4");
+    }
+
+    // A click on the cell, as the user picks it.
+    static void klicken(QTableWidget *g, int reihe, int spalte) {
+        const QModelIndex index = g->model()->index(reihe, spalte);
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    }
+
+    static void fuellen(Tabellenassistent *t, const Zelle &z) {
+        klicken(grid(t, z.grid), z.reihe, z.spalte);
+        QTest::keyClicks(box(t, z.grid), z.text);
+        QTest::mouseClick(uebernehmen(t, z.grid), Qt::LeftButton);
+    }
+};
+
+class TabellenassistentFaelle : public TabellenassistentTest,
+                                public ::testing::WithParamInterface<Fall> {};
+
+} // namespace
+
+TEST_P(TabellenassistentFaelle, OkInsertsEveryFilledCellAsALine) {
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    QPointer<Tabellenassistent> t = oeffnen();
+    ASSERT_TRUE(t);
+    for (const Zelle &z : GetParam().zellen)
+        fuellen(t, z);
+    t->okKnopf()->click();
+    EXPECT_EQ(doc->Text1->text(), GetParam().erwartet);
+    EXPECT_EQ(doc->Text1->selStart(), GetParam().erwartet.size());
+    EXPECT_TRUE(t.isNull() || !t->isVisible());
+    EXPECT_FALSE(hm().offenFlag("tabellenassistent"));
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, TabellenassistentFaelle,
+    ::testing::Values(
+        Fall{"AllEmpty", {}, "<table border>\r\n<tr>\r\n</tr>\r\n</table>"},
+        Fall{"HeadersInColumnsZeroAndTwo",
+             {{"Grid2", 0, 2, "C"}, {"Grid2", 0, 0, "A"}},
+             "<table border>\r\n<tr>\r\n<th>A</th>\r\n<th>C</th>\r\n</tr>\r\n</table>"},
+        Fall{"RowThenARowWithoutItsFirstCell",
+             {{"Grid1", 0, 0, "a"}, {"Grid1", 0, 1, "b"}, {"Grid1", 1, 1, "d"}},
+             "<table border>\r\n<tr>\r\n</tr>\r\n<tr>\r\n<td>a</td>\r\n<td>b</td>\r\n"
+             "<td>d</td>\r\n</table>"},
+        Fall{"EmptyCellsSkippedRowsOpenedByTheirFirstCell",
+             {{"Grid1", 0, 2, "z"}, {"Grid1", 0, 0, "x"}, {"Grid1", 3, 0, "y"}},
+             "<table border>\r\n<tr>\r\n</tr>\r\n<tr>\r\n<td>x</td>\r\n<td>z</td>\r\n"
+             "<tr>\r\n<td>y</td>\r\n</table>"},
+        Fall{"CellsBeforeAnyRowFollowTheHeaderRow",
+             {{"Grid2", 0, 0, "K"}, {"Grid1", 0, 3, "frei"}},
+             "<table border>\r\n<tr>\r\n<th>K</th>\r\n</tr>\r\n<td>frei</td>\r\n</table>"},
+        Fall{"LastCellAndMarkupAsTyped",
+             {{"Grid1", 49, 9, "<b>&amp;</b>"}},
+             "<table border>\r\n<tr>\r\n</tr>\r\n<td><b>&amp;</b></td>\r\n</table>"},
+        Fall{"CellShownInTheBoxIsEditedFurther",
+             {{"Grid1", 0, 0, "alt"}, {"Grid1", 1, 0, "b"}, {"Grid1", 0, 0, "neu"}},
+             "<table border>\r\n<tr>\r\n</tr>\r\n<tr>\r\n<td>altneu</td>\r\n<tr>\r\n"
+             "<td>b</td>\r\n</table>"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TabellenassistentTest, GridsOfTheirSizesWithCellZeroZeroCurrentAndNoDefaultButton) {
+    neu();
+    Tabellenassistent *t = oeffnen();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->windowTitle(), QString("Tabellen-Assistent"));
+    EXPECT_EQ(t->Grid1->rowCount(), 50);
+    EXPECT_EQ(t->Grid1->columnCount(), 10);
+    EXPECT_EQ(t->Grid2->rowCount(), 1);
+    EXPECT_EQ(t->Grid2->columnCount(), 10);
+    for (QTableWidget *g : {t->Grid1, t->Grid2}) {
+        EXPECT_EQ(g->currentRow(), 0);
+        EXPECT_EQ(g->currentColumn(), 0);
+    }
+    for (QPushButton *k : t->findChildren<QPushButton *>()) {
+        EXPECT_FALSE(k->isDefault()) << k->objectName().toStdString();
+        EXPECT_FALSE(k->autoDefault()) << k->objectName().toStdString();
+    }
+    EXPECT_EQ(t->feld<QPushButton>("Command3")->text(), QString("&Übernehmen"));
+    EXPECT_EQ(t->feld<QPushButton>("Command4")->text(), QString("Ü&bernehmen"));
+}
+
+TEST_F(TabellenassistentTest, EnterInABoxWritesTheCellEmptiesTheBoxAndFocusesTheGrid) {
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    QPointer<Tabellenassistent> t = oeffnen();
+    ASSERT_TRUE(t);
+    for (const char *name : {"Grid1", "Grid2"}) {
+        klicken(grid(t, name), 0, 1);
+        box(t, name)->setFocus();
+        QTest::keyClicks(box(t, name), "Zelle");
+        QTest::keyClick(box(t, name), Qt::Key_Return);
+        ASSERT_TRUE(t && t->isVisible()) << name;
+        EXPECT_EQ(grid(t, name)->item(0, 1)->text(), QString("Zelle")) << name;
+        EXPECT_EQ(box(t, name)->text(), QString()) << name;
+        EXPECT_EQ(grid(t, name)->currentColumn(), 1) << name;
+        EXPECT_EQ(t->focusWidget(), grid(t, name)) << name;
+        // Enter in the grid does not press a button either.
+        QTest::keyClick(grid(t, name), Qt::Key_Return);
+        ASSERT_TRUE(t && t->isVisible()) << name;
+    }
+    EXPECT_TRUE(doc->Text1->text().isEmpty());
+}
+
+TEST_F(TabellenassistentTest, EveryCellChangeShowsTheCellInItsBox) {
+    neu();
+    Tabellenassistent *t = oeffnen();
+    ASSERT_TRUE(t);
+    fuellen(t, {"Grid1", 1, 2, "x"});
+    fuellen(t, {"Grid2", 0, 4, "k"});
+    klicken(t->Grid2, 0, 0);
+    klicken(t->Grid1, 0, 0);
+    EXPECT_EQ(t->Text1->text(), QString());
+    klicken(t->Grid1, 1, 2);
+    EXPECT_EQ(t->Text1->text(), QString("x"));
+    EXPECT_EQ(t->Text2->text(), QString()); // the other grid's box is its own
+    QTest::keyClick(t->Grid1, Qt::Key_Left);
+    EXPECT_EQ(t->Text1->text(), QString());
+    QTest::keyClick(t->Grid1, Qt::Key_Right);
+    EXPECT_EQ(t->Text1->text(), QString("x"));
+    klicken(t->Grid2, 0, 4);
+    EXPECT_EQ(t->Text2->text(), QString("k"));
+    klicken(t->Grid2, 0, 0);
+    EXPECT_EQ(t->Text2->text(), QString());
+    EXPECT_EQ(t->Text1->text(), QString("x"));
+}
+
+TEST_F(TabellenassistentTest, TextNotTakenOverIsNotInserted) {
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    Tabellenassistent *t = oeffnen();
+    ASSERT_TRUE(t);
+    fuellen(t, {"Grid1", 0, 0, "a"});
+    klicken(t->Grid1, 0, 0);
+    QTest::keyClicks(t->Text1, "bc");
+    QTest::keyClicks(t->Text2, "kopf");
+    t->okKnopf()->click();
+    EXPECT_EQ(doc->Text1->text(),
+              QString("<table border>\r\n<tr>\r\n</tr>\r\n<tr>\r\n<td>a</td>\r\n</table>"));
+}
+
+TEST_F(TabellenassistentTest, WritingWithoutACurrentCellKeepsTheTextAndFocusesTheGrid) {
+    neu();
+    Tabellenassistent *t = oeffnen();
+    ASSERT_TRUE(t);
+    t->Grid1->setCurrentCell(-1, -1);
+    t->Text1->setText("bleibt");
+    QTest::mouseClick(t->feld<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_EQ(t->Text1->text(), QString("bleibt"));
+    EXPECT_EQ(t->focusWidget(), t->Grid1);
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].title, QString("Fehler in Programmausführung"));
+}
