@@ -1,3 +1,4 @@
+#include "dialogeingabe.h"
 #include "fixture.h"
 
 #include "paletten/palettentabelle.h"
@@ -153,25 +154,7 @@ class Dialogfaelle : public TarskTest, public ::testing::WithParamInterface<Fall
 protected:
     // Types, picks or clicks as the user would.
     static void eingeben(Feldtagdialog *dialog, const char *name, const QString &wert) {
-        QWidget *w = dialog->steuerelement(name);
-        ASSERT_TRUE(w) << name;
-        if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
-            QTest::keyClicks(zeile, wert);
-        } else if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
-            const QStringList zeilen = wert.split(u'\n');
-            for (qsizetype i = 0; i < zeilen.size(); ++i) {
-                if (i > 0)
-                    QTest::keyClick(box, Qt::Key_Return);
-                QTest::keyClicks(box, zeilen[i]);
-            }
-        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            if (combo->isEditable())
-                QTest::keyClicks(combo, wert);
-            else
-                combo->setCurrentIndex(combo->findText(wert));
-        } else if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {
-            knopf->click();
-        }
+        dialogEingeben(dialog, {name, wert});
     }
 };
 

@@ -10,6 +10,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
         // One entry per group of dialogs.
         const std::span<const Dialogzeile> gruppen[] = {
             kommentardialoge(),
+            linkdialoge(),
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)
@@ -35,6 +36,7 @@ void tagdialogeEintragen() {
                 dialog->laden();
                 return static_cast<QWidget *>(dialog);
             });
+    linkwahlEintragen();
 }
 
 } // namespace tarsk

@@ -10,6 +10,10 @@ namespace tarsk {
 
 // The rows of each group of dialogs, defined beside the group's dialogs in dialoge/.
 std::span<const Dialogzeile> kommentardialoge();
+std::span<const Dialogzeile> linkdialoge();
+
+// Windows beside the table: the link chooser.
+void linkwahlEintragen();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();
@@ -17,7 +21,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle();
 // The row of that form, or nullptr.
 const Dialogzeile *dialogzeile(std::string_view form);
 
-// Registers every dialog of the table as a tool window.
+// Registers every dialog of the table as a tool window, and the windows beside it.
 void tagdialogeEintragen();
 
 } // namespace tarsk
