@@ -11,6 +11,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
         const std::span<const Dialogzeile> gruppen[] = {
             kommentardialoge(),
             linkdialoge(),
+            grafikdialoge(),
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)

@@ -11,6 +11,7 @@ namespace tarsk {
 // The rows of each group of dialogs, defined beside the group's dialogs in dialoge/.
 std::span<const Dialogzeile> kommentardialoge();
 std::span<const Dialogzeile> linkdialoge();
+std::span<const Dialogzeile> grafikdialoge();
 
 // Windows beside the table: the link chooser.
 void linkwahlEintragen();
