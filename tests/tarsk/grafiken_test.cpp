@@ -135,5 +135,6 @@ TEST_P(GrafikComposer, UrlButtonFillsTheAddressThroughItsComposer) {
 
 INSTANTIATE_TEST_SUITE_P(Formen, GrafikComposer,
                          ::testing::Values(Composerfall{"grafik", "grafik1"},
-                                           Composerfall{"area", "area1"}),
+                                           Composerfall{"area", "area1"},
+                                           Composerfall{"Formular", "formular1"}),
                          [](const auto &info) { return std::string(info.param.form); });

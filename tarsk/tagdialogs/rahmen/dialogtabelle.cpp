@@ -12,6 +12,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
             kommentardialoge(),
             linkdialoge(),
             grafikdialoge(),
+            formulardialoge(),
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)

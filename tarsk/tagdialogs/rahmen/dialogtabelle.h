@@ -12,6 +12,7 @@ namespace tarsk {
 std::span<const Dialogzeile> kommentardialoge();
 std::span<const Dialogzeile> linkdialoge();
 std::span<const Dialogzeile> grafikdialoge();
+std::span<const Dialogzeile> formulardialoge();
 
 // Windows beside the table: the link chooser.
 void linkwahlEintragen();
