@@ -4,6 +4,7 @@
 #include "dokument/suche.h"
 #include "dokument/tagsbearbeiten.h"
 #include "gemeinsam/hauptmodul.h"
+#include "gemeinsam/seitenassistentstart.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "hauptfenster/einstellungen.h"
 #include "hauptfenster/infos.h"
@@ -158,6 +159,7 @@ void MDIForm1::menusBauen() {
         {"optionen", optionen},
         {"vorschauquick", Quickview::vorschauquick},
         {"urlladen", Urlquick::urlladen},
+        {"assistent", seitenassistentStarten},
         {"gross", [] { tagsbearbeiten(QStringLiteral("g")); }},
         {"klein", [] { tagsbearbeiten(QStringLiteral("k")); }},
         {"tagsentfernen", [] { tagsbearbeiten(QStringLiteral("l")); }},

@@ -39,6 +39,7 @@ void tagdialogeEintragen() {
                 return static_cast<QWidget *>(dialog);
             });
     linkwahlEintragen();
+    seitenassistentEintragen();
 }
 
 } // namespace tarsk

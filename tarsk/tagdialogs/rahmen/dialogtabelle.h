@@ -14,8 +14,9 @@ std::span<const Dialogzeile> linkdialoge();
 std::span<const Dialogzeile> grafikdialoge();
 std::span<const Dialogzeile> formulardialoge();
 
-// Windows beside the table: the link chooser.
+// Windows beside the table: the link chooser, and the page wizard started from the menu.
 void linkwahlEintragen();
+void seitenassistentEintragen();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();
