@@ -361,3 +361,19 @@ TEST_F(SeitenassistentTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLost) 
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList({"datei.txt"}));
 }
+
+TEST_F(SeitenassistentTest, EnterOnAFocusedUebernehmenTakesTheLinkAndStaysOnTheStep) {
+    d.dialogs->fileAnswers.push_back(ziel);
+    durchlaufen({.s4 = [](assistent4 *s) {
+        QTest::keyClicks(s->Text1, "e.htm");
+        QTest::keyClicks(s->Text2, "E");
+        s->Command2->setFocus();
+        QTest::keyClick(s->Command2, Qt::Key_Return);
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), s);
+    }});
+    QByteArray erwartet = leereSeite;
+    erwartet.replace("<hr>\r\neMail an",
+                     "<hr>\r\n<a href=\"e.htm\">E</a>\r\n<br>\r\n<hr>\r\neMail an");
+    EXPECT_EQ(readFile(ziel), erwartet);
+}
