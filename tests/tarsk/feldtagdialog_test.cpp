@@ -324,8 +324,7 @@ constexpr Feld modusFelder[] = {
     {.art = Feldart::Text, .name = "Text1", .label = "Name"},
 };
 constexpr Stueck modusSnippet[] = {
-    wenn(aktiv("Text1"), literal("an")),
-    wenn(nichtAktiv("Text1"), literal("aus")),
+    wenn(aktiv("Text1"), literal("an")), wenn(nichtAktiv("Text1"), literal("aus")),
     wenn(nichtAktiv("Text9"), literal("?")), // a control that does not exist is not disabled
 };
 constexpr Regel modusRegeln[] = {

@@ -22,7 +22,9 @@ protected:
         EXPECT_TRUE(w);
         return w;
     }
-    template <class W> static bool zu(const QPointer<W> &w) { return w.isNull() || !w->isVisible(); }
+    template <class W> static bool zu(const QPointer<W> &w) {
+        return w.isNull() || !w->isVisible();
+    }
 };
 
 struct Knopffall {
