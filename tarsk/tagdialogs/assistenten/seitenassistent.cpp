@@ -16,15 +16,20 @@
 #include "platform/textfile.h"
 #include "rahmen/dialogtabelle.h"
 
+#include <QPointer>
+
 #include <optional>
 
 namespace tarsk {
 namespace {
 
-// Each step exists only while it is the current one.
+// Each step exists only while it is the current one; a step that goes with its parent window
+// ends the wizard.
 template <class Schritt> bool schritt(QString &seite, QWidget *eltern) {
-    Schritt fenster(seite, eltern);
-    return fenster.zeigen();
+    QPointer<Schritt> fenster = new Schritt(seite, eltern);
+    const bool weiter = fenster->zeigen() && fenster;
+    delete fenster;
+    return weiter;
 }
 
 void speichern(QWidget *eltern, const QString &seite) {
