@@ -293,3 +293,46 @@ TEST_F(FeldtagdialogTest, RememberedValueIsReadWhenOkIsPressed) {
     ok();
     EXPECT_EQ(doc->Text1->text(), QString("<t border h=5></t>"));
 }
+
+namespace {
+
+// A mode read from whether a field is enabled, as a dialog with two modes keeps it.
+constexpr Feld modusFelder[] = {
+    {.art = Feldart::Check, .name = "Check1", .label = "&an"},
+    {.art = Feldart::Text, .name = "Text1", .label = "Name"},
+};
+constexpr Stueck modusSnippet[] = {
+    wenn(aktiv("Text1"), literal("an")), wenn(nichtAktiv("Text1"), literal("aus")),
+    wenn(nichtAktiv("Text9"), literal("?")), // a control that does not exist is not disabled
+};
+constexpr Regel modusRegeln[] = {
+    {.ausloeser = "Check1", .bedingung = angehakt("Check1"), .ziele = "Text1"},
+};
+constexpr Dialogzeile moduszeile{.form = "title",
+                                 .caption = "Titel",
+                                 .felder = modusFelder,
+                                 .snippet = modusSnippet,
+                                 .regeln = modusRegeln};
+
+class ModusTest : public TarskTest {};
+
+} // namespace
+
+TEST_F(ModusTest, DisabledFieldDecidesThePieces) {
+    fensterfabrikEintragen("title", [] {
+        auto *dialog = new Feldtagdialog(moduszeile);
+        dialog->laden();
+        return static_cast<QWidget *>(dialog);
+    });
+    Form2 *doc = neu();
+    for (const bool an : {false, true}) {
+        doc->Text1->setText(QString());
+        auto *dialog = qobject_cast<Feldtagdialog *>(werkzeugfensterOeffnen("title"));
+        ASSERT_TRUE(dialog);
+        if (an)
+            dialog->feld<QCheckBox>("Check1")->click();
+        dialog->okKnopf()->click();
+        EXPECT_EQ(doc->Text1->text(), QString(an ? "an" : "aus"));
+        QApplication::processEvents();
+    }
+}

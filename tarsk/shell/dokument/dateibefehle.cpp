@@ -140,12 +140,12 @@ void schreiben(Form2 &dokument, const QString &pfad) {
     platform::textfile::saveAtomic(pfad, platform::cp1252::encode(dokument.Text1->text()));
 }
 
+} // namespace
+
 void speicherfehler(const platform::RuntimeError &error) {
     platform::dialogs().messageBox(mdiForm1(), error.description(),
                                    platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
 }
-
-} // namespace
 
 void dokumentspeichern() {
     Form2 *dokument = nullptr;

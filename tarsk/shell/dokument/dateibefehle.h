@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace platform {
+class RuntimeError;
+}
+
 namespace tarsk {
 
 // The text every new document starts with.
@@ -23,5 +27,8 @@ void dokumentspeichern();
 void speichernals();
 void drucken();
 void druckereinrichten();
+
+// The box for a file that could not be written: the failure's description, titled "Pelmo".
+void speicherfehler(const platform::RuntimeError &error);
 
 } // namespace tarsk

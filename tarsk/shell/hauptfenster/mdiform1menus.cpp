@@ -6,6 +6,7 @@
 #include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
+#include "gemeinsam/seitenassistentstart.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "hauptfenster/befehlsnamen.h"
 #include "hauptfenster/einstellungen.h"
@@ -161,6 +162,7 @@ void MDIForm1::menusBauen() {
         {"optionen", optionen},
         {"vorschauquick", Quickview::vorschauquick},
         {"urlladen", Urlquick::urlladen},
+        {"assistent", seitenassistentStarten},
         {"gross", [] { tagsbearbeiten(QStringLiteral("g")); }},
         {"klein", [] { tagsbearbeiten(QStringLiteral("k")); }},
         {"tagsentfernen", [] { tagsbearbeiten(QStringLiteral("l")); }},

@@ -19,6 +19,9 @@ const std::vector<const Dialogzeile *> &dialogtabelle() {
             framedialoge(),             // frameset
             tabellenassistentdialoge(), // table wizard
             listenassistentdialoge(),   // list wizard
+            linkdialoge(),
+            grafikdialoge(),
+            formulardialoge(),
         };
         std::vector<const Dialogzeile *> zeilen;
         for (std::span<const Dialogzeile> gruppe : gruppen)
@@ -43,6 +46,8 @@ void tagdialogeEintragen() {
             dialog->laden();
             return static_cast<QWidget *>(dialog);
         });
+    linkwahlEintragen();
+    seitenassistentEintragen();
 }
 
 } // namespace tarsk

@@ -18,6 +18,13 @@ std::span<const Dialogzeile> tabellendialoge();
 std::span<const Dialogzeile> framedialoge();
 std::span<const Dialogzeile> tabellenassistentdialoge();
 std::span<const Dialogzeile> listenassistentdialoge();
+std::span<const Dialogzeile> linkdialoge();
+std::span<const Dialogzeile> grafikdialoge();
+std::span<const Dialogzeile> formulardialoge();
+
+// Windows beside the table: the link chooser, and the page wizard started from the menu.
+void linkwahlEintragen();
+void seitenassistentEintragen();
 
 // Every row of the dialog table, group after group.
 const std::vector<const Dialogzeile *> &dialogtabelle();
@@ -25,7 +32,7 @@ const std::vector<const Dialogzeile *> &dialogtabelle();
 // The row of that form, or nullptr.
 const Dialogzeile *dialogzeile(std::string_view form);
 
-// Registers every dialog of the table as a tool window.
+// Registers every dialog of the table as a tool window, and the windows beside it.
 void tagdialogeEintragen();
 
 } // namespace tarsk

@@ -50,9 +50,9 @@
 //                                            any piece under a condition; two `wenn` make
 //                                            both conditions hold
 //    Conditions: nichtLeer, leer, angehakt, nichtAngehakt, aktiv (the control is enabled),
-//    markiert (a colour button's chooser mark), nichtNull (numeric text not 0), textIn (the
-//    text is one of "a|b|c"). `einfuegen` makes the whole snippet depend on a condition (OK
-//    then only closes).
+//    nichtAktiv (it is disabled), markiert (a colour button's chooser mark), nichtNull (numeric
+//    text not 0), textIn (the text is one of "a|b|c"). `einfuegen` makes the whole snippet
+//    depend on a condition (OK then only closes).
 //
 // 4. Enabling (`Regel`): when the control `ausloeser` changes (and once at opening), the
 //    controls in `ziele` ("Text3|Text4|Command3", each with its labels) are enabled when the
@@ -131,6 +131,7 @@ enum class Wenn {
     Angehakt,
     NichtAngehakt,
     Aktiv,
+    NichtAktiv,
     Markiert,
     NichtNull,
     TextIn
@@ -156,6 +157,9 @@ constexpr Bedingung nichtAngehakt(std::string_view feld) {
 }
 constexpr Bedingung aktiv(std::string_view feld) {
     return {Wenn::Aktiv, feld};
+}
+constexpr Bedingung nichtAktiv(std::string_view feld) {
+    return {Wenn::NichtAktiv, feld};
 }
 constexpr Bedingung markiert(std::string_view feld) {
     return {Wenn::Markiert, feld};

@@ -321,6 +321,10 @@ bool Feldtagdialog::gilt(const Bedingung &b) const {
         QWidget *w = steuerelement(b.feld);
         return w && w->isEnabledTo(this);
     }
+    case Wenn::NichtAktiv: {
+        QWidget *w = steuerelement(b.feld);
+        return w && !w->isEnabledTo(this);
+    }
     case Wenn::Markiert:
         return markiert_.count(b.feld) > 0;
     case Wenn::NichtNull:

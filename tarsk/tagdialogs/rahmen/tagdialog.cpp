@@ -69,16 +69,21 @@ QString Tagdialog::mehrzeilig(const QPlainTextEdit *feld) {
     return out;
 }
 
-void Tagdialog::keyPressEvent(QKeyEvent *event) {
+bool Tagdialog::fokusknopfDruecken(const QWidget *fenster, const QKeyEvent *event,
+                                   const QPushButton *standard) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    auto *fokus = qobject_cast<QPushButton *>(focusWidget());
-    if (enter && mods == Qt::NoModifier && fokus && fokus != ok_ && fokus->isVisible() &&
-        fokus->isEnabled()) {
-        fokus->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    auto *fokus = qobject_cast<QPushButton *>(fenster->focusWidget());
+    if (!enter || mods != Qt::NoModifier || !fokus || fokus == standard || !fokus->isVisible() ||
+        !fokus->isEnabled())
+        return false;
+    fokus->click();
+    return true;
+}
+
+void Tagdialog::keyPressEvent(QKeyEvent *event) {
+    if (!fokusknopfDruecken(this, event, ok_))
+        QDialog::keyPressEvent(event);
 }
 
 void Tagdialog::ok() {

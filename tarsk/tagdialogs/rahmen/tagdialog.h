@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -26,6 +27,13 @@ public:
 
     QPushButton *okKnopf() const { return ok_; }
     QPushButton *abbrechenKnopf() const { return abbrechen_; }
+
+    // A multi-line box's text with CR LF line ends.
+    static QString mehrzeilig(const QPlainTextEdit *feld);
+    // Enter on a focused command button other than the default one presses it, as the forms
+    // did; true when it did.
+    static bool fokusknopfDruecken(const QWidget *fenster, const QKeyEvent *event,
+                                   const QPushButton *standard);
 
     // The registry entry of a dialog class: each opening builds and loads a fresh window.
     template <class Dialog> static Fensterfabrik fabrik() {
@@ -55,8 +63,6 @@ protected:
     QVBoxLayout *felder() const { return felder_; }
     // A further button: never the default, so Enter stays with "&OK".
     QPushButton *knopf(const char *name, const QString &text, QWidget *parent = nullptr);
-    // A multi-line box's text with CR LF line ends.
-    static QString mehrzeilig(const QPlainTextEdit *feld);
     // Enter on a focused command button presses that button; elsewhere it presses "&OK".
     void keyPressEvent(QKeyEvent *event) override;
 
