@@ -48,7 +48,7 @@ protected:
     }
 
     QString clockText(const QDateTime &t) {
-        return QLocale::system().toString(t.date(), QLocale::ShortFormat) + "   " +
+        return QLocale(QLocale::German, QLocale::Germany).toString(t.date(), QLocale::ShortFormat) + "   " +
                t.time().toString("hh:mm:ss");
     }
 };

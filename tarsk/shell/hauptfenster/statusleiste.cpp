@@ -55,9 +55,10 @@ bool quickviewerAktiv() {
     return sub && sub->widget() && sub->widget()->objectName() == QStringLiteral("quickview");
 }
 
+// The date as a German system writes it, whatever the locale of this machine.
 QString uhrzeitText() {
     const QDateTime jetzt = platform::clock().now();
-    return QLocale::system().toString(jetzt.date(), QLocale::ShortFormat) + QStringLiteral("   ") +
+    return QLocale().toString(jetzt.date(), QLocale::ShortFormat) + QStringLiteral("   ") +
            jetzt.time().toString(QStringLiteral("hh:mm:ss"));
 }
 
