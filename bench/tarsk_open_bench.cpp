@@ -38,7 +38,9 @@ QString pageText; // with LF line ends, as plain text is put in
 
 using Samples = std::map<std::string, std::vector<double>>;
 
-double ms(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
+double ms(const QElapsedTimer &clock) {
+    return double(clock.nsecsElapsed()) / 1e6;
+}
 
 // Closed windows really go: deleteLater does not run under a bare processEvents.
 void drain() {
@@ -123,7 +125,8 @@ void typing(Samples &s) {
     layOutAll(doc);
     drain();
     platform::RichEdit *edit = doc->Text1;
-    const std::pair<const char *, double> places[] = {{"start", 0.0}, {"middle", 0.5}, {"end", 1.0}};
+    const std::pair<const char *, double> places[] = {
+        {"start", 0.0}, {"middle", 0.5}, {"end", 1.0}};
     for (const auto &[place, share] : places) {
         const int position = int(edit->textLength() * share);
         edit->select(position, 0);

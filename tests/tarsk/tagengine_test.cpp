@@ -289,7 +289,8 @@ TEST_P(PositionsWhileTyping, EveryPositionMapsAsInAFreshControl) {
         ASSERT_EQ(doc->Text1->textLength(), fresh.textLength());
         for (int p = 0; p <= fresh.textLength(); ++p) {
             ASSERT_EQ(doc->Text1->toDocument(p), fresh.toDocument(p)) << p;
-            ASSERT_EQ(doc->Text1->toControl(fresh.toDocument(p)), fresh.toControl(fresh.toDocument(p)));
+            ASSERT_EQ(doc->Text1->toControl(fresh.toDocument(p)),
+                      fresh.toControl(fresh.toDocument(p)));
         }
         const int caret = doc->Text1->toControl(doc->Text1->textCursor().position());
         EXPECT_EQ(doc->Text1->selStart(), caret);
@@ -298,10 +299,9 @@ TEST_P(PositionsWhileTyping, EveryPositionMapsAsInAFreshControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PositionsWhileTyping,
-    ::testing::Values(
-        KeysCase{"LettersAtTheStart", 0, {Qt::Key_X, Qt::Key_Y}},
-        KeysCase{"BreakInTheMiddle", 5, {Qt::Key_Return, Qt::Key_X, Qt::Key_Return}},
-        KeysCase{"BackspaceJoinsLines", 4, {Qt::Key_Backspace, Qt::Key_Backspace}},
-        KeysCase{"DeleteJoinsEmptyLine", 8, {Qt::Key_Delete, Qt::Key_Delete}},
-        KeysCase{"AtTheEnd", 12, {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Z}}),
+    ::testing::Values(KeysCase{"LettersAtTheStart", 0, {Qt::Key_X, Qt::Key_Y}},
+                      KeysCase{"BreakInTheMiddle", 5, {Qt::Key_Return, Qt::Key_X, Qt::Key_Return}},
+                      KeysCase{"BackspaceJoinsLines", 4, {Qt::Key_Backspace, Qt::Key_Backspace}},
+                      KeysCase{"DeleteJoinsEmptyLine", 8, {Qt::Key_Delete, Qt::Key_Delete}},
+                      KeysCase{"AtTheEnd", 12, {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Z}}),
     [](const auto &info) { return std::string(info.param.name); });
