@@ -4,6 +4,7 @@
 #include "benchdata.h"
 #include "support/doubles.h"
 
+#include "dokument/dateibefehle.h"
 #include "dokument/form2.h"
 #include "dokument/tagengine.h"
 #include "dokument/tagsbearbeiten.h"
@@ -150,6 +151,36 @@ void typing(Samples &s) {
     closeAll();
 }
 
+// The open's steps one by one, to show where its time goes.
+void openSteps(Samples &s) {
+    tarsk::MDIForm1 &main = *mainWindow;
+    const QString text = tarsk::zeilenLaden(pageText);
+    QElapsedTimer clock;
+    clock.start();
+    main.Text2->setText(text);
+    s["step_1_scratch_text"].push_back(ms(clock));
+    clock.restart();
+    tarsk::tagsfaerben(true);
+    s["step_2_colouring"].push_back(ms(clock));
+    clock.restart();
+    std::unique_ptr<QTextDocument> coloured = main.Text2->takeDocument();
+    tarsk::Form2 *doc = main.dokumentErzeugen();
+    main.dokumentZeigen(doc);
+    s["step_3_window"].push_back(ms(clock));
+    clock.restart();
+    doc->Text1->adoptDocument(std::move(coloured));
+    s["step_4_handover"].push_back(ms(clock));
+    clock.restart();
+    layOutAll(doc);
+    QApplication::processEvents();
+    s["step_5_layout_rest"].push_back(ms(clock));
+    closeAll();
+    clock.restart();
+    for (int i = 0; i < 8192; ++i)
+        QApplication::processEvents();
+    s["idle_events_x8192"].push_back(ms(clock));
+}
+
 void oneRound(Samples &s) {
     s["floor"].push_back(floorOf(drainedWindow(), pageText));
     closeAll();
@@ -158,6 +189,7 @@ void oneRound(Samples &s) {
     tagCommand(s, "g", "upper_case");
     tagCommand(s, "l", "tags_removed");
     typing(s);
+    openSteps(s);
     if (mainWindow->findChildren<tarsk::Form2 *>().size() != 0) {
         std::fprintf(stderr, "document windows are left alive\n");
         std::exit(1);
