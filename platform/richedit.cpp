@@ -2,9 +2,11 @@
 
 #include "cp1252.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -58,6 +60,21 @@ void RichEdit::attach(QTextDocument *document) {
 
 namespace {
 
+// The layout of a document nobody sees: nothing to place, nothing to draw.
+class NoLayout : public QAbstractTextDocumentLayout {
+public:
+    explicit NoLayout(QTextDocument *document) : QAbstractTextDocumentLayout(document) {}
+    void draw(QPainter *, const PaintContext &) override {}
+    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
 void takeLook(QTextDocument &to, const QTextDocument &from) {
     to.setDefaultFont(from.defaultFont());
     to.setDocumentMargin(from.documentMargin());
@@ -67,14 +84,27 @@ void takeLook(QTextDocument &to, const QTextDocument &from) {
 
 } // namespace
 
+void RichEdit::setNeverShown() {
+    neverShown_ = true;
+    takeDocument();
+}
+
 std::unique_ptr<QTextDocument> RichEdit::takeDocument() {
     QTextDocument *taken = document();
     auto *fresh = new QTextDocument(this);
     takeLook(*fresh, *taken);
+    if (neverShown_)
+        fresh->setDocumentLayout(new NoLayout(fresh));
     disconnect(taken, nullptr, this, nullptr);
     // Parentless first: the control would delete a document it owns when it lets go of it.
     taken->setParent(nullptr);
     attach(fresh);
+    if (auto *none = dynamic_cast<NoLayout *>(taken->documentLayout())) {
+        // Without a layout of its own the document gets the standard one where it is shown.
+        QPointer<QAbstractTextDocumentLayout> left(none);
+        taken->setDocumentLayout(nullptr);
+        delete left.data();
+    }
     return std::unique_ptr<QTextDocument>(taken);
 }
 

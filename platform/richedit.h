@@ -40,6 +40,10 @@ public:
     QTextDocumentFragment richText() const;
     void setRichText(const QTextDocumentFragment &fragment);
 
+    // For a control never shown: its documents are not laid out, so filling and colouring them
+    // costs only the text. A document handed over from it is laid out where it is shown.
+    void setNeverShown();
+
     // Hands the whole document over, formats and all, and leaves an empty one of the same font
     // and margins in its place: cheaper than copying its text out.
     std::unique_ptr<QTextDocument> takeDocument();
@@ -78,6 +82,7 @@ private:
 
     mutable std::vector<int> separators_;
     mutable bool separatorsValid_ = false;
+    bool neverShown_ = false;
 };
 
 QColor windowTextColor();
