@@ -155,6 +155,7 @@ void typing(Samples &s) {
 void openSteps(Samples &s) {
     tarsk::MDIForm1 &main = *mainWindow;
     const QString text = tarsk::zeilenLaden(pageText);
+    main.setEnabled(false); // as during the open
     QElapsedTimer clock;
     clock.start();
     main.Text2->setText(text);
@@ -170,6 +171,7 @@ void openSteps(Samples &s) {
     clock.restart();
     doc->Text1->adoptDocument(std::move(coloured));
     s["step_4_handover"].push_back(ms(clock));
+    main.setEnabled(true);
     clock.restart();
     layOutAll(doc);
     QApplication::processEvents();
