@@ -36,6 +36,7 @@ tarsk::MDIForm1 *mainWindow = nullptr;
 testing_doubles::Doubles doubles{};
 QString pagePath;
 QString pageText; // with LF line ends, as plain text is put in
+QString pageFile; // as the file holds it
 
 using Samples = std::map<std::string, std::vector<double>>;
 
@@ -154,7 +155,7 @@ void typing(Samples &s) {
 // The open's steps one by one, to show where its time goes.
 void openSteps(Samples &s) {
     tarsk::MDIForm1 &main = *mainWindow;
-    const QString text = tarsk::zeilenLaden(pageText);
+    const QString text = tarsk::zeilenLaden(pageFile);
     main.setEnabled(false); // as during the open
     QElapsedTimer clock;
     clock.start();
@@ -251,6 +252,7 @@ int main(int argc, char **argv) {
     if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size())
         return 1;
     file.close();
+    pageFile = QString::fromLatin1(page);
     pageText = QString::fromLatin1(page).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     std::printf("page: %lld bytes, %lld tag spans\n", qlonglong(page.size()),
                 qlonglong(page.count('>')));
