@@ -2,15 +2,10 @@
 
 #include <QByteArray>
 
-#include <map>
-#include <string>
-
 namespace bench {
 
-// A page of exactly `size` bytes with a tag span about every eight bytes.
-QByteArray taggedPage(int size);
-
-// Runs the registered benchmarks and returns their real times per iteration, by name.
-std::map<std::string, double> runAll(int argc, char **argv);
+// Short lines of markup cut to `size` bytes: a tag span about every eight bytes, attribute
+// values and CR LF line breaks among them.
+QByteArray markupPage(int size);
 
 } // namespace bench

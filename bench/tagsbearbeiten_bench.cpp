@@ -1,5 +1,7 @@
 // Tag case and tag removal on a document of about 8,000 tags, as a ratio to putting the same
 // text uncoloured into a visible document window.
+#include "benchdata.h"
+
 #include "dokument/dateibefehle.h"
 #include "dokument/form2.h"
 #include "dokument/tagsbearbeiten.h"
@@ -58,19 +60,6 @@ public:
 
 constexpr int dateigroesse = 64999;
 
-// Short lines of markup, cut to the size: about one tag span every eight bytes,
-// attribute values and line breaks among them.
-QByteArray beispieldatei() {
-    const QByteArray zeile =
-        "<tr><td>Die erste Zelle</td><td><b>fett</b> und</td><td><a href=\"ziel.htm\">"
-        "Ziel</a></td></tr>\r\n";
-    QByteArray text;
-    while (text.size() < dateigroesse)
-        text += zeile;
-    text.truncate(dateigroesse);
-    return text;
-}
-
 struct Umgebung {
     QTemporaryDir ordner;
     QString datei;
@@ -85,6 +74,8 @@ tarsk::Form2 *dokumentLaden() {
     for (tarsk::Form2 *d : umgebung->main->dokumente())
         d->schliessenOhneFrage();
     QApplication::processEvents();
+    // Closed windows really go: deleteLater does not run under a bare processEvents.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tarsk::hm().dateipfad = umgebung->datei;
     tarsk::dokumentladen();
     QApplication::processEvents();
@@ -162,7 +153,7 @@ int main(int argc, char **argv) {
     Umgebung u;
     umgebung = &u;
     u.datei = u.ordner.filePath(QStringLiteral("seite.htm"));
-    const QByteArray inhalt = beispieldatei();
+    const QByteArray inhalt = bench::markupPage(dateigroesse);
     {
         QFile f(u.datei);
         if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())

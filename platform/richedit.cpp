@@ -2,9 +2,11 @@
 
 #include "cp1252.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,14 +31,98 @@ QColor windowTextColor() { return QApplication::palette().color(QPalette::Window
 RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (removed != added)
-            separatorsValid_ = false;
-        else if (removed > 0)
-            separatorsValid_ = false; // a replacement of equal length may move line breaks
-        if (removed || added)
-            emit changed();
-    });
+    connect(document(), &QTextDocument::contentsChange, this, &RichEdit::followChange);
+}
+
+void RichEdit::followChange(int position, int removed, int added) {
+    if (separatorsValid_ && removed + added == 1) {
+        // One character typed or deleted: move the line breaks behind it rather than read the
+        // whole text again on the next position asked for.
+        auto at = std::lower_bound(separators_.begin(), separators_.end(), position);
+        if (removed == 1 && at != separators_.end() && *at == position)
+            at = separators_.erase(at);
+        for (auto it = at; it != separators_.end(); ++it)
+            *it += added - removed;
+        if (added == 1 && document()->characterAt(position) == paragraphSep)
+            separators_.insert(at, position);
+    } else if (removed || added) {
+        separatorsValid_ = false; // a replacement of equal length may move line breaks too
+    }
+    if (removed || added)
+        emit changed();
+}
+
+void RichEdit::attach(QTextDocument *document) {
+    setDocument(document);
+    connect(document, &QTextDocument::contentsChange, this, &RichEdit::followChange);
+    separatorsValid_ = false;
+}
+
+namespace {
+
+// The layout of a document nobody sees: nothing to place, nothing to draw.
+class NoLayout : public QAbstractTextDocumentLayout {
+public:
+    explicit NoLayout(QTextDocument *document) : QAbstractTextDocumentLayout(document) {}
+    void draw(QPainter *, const PaintContext &) override {}
+    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
+void takeLook(QTextDocument &to, const QTextDocument &from) {
+    to.setDefaultFont(from.defaultFont());
+    to.setDocumentMargin(from.documentMargin());
+    to.setDefaultTextOption(from.defaultTextOption());
+    to.setDefaultStyleSheet(from.defaultStyleSheet());
+}
+
+} // namespace
+
+void RichEdit::setNeverShown() {
+    neverShown_ = true;
+    takeDocument();
+}
+
+std::unique_ptr<QTextDocument> RichEdit::takeDocument() {
+    QTextDocument *taken = document();
+    auto *fresh = new QTextDocument(this);
+    takeLook(*fresh, *taken);
+    if (neverShown_)
+        fresh->setDocumentLayout(new NoLayout(fresh));
+    disconnect(taken, nullptr, this, nullptr);
+    // Parentless first: the control would delete a document it owns when it lets go of it.
+    taken->setParent(nullptr);
+    attach(fresh);
+    if (auto *none = dynamic_cast<NoLayout *>(taken->documentLayout())) {
+        // Without a layout of its own the document gets the standard one where it is shown.
+        QPointer<QAbstractTextDocumentLayout> left(none);
+        taken->setDocumentLayout(nullptr);
+        delete left.data();
+    }
+    return std::unique_ptr<QTextDocument>(taken);
+}
+
+void RichEdit::adoptDocument(std::unique_ptr<QTextDocument> document) {
+    std::unique_ptr<QTextDocument> old(this->document());
+    takeLook(*document, *old);
+    document->clearUndoRedoStacks();
+    document->setModified(false);
+    disconnect(old.get(), nullptr, this, nullptr);
+    old->setParent(nullptr);
+    QTextDocument *shown = document.release();
+    shown->setParent(this);
+    attach(shown);
+    QTextCursor c(shown);
+    setTextCursor(c);
+    // As inserting the text would have: the document now holds something new.
+    if (!shown->isEmpty())
+        emit changed();
 }
 
 QString RichEdit::toDocumentText(const QString &text) {

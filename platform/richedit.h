@@ -6,6 +6,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,17 @@ public:
     QTextDocumentFragment richText() const;
     void setRichText(const QTextDocumentFragment &fragment);
 
+    // For a control never shown: its documents are not laid out, so filling and colouring them
+    // costs only the text. A document handed over from it is laid out where it is shown.
+    void setNeverShown();
+
+    // Hands the whole document over, formats and all, and leaves an empty one of the same font
+    // and margins in its place: cheaper than copying its text out.
+    std::unique_ptr<QTextDocument> takeDocument();
+    // Shows a finished document in place of the current one, in this control's font and margins,
+    // with the caret at the start and nothing to undo.
+    void adoptDocument(std::unique_ptr<QTextDocument> document);
+
     void setRightMargin(int pixels);
     int rightMargin() const { return lineWrapColumnOrWidth(); }
 
@@ -65,9 +77,12 @@ protected:
 
 private:
     const std::vector<int> &separators() const;
+    void attach(QTextDocument *document);
+    void followChange(int position, int removed, int added);
 
     mutable std::vector<int> separators_;
     mutable bool separatorsValid_ = false;
+    bool neverShown_ = false;
 };
 
 QColor windowTextColor();

@@ -218,3 +218,90 @@ TEST(Pfade, FileNameAfterTheLastSeparator) {
         EXPECT_EQ(dateinameauspfad(c.path), c.name) << c.path.toStdString();
     EXPECT_FALSE(windowsverzeichnis().isEmpty());
 }
+
+// The page as the scratch box coloured it, copied into a control of its own: what a document
+// held after opening when the text was moved over as a fragment.
+TEST_F(TarskTest, AnOpenedPageHoldsTheColouredTextAndIsReadyToEdit) {
+    const QByteArray page = "<html>\r\n<a href=\"x>y\">z</a> a>b <i<j>k\r\n<p\r\nq> <\r\nende<";
+    Form2 *doc = open(writeFile("seite.htm", page));
+    ASSERT_NE(doc, nullptr);
+
+    platform::RichEdit fragmentRoad;
+    main->Text2->setText(doc->Text1->text());
+    tagsfaerben(false);
+    fragmentRoad.setRichText(main->Text2->richText());
+    main->Text2->setText(QString());
+    EXPECT_EQ(doc->Text1->text(), fragmentRoad.text());
+    EXPECT_EQ(colourMap(doc->Text1), colourMap(&fragmentRoad));
+    EXPECT_TRUE(colourMap(doc->Text1).startsWith("bbbbbb||bbbbbbbbbbb....bbbb.....bbbbb.||"));
+
+    EXPECT_EQ(doc->Text1->selStart(), 0);
+    EXPECT_FALSE(doc->geandert);
+    EXPECT_FALSE(doc->Text1->document()->isUndoAvailable());
+    EXPECT_EQ(doc->Text1->document()->defaultFont(), fragmentRoad.document()->defaultFont());
+    EXPECT_NE(main->Text2->document(), doc->Text1->document());
+    EXPECT_TRUE(main->Text2->text().isEmpty());
+
+    // Typing reaches the window's own signals: the document is marked and one undo takes it back.
+    const QString loaded = doc->Text1->text();
+    main->activateWindow();
+    doc->Text1->setFocus();
+    QTest::keyClicks(doc->Text1, "<b>");
+    EXPECT_TRUE(doc->geandert);
+    EXPECT_TRUE(colourMap(doc->Text1).startsWith("bbbbbbbbb||"));
+    trigger("ruckgangig");
+    EXPECT_EQ(doc->Text1->text(), loaded);
+}
+
+TEST_F(TarskTest, NewDocumentsKeepTheirOwnTextWhenTheScratchBoxIsUsedAgain) {
+    Form2 *first = neu();
+    const QString vorlage = first->Text1->text();
+    Form2 *second = neu();
+    second->Text1->setText(QString());
+    tagseinfuegen("<b>x</b>");
+    EXPECT_EQ(first->Text1->text(), vorlage);
+    EXPECT_EQ(second->Text1->text(), QString("<b>x</b>"));
+    EXPECT_EQ(colourMap(second->Text1), QString("bbb.bbbb"));
+}
+
+struct KeysCase {
+    const char *name;
+    int caret;
+    std::vector<int> keys; // a letter, Return, Backspace or Delete
+};
+
+class PositionsWhileTyping : public TarskTest, public ::testing::WithParamInterface<KeysCase> {};
+
+// After every key each position of the control maps into the document as it would in a control
+// that has just been given the same text.
+TEST_P(PositionsWhileTyping, EveryPositionMapsAsInAFreshControl) {
+    const KeysCase &c = GetParam();
+    Form2 *doc = neu();
+    doc->Text1->setText("ab\r\ncd\r\n\r\nef");
+    doc->Text1->select(c.caret, 0);
+    doc->Text1->textLength(); // the cache is built before the first key
+    main->activateWindow();
+    doc->Text1->setFocus();
+    for (int key : c.keys) {
+        QTest::keyClick(doc->Text1, Qt::Key(key));
+        platform::RichEdit fresh;
+        fresh.setText(doc->Text1->text());
+        ASSERT_EQ(doc->Text1->textLength(), fresh.textLength());
+        for (int p = 0; p <= fresh.textLength(); ++p) {
+            ASSERT_EQ(doc->Text1->toDocument(p), fresh.toDocument(p)) << p;
+            ASSERT_EQ(doc->Text1->toControl(fresh.toDocument(p)),
+                      fresh.toControl(fresh.toDocument(p)));
+        }
+        const int caret = doc->Text1->toControl(doc->Text1->textCursor().position());
+        EXPECT_EQ(doc->Text1->selStart(), caret);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PositionsWhileTyping,
+    ::testing::Values(KeysCase{"LettersAtTheStart", 0, {Qt::Key_X, Qt::Key_Y}},
+                      KeysCase{"BreakInTheMiddle", 5, {Qt::Key_Return, Qt::Key_X, Qt::Key_Return}},
+                      KeysCase{"BackspaceJoinsLines", 4, {Qt::Key_Backspace, Qt::Key_Backspace}},
+                      KeysCase{"DeleteJoinsEmptyLine", 8, {Qt::Key_Delete, Qt::Key_Delete}},
+                      KeysCase{"AtTheEnd", 12, {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Z}}),
+    [](const auto &info) { return std::string(info.param.name); });

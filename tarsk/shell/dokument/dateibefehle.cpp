@@ -13,6 +13,10 @@
 #include "platform/system.h"
 #include "platform/textfile.h"
 
+#include <QTextDocument>
+
+#include <memory>
+
 namespace tarsk {
 
 namespace {
@@ -113,11 +117,11 @@ void dokumentladen() {
         tagsfaerben(true);
         main->dokumentda();
         // Taken before the window exists: its load uses the scratch box for the template.
-        const QTextDocumentFragment inhalt = main->Text2->richText();
+        std::unique_ptr<QTextDocument> inhalt = main->Text2->takeDocument();
         Form2 *neu = main->dokumentErzeugen();
         // Shown at its final size first, so the long text is laid out once.
         main->dokumentZeigen(neu);
-        neu->Text1->setRichText(inhalt);
+        neu->Text1->adoptDocument(std::move(inhalt));
         // The caption keeps the path's own case: it is where Save writes.
         neu->setCaption(hm().dateipfad);
         neu->geandert = false;

@@ -35,7 +35,7 @@ void Form2::laden() {
     MDIForm1 *main = mdiForm1();
     guarded([&] { main->Text2->setText(seitenvorlage()); });
     guarded([&] { tagsfaerben(false); });
-    guarded([&] { Text1->setRichText(main->Text2->richText()); });
+    guarded([&] { Text1->adoptDocument(main->Text2->takeDocument()); });
     guarded([&] { main->Text2->setText(QString()); });
     guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
     ++hm().offenedokumente;

@@ -31,8 +31,16 @@ void Formattext::schreibenIn(QTextDocument &dokument) const {
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    for (const Formatlauf &l : laeufe)
-        cursor.insertText(text.mid(l.anfang, l.ende - l.anfang), l.format);
+    // Neighbouring runs of one format go in as one piece: after tags are removed most are.
+    for (std::size_t i = 0; i < laeufe.size();) {
+        std::size_t j = i + 1;
+        while (j < laeufe.size() && laeufe[j].anfang == laeufe[j - 1].ende &&
+               laeufe[j].format == laeufe[i].format)
+            ++j;
+        cursor.insertText(text.mid(laeufe[i].anfang, laeufe[j - 1].ende - laeufe[i].anfang),
+                          laeufe[i].format);
+        i = j;
+    }
     cursor.endEditBlock();
 }
 

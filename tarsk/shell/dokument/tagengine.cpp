@@ -41,6 +41,8 @@ void tagsfaerben(bool zeigen) {
         QTextCharFormat blau;
         blau.setForeground(tagfarbe);
 
+        // Nothing here is ever undone: the scratch box starts afresh for each text.
+        doc->setUndoRedoEnabled(false);
         QTextCursor cursor(doc);
         cursor.beginEditBlock();
         qsizetype from = 0;   // document index to search from
@@ -78,6 +80,7 @@ void tagsfaerben(bool zeigen) {
                 fortschrittsbalken(*main->Pic, prozent, true);
         }
         cursor.endEditBlock();
+        doc->setUndoRedoEnabled(true);
         if (!letzte.isNull())
             text2->setTextCursor(letzte);
     });

@@ -119,6 +119,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     Text2 = new platform::RichEdit(leiste1);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->hide();
+    Text2->setNeverShown();
     Pic = new Bildfeld(leiste3);
     Pic->setObjectName(QStringLiteral("Pic"));
     Pic->setGeometry(platform::twipsToPixels(6720), 4, platform::twipsToPixels(2400),
