@@ -9,6 +9,7 @@
 #include "paletten/palettentabelle.h"
 #include "paletten/selektor.h"
 #include "rahmen/feldtagdialog.h"
+#include "tippen.h"
 #include "url/urleingabe.h"
 
 #include <QAbstractButton>
@@ -61,16 +62,9 @@ inline tarsk::Feldtagdialog *paletteDruecken(tarsk::MDIForm1 *main, std::string_
 inline void eingeben(tarsk::Feldtagdialog *dialog, std::string_view name, const QString &wert) {
     QWidget *w = dialog->steuerelement(name);
     ASSERT_TRUE(w) << name;
-    if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
-        QTest::keyClicks(zeile, wert);
-    } else if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
-        const QStringList zeilen = wert.split(u'\n');
-        for (qsizetype i = 0; i < zeilen.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClicks(box, zeilen[i]);
-        }
-    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+    if (textTippen(w, wert))
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
         if (combo->isEditable())
             QTest::keyClicks(combo, wert);
         else

@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include "rahmen/feldtagdialog.h"
+#include "tippen.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -29,16 +30,9 @@ struct Eingabe {
 inline void dialogEingeben(tarsk::Feldtagdialog *dialog, const Eingabe &e) {
     QWidget *w = dialog->steuerelement(e.feld);
     ASSERT_TRUE(w) << e.feld;
-    if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
-        QTest::keyClicks(zeile, e.wert);
-    } else if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
-        const QStringList zeilen = e.wert.split(u'\n');
-        for (qsizetype i = 0; i < zeilen.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClicks(box, zeilen[i]);
-        }
-    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+    if (textTippen(w, e.wert))
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
         if (combo->isEditable() && !e.waehlen) {
             QTest::keyClicks(combo, e.wert);
         } else {

@@ -7,6 +7,7 @@
 
 #include "gemeinsam/werkzeugfenster.h"
 #include "rahmen/feldtagdialog.h"
+#include "tippen.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -34,18 +35,9 @@ inline void eingeben(tarsk::Feldtagdialog *dialog, const char *name, const QStri
                      testing_doubles::ScriptedDialogs *dialoge = nullptr) {
     QWidget *w = dialog->steuerelement(name);
     ASSERT_TRUE(w) << name;
-    if (auto *zeile = qobject_cast<QLineEdit *>(w)) {
-        QTest::keyClicks(zeile, wert);
-    } else if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
-        box->setFocus();
-        box->moveCursor(QTextCursor::End);
-        const QStringList zeilen = wert.split(u'\n');
-        for (qsizetype i = 0; i < zeilen.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClicks(box, zeilen[i]);
-        }
-    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+    if (textTippen(w, wert))
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
         const int eintrag = combo->findText(wert);
         if (eintrag >= 0 && !wert.isEmpty()) {
             combo->setCurrentIndex(eintrag);
