@@ -1,5 +1,7 @@
 #include "dokument/tagengine.h"
 
+#include "dokument/tagspannen.h"
+
 #include "dokument/form2.h"
 #include "dokument/fortschritt.h"
 #include "gemeinsam/fehlermeldung.h"
@@ -36,7 +38,6 @@ void tagsfaerben(bool zeigen) {
         platform::RichEdit *text2 = main->Text2;
         QTextDocument *doc = text2->document();
         const QString raw = doc->toRawText();
-        const qsizetype n = raw.size();
         const int laenge = text2->textLength();
         QTextCharFormat blau;
         blau.setForeground(tagfarbe);
@@ -45,29 +46,20 @@ void tagsfaerben(bool zeigen) {
         doc->setUndoRedoEnabled(false);
         QTextCursor cursor(doc);
         cursor.beginEditBlock();
-        qsizetype from = 0;   // document index to search from
-        int umbrueche = 0;    // line breaks before `from`, each one character more in the text
-        auto scan = [&](QChar wanted) -> qsizetype {
-            for (qsizetype i = from; i < n; ++i) {
-                QChar c = raw.at(i);
-                if (c == wanted)
-                    return i;
-                if (c == QChar::ParagraphSeparator)
-                    ++umbrueche;
-                from = i + 1;
-            }
-            return -1;
-        };
+        qsizetype from = 0;     // document index to search from
+        qsizetype gezaehlt = 0; // line breaks are counted up to here
+        int umbrueche = 0;      // line breaks before `gezaehlt`, each one character more in the text
         QTextCursor letzte;
         int p = 1; // 1-based position in the text, a line break counting two
         while (p != laenge) {
-            qsizetype a = scan(u'<');
-            if (a < 0)
+            const Tagspanne spanne = naechsteSpanne(raw, from);
+            if (!spanne.gefunden())
                 break;
-            from = a;
-            qsizetype b = scan(u'>');
-            if (b < 0)
-                break;
+            const qsizetype a = spanne.anfang;
+            const qsizetype b = spanne.ende;
+            umbrueche += int(QStringView(raw).sliced(gezaehlt, b - gezaehlt)
+                                 .count(QChar::ParagraphSeparator));
+            gezaehlt = b;
             from = b; // the next search starts at the ">" just coloured
             cursor.setPosition(int(a));
             cursor.setPosition(int(b) + 1, QTextCursor::KeepAnchor);
