@@ -1,7 +1,9 @@
 #pragma once
 
 #include "befehle.h"
+#include "vorlagen.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -21,6 +23,7 @@ class EditForm;
 class Knopftafel;
 class LinkForm;
 class QuickPageForm;
+class TExecFile;
 
 // The main window: three panels of speed buttons, the document windows, the status bar showing
 // the hint under the mouse pointer, and a menu bar that takes in the active document's menus.
@@ -34,6 +37,8 @@ public:
     LinkForm *linkForm = nullptr;
     AboutBox *aboutBox = nullptr;
     QuickPageForm *quickPageForm = nullptr;
+    QuickWerte Quick; // the Quick Page values, for the run
+    TExecFile *Executer;
 
     Knopftafel *Panel1;
     Knopftafel *Panel2;
@@ -57,6 +62,13 @@ public:
     EditForm *neuesDokument();
 
     void Open1Click();
+    void HTMLDokument1Click();
+    void FrameIndexdatei1Click();
+    void QuickPage1Click();
+    void Browsereinstellen1Click();
+    void SpeedButton37Click();
+    // Asks for a colour; one of the table sets the text, anything else leaves it as it was.
+    void FarbeHex(QString &text);
     void TextDrucken(const QStringList &lines);
     // The command of a button's row, for the active document.
     void ausfuehren(const Befehl &befehl);
@@ -80,10 +92,14 @@ private:
     void fensterlisteZeigen();
     void nebeneinander();
     void symboleAnordnen();
+    void vorlageOeffnen(const QStringList &zeilen);
+    void grafikEinfuegen(EditForm &dokument);
+    void linkEinfuegen(EditForm &dokument, bool mitGrafik);
 
     QMdiArea *mdiArea_;
     std::vector<QPointer<EditForm>> dokumente_;
-    QString letzterName_; // the open dialog keeps the last chosen name
+    QString letzterName_;      // the open dialog keeps the last chosen name
+    QColor farbe_ = Qt::black; // the colour dialog opens on the colour confirmed last
     std::vector<QAction *> fensterliste_;
 };
 
