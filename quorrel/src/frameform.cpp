@@ -294,14 +294,20 @@ bool FrameForm::event(QEvent *event) {
     return QMainWindow::event(event);
 }
 
-void FrameForm::Open1Click() {
+std::optional<QString> FrameForm::oeffnenDialog(const QString &filter, const QString &endung) {
     platform::FileDialogRequest anfrage;
-    anfrage.filter = oeffnenFilter();
-    anfrage.defaultExtension = QStringLiteral("htm");
+    anfrage.filter = filter;
+    anfrage.defaultExtension = endung;
     anfrage.initialName = letzterName_;
     anfrage.flags = platform::ofn::HideReadOnly;
-    if (auto pfad = platform::dialogs().openFile(this, anfrage)) {
+    auto pfad = platform::dialogs().openFile(this, anfrage);
+    if (pfad)
         letzterName_ = *pfad;
+    return pfad;
+}
+
+void FrameForm::Open1Click() {
+    if (auto pfad = oeffnenDialog(oeffnenFilter(), QStringLiteral("htm"))) {
         EditForm *dokument = neuesDokument();
         // A window that could not take the file does not stay.
         if (!dokument->LoadEditorFile(*pfad))
@@ -368,15 +374,9 @@ void FrameForm::linkEinfuegen(EditForm &dokument, bool mitGrafik) {
 
 void FrameForm::Browsereinstellen1Click() {
     // The open dialog, borrowed: the next open shows its own filter and extension again.
-    platform::FileDialogRequest anfrage;
-    anfrage.filter = QStringLiteral("Browser|*.exe|Alle Dateien|*");
-    anfrage.defaultExtension = QStringLiteral("exe");
-    anfrage.initialName = letzterName_;
-    anfrage.flags = platform::ofn::HideReadOnly;
-    if (auto pfad = platform::dialogs().openFile(this, anfrage)) {
-        letzterName_ = *pfad;
+    if (auto pfad =
+            oeffnenDialog(QStringLiteral("Browser|*.exe|Alle Dateien|*"), QStringLiteral("exe")))
         BrowserPath = *pfad;
-    }
 }
 
 // The browser gets the file on disk: edits not saved yet are not in it.

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QMdiArea;
@@ -92,6 +93,8 @@ private:
     void fensterlisteZeigen();
     void nebeneinander();
     void symboleAnordnen();
+    // The open dialog, which keeps the last chosen name from one use to the next.
+    std::optional<QString> oeffnenDialog(const QString &filter, const QString &endung);
     void vorlageOeffnen(const QStringList &zeilen);
     void grafikEinfuegen(EditForm &dokument);
     void linkEinfuegen(EditForm &dokument, bool mitGrafik);

@@ -26,8 +26,8 @@ QComboBox *auswahl(const char *name, const QStringList &eintraege, QWidget *pare
 LinkForm::LinkForm(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LinkForm"));
     setWindowTitle(QStringLiteral("Link zu..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(398, 174);
 
     Protokoll = auswahl(

@@ -33,8 +33,8 @@ QuickPageForm::QuickPageForm(QuickWerte &werte, std::function<void(QString &)> f
     : QDialog(parent), werte_(werte), farbeHex_(std::move(farbeHex)) {
     setObjectName(QStringLiteral("QuickPageForm"));
     setWindowTitle(QStringLiteral("Quick Page"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(440, 414);
 
     auto *kopf = new QLabel(

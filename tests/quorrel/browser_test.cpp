@@ -11,6 +11,14 @@ protected:
     const QString htmlFilter = "HTML Dokument|*.htm|Textdateien (*.txt)|*.txt|Alle Dateien|*.*";
     const QString browserFilter = "Browser|*.exe|Alle Dateien|*";
     const QString browser = "/opt/mein browser/browser";
+
+    // The one message shown, with its caption, text and style.
+    void erwarteMeldung(const char *titel, const char *text, int stil) {
+        ASSERT_EQ(d.dialogs->messages.size(), 1u);
+        EXPECT_EQ(d.dialogs->messages[0].title, QString(titel));
+        EXPECT_EQ(d.dialogs->messages[0].text, QString(text));
+        EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::OkOnly | stil);
+    }
 };
 
 } // namespace
@@ -24,10 +32,8 @@ TEST_F(BrowserTest, TestenWithoutABrowserWarnsThenAsksForOneAndStartsNothing) {
         if (gewaehlt)
             d.dialogs->fileAnswers.push_back(browser);
         klick("SpeedButton37");
-        ASSERT_EQ(d.dialogs->messages.size(), 1u);
-        EXPECT_EQ(d.dialogs->messages[0].title, QString("Browser wählen..."));
-        EXPECT_EQ(d.dialogs->messages[0].text, QString("Sie müssen zuerst den Browser auswählen"));
-        EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::OkOnly | platform::mb::Exclamation);
+        erwarteMeldung("Browser wählen...", "Sie müssen zuerst den Browser auswählen",
+                       platform::mb::Exclamation);
         const platform::FileDialogRequest &r = d.dialogs->fileCalls.back().request;
         EXPECT_FALSE(d.dialogs->fileCalls.back().save);
         EXPECT_EQ(r.filter, browserFilter);
@@ -51,10 +57,8 @@ TEST_F(BrowserTest, AnUntitledDocumentIsSavedFirstAndNotShown) {
     const QString ziel = pfad("neu.htm");
     d.dialogs->fileAnswers.push_back(ziel);
     ausloesen("&Datei|Testen...");
-    ASSERT_EQ(d.dialogs->messages.size(), 1u);
-    EXPECT_EQ(d.dialogs->messages[0].title, QString("Information"));
-    EXPECT_EQ(d.dialogs->messages[0].text, QString("Sie müssen Ihre Datei zuerst abspeichern."));
-    EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::OkOnly | platform::mb::Information);
+    erwarteMeldung("Information", "Sie müssen Ihre Datei zuerst abspeichern.",
+                   platform::mb::Information);
     ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
     EXPECT_TRUE(d.dialogs->fileCalls[0].save);
     EXPECT_TRUE(d.launcher->calls.empty());
