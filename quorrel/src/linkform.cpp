@@ -1,5 +1,7 @@
 #include "linkform.h"
 
+#include "programm.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@ QComboBox *auswahl(const char *name, const QStringList &eintraege, QWidget *pare
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setEditable(true);
+    box->setLineEdit(eingabefeld(name, box));
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(eintraege);
     box->setCurrentIndex(-1);
@@ -33,11 +36,9 @@ LinkForm::LinkForm(QWidget *parent) : QDialog(parent) {
     Protokoll = auswahl(
         "Protokoll",
         {"", "file://", "http://", "ftp://", "telnet://", "gopher://", "news:", "mailto:"}, this);
-    Host = new QLineEdit(this);
-    Host->setObjectName(QStringLiteral("Host"));
+    Host = eingabefeld("Host", this);
     Ext = auswahl("Ext", {"", ".de", ".com", ".edu", ".gov", ".mil", ".org", ".net"}, this);
-    Text = new QLineEdit(this);
-    Text->setObjectName(QStringLiteral("Text"));
+    Text = eingabefeld("Text", this);
 
     bLink = new QPushButton(QStringLiteral("OK"), this);
     bLink->setObjectName(QStringLiteral("bLink"));

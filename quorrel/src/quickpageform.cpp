@@ -14,12 +14,6 @@
 namespace quorrel {
 namespace {
 
-QLineEdit *feld(const char *name, QWidget *parent) {
-    auto *f = new QLineEdit(parent);
-    f->setObjectName(QString::fromUtf8(name));
-    return f;
-}
-
 QLabel *beschriftung(const char *text, QWidget *buddy, QWidget *parent) {
     auto *l = new QLabel(QString::fromUtf8(text), parent);
     l->setBuddy(buddy);
@@ -47,15 +41,15 @@ QuickPageForm::QuickPageForm(QuickWerte &werte, std::function<void(QString &)> f
     fett.setBold(true);
     kopf->setFont(fett);
 
-    eTitel = feld("eTitel", this);
+    eTitel = eingabefeld("eTitel", this);
     eTitel->setText(QStringLiteral("My Homepage"));
     lbackcolor = new Farbfeld(QStringLiteral("lbackcolor"), this);
     lLinkcolor = new Farbfeld(QStringLiteral("lLinkcolor"), this);
     llinkklickcolor = new Farbfeld(QStringLiteral("llinkklickcolor"), this);
     lLinkvisit = new Farbfeld(QStringLiteral("lLinkvisit"), this);
-    eBackground = feld("eBackground", this);
-    eAutor = feld("eAutor", this);
-    eEmail = feld("eEmail", this);
+    eBackground = eingabefeld("eBackground", this);
+    eAutor = eingabefeld("eAutor", this);
+    eEmail = eingabefeld("eEmail", this);
     mText = new QPlainTextEdit(this);
     mText->setObjectName(QStringLiteral("mText"));
     mText->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -63,8 +57,8 @@ QuickPageForm::QuickPageForm(QuickWerte &werte, std::function<void(QString &)> f
     mText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mText->setTabChangesFocus(true);
     mText->setPlainText(QStringLiteral("Diese Seite wird betreut durch\n"));
-    ekeywords = feld("ekeywords", this);
-    eContents = feld("eContents", this);
+    ekeywords = eingabefeld("ekeywords", this);
+    eContents = eingabefeld("eContents", this);
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);

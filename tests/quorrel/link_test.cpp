@@ -114,6 +114,14 @@ TEST_F(LinkTest, ImageLinkWithTheNameTypedOrItsPromptCancelled) {
     }
 }
 
+// Long texts go in whole, also in the combo boxes' fields.
+TEST_F(LinkTest, AFortyThousandCharacterPasteGoesInWhole) {
+    const QString lang(40000, u'x');
+    dokument->Editor->setText("");
+    link("&HTML-Tags|&Link", {lang, lang, lang, lang}, true);
+    EXPECT_EQ(text(), "<a href=\"" + lang + lang + lang + "\">" + lang + "</a>");
+}
+
 TEST_F(LinkTest, TheLinkDialogsListsAndStart) {
     QStringList protokolle, endungen;
     for (int i = 0; i < form()->Protokoll->count(); ++i)

@@ -94,7 +94,9 @@ TEST_F(VorlagenTest, TheTwoTemplatesFromTheFrameAndFromADocumentWindow) {
 }
 
 TEST_F(VorlagenTest, QuickPageConfirmedAtOnceGivesThePageOfTheStartValues) {
-    quickPage();
+    QWidget *fokus = nullptr;
+    quickPage([&](QuickPageForm &f) { fokus = f.focusWidget(); });
+    EXPECT_EQ(fokus, form()->BitBtn1);
     EditForm *dokument = frame->aktivesDokument();
     ASSERT_NE(dokument, nullptr);
     EXPECT_EQ(dokument->Editor->text(), zeilen(mitStartwerten));
