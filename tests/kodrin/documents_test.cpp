@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTimer>
+#include <QWindow>
 
 using namespace platform;
 
@@ -242,6 +244,39 @@ TEST_F(DocumentsTest, RightButtonOpensTheEditMenu) {
     QTest::mousePress(doc->Text1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(testing_support::warten([&] { return edit->isVisible(); }));
     edit->close();
+}
+
+// The right button pressed on the window as a user does, with the context menu event the
+// windowing system sends after it: only the edit menu may come, and its items work.
+TEST_F(DocumentsTest, RightClickShowsTheEditMenuWithWorkingItems) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("abc def");
+    doc->Text1->select(0, 4);
+    trigger("mnu_Cut");
+    ASSERT_EQ(doc->Text1->text(), "def");
+    QStringList shown;
+    QTimer spaeher;
+    QObject::connect(&spaeher, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        shown << (menu->objectName().isEmpty() ? QString("other") : menu->objectName());
+        QAction *undo = main->action("mnu_Undo");
+        if (menu == main->menu("mnu_Edit") && menu->actions().contains(undo))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+        else
+            menu->close();
+    });
+    spaeher.start(10);
+    QWindow *fenster = main->windowHandle();
+    const QPoint stelle = doc->Text1->viewport()->mapTo(main, QPoint(20, 5));
+    QTest::mousePress(fenster, Qt::RightButton, {}, stelle);
+    QTest::mouseRelease(fenster, Qt::RightButton, {}, stelle);
+    testing_support::warten([&] { return !shown.isEmpty() && !QApplication::activePopupWidget(); });
+    QTest::qWait(100);
+    EXPECT_EQ(shown, QStringList{"mnu_Edit"});
+    EXPECT_EQ(doc->Text1->text(), "abc def") << "the clipboard's text is back";
+    EXPECT_TRUE(clipboard().isEmpty());
 }
 
 TEST_F(DocumentsTest, PastedRichTextArrivesPlain) {
