@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace platform;
 
 namespace {
@@ -96,14 +99,32 @@ TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
     const QString a = writeFile("a.htm", "old");
     kodrin::frmChild *doc = open(a);
     doc->Text1->setText("new text");
-    for (const QString &target : {path("a.htm/x.htm"), QString("/dev/full/x.htm")}) {
+    const QString fifo = path("fifo.htm");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString readOnly = writeFile("ro.htm", "ro");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    QDir(dir.path()).mkdir("rodir");
+    QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool root = geteuid() == 0; // root writes through missing permissions
+    QStringList targets = {path("a.htm/x.htm"), QString("/dev/full/x.htm"), fifo};
+    if (!root)
+        targets << readOnly << path("rodir/x.htm");
+    for (const QString &target : targets) {
+        d.dialogs->messages.clear();
         d.dialogs->fileAnswers.push_back(target);
         trigger("mnu_Save");
         EXPECT_EQ(doc->windowTitle(), a);
         EXPECT_TRUE(doc->Changed);
+        ASSERT_EQ(d.dialogs->messages.size(), 1u) << target.toStdString();
+        EXPECT_TRUE(d.dialogs->messages[0].text.startsWith("Die Datei " + target +
+                                                           " konnte nicht gespeichert werden"))
+            << d.dialogs->messages[0].text.toStdString();
+        EXPECT_EQ(d.dialogs->messages[0].style, mb::OkOnly | mb::Exclamation);
     }
     EXPECT_EQ(readFile(a), "old");
-    EXPECT_TRUE(d.dialogs->messages.empty()) << "no messages on failures";
+    if (!root)
+        EXPECT_EQ(readFile(readOnly), "ro");
+    d.dialogs->messages.clear();
 
     // Ja on closing with a failing write keeps the window and its text.
     QFile::remove(a);
@@ -112,6 +133,9 @@ TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
     closeDocument(doc);
     EXPECT_EQ(main->dokumente().size(), 1);
     EXPECT_EQ(doc->Text1->text(), "new text");
+    ASSERT_EQ(d.dialogs->messages.size(), 2u) << "the question, then the failure";
+    EXPECT_TRUE(d.dialogs->messages[1].text.startsWith("Die Datei " + a + " konnte nicht"));
+    QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(DocumentsTest, ClosingAChangedDocumentAsks) {
