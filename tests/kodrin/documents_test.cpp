@@ -1,11 +1,16 @@
 #include "fixture.h"
 
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 
@@ -301,6 +306,44 @@ TEST_F(DocumentsTest, RightClickShowsTheEditMenuWithWorkingItems) {
     EXPECT_EQ(shown, QStringList{"mnu_Edit"});
     EXPECT_EQ(doc->Text1->text(), "abc def") << "the clipboard's text is back";
     EXPECT_TRUE(clipboard().isEmpty());
+}
+
+// The real print dialog on a machine without a printer: its PDF target prints the text.
+TEST_F(DocumentsTest, PrintsToAPdfFileThroughTheRealDialog) {
+    platform::installPrinting(std::make_unique<platform::QtPrinting>());
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("Zeile eins\r\nZeile zwei");
+    const QString pdf = path("druck.pdf");
+    QStringList ziele;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto *drucker = dialog->findChild<QComboBox *>("printers");
+        ASSERT_TRUE(drucker);
+        for (int i = 0; i < drucker->count(); ++i)
+            ziele << drucker->itemText(i);
+        const int pdfZiel = drucker->count() - 1;
+        drucker->setCurrentIndex(pdfZiel);
+        auto *datei = dialog->findChild<QLineEdit *>("filename");
+        if (datei && datei->isEnabled()) {
+            datei->clear();
+            QTest::keyClicks(datei, pdf);
+        }
+        dialog->accept();
+    });
+    trigger("mnu_PrintDialog");
+    ASSERT_FALSE(ziele.isEmpty()) << "the dialog offers somewhere to print";
+    QFile datei(pdf);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << ziele.join(", ").toStdString();
+    EXPECT_TRUE(datei.readAll().startsWith("%PDF"));
+    datei.close();
+    QProcess text;
+    text.start("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-", pdf});
+    if (!text.waitForFinished(20000) || text.exitCode() != 0)
+        GTEST_SKIP() << "no ghostscript to read the PDF back";
+    const QString gelesen = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(gelesen.contains("Zeile eins")) << gelesen.toStdString();
+    EXPECT_TRUE(gelesen.contains("Zeile zwei"));
 }
 
 TEST_F(DocumentsTest, PastedRichTextArrivesPlain) {
