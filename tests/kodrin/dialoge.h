@@ -45,8 +45,10 @@ protected:
                 ansehen(form);
             for (const auto &[feld, text] : b.tippen)
                 QTest::keyClicks(form->feld(feld), text);
-            for (const char *name : b.haken)
-                QTest::mouseClick(form->haken(name), Qt::LeftButton);
+            for (const char *name : b.haken) {
+                QCheckBox *haken = form->haken(name);
+                QTest::mouseClick(haken, Qt::LeftButton, {}, QPoint(6, haken->height() / 2));
+            }
             verlassen(form, b.schluss);
         });
         trigger(befehl);
