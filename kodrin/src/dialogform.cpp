@@ -76,7 +76,7 @@ QGroupBox *rahmenBauen(const Dialograhmen &r, QWidget *parent) {
 
 Dialogform::Dialogform(const Dialogvorlage &vorlage, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromUtf8(vorlage.name));
     setWindowTitle(QString::fromUtf8(vorlage.caption));
     auto *spalte = new QVBoxLayout(this);
