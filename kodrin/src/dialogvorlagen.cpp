@@ -17,30 +17,44 @@ const Dialogfeld grossKleinHaken{F::Haken, "chGroßKlein",
 } // namespace
 
 const Dialogvorlage &frmAnker() {
-    static const Dialogvorlage v{"frmAnker", "Anker", 4320, 1935,
-                                 {{"Anker", {text("Text1")}}},
-                                 {{"Command1", 0, "&Übernehmen", -1}, {"Command1", 1, "&Abbruch", 0}}};
+    static const Dialogvorlage v{
+        "frmAnker",
+        "Anker",
+        4320,
+        1935,
+        {{"Anker", {text("Text1")}}},
+        {{"Command1", 0, "&Übernehmen", -1}, {"Command1", 1, "&Abbruch", 0}}};
     return v;
 }
 
 const Dialogvorlage &frmLink() {
     static const Dialogvorlage v{
-        "frmLink", "Link", 6690, 2535,
+        "frmLink",
+        "Link",
+        6690,
+        2535,
         {{"Link", {text("Text1", "Link für Seite"), text("Text2", "Link Anker")}, true}},
         {{"lCommand1", 0, "&Übernehmen", -1}, {"lCommand1", 1, "Abbruch", 0}}};
     return v;
 }
 
 const Dialogvorlage &frmemail() {
-    static const Dialogvorlage v{"frmemail", "E-Mail", 4920, 1800,
-                                 {{"E-Mail Adresse", {text("Text1")}}},
-                                 {{"Command1", 0, "Ü&bernehmen", -1}, {"Command1", 1, "&Abruch", 0}}};
+    static const Dialogvorlage v{
+        "frmemail",
+        "E-Mail",
+        4920,
+        1800,
+        {{"E-Mail Adresse", {text("Text1")}}},
+        {{"Command1", 0, "Ü&bernehmen", -1}, {"Command1", 1, "&Abruch", 0}}};
     return v;
 }
 
 const Dialogvorlage &frmGrund() {
     static const Dialogvorlage v{
-        "frmGrund", "Grundeinstellung", 6690, 3900,
+        "frmGrund",
+        "Grundeinstellung",
+        6690,
+        3900,
         {{"Hintergrund", {text("Text1", "Color"), text("Text2", "Bild", -1, true)}},
          {"Text-Color",
           {{F::Hinweis, "", "Grundeinstellung"},
@@ -53,14 +67,20 @@ const Dialogvorlage &frmGrund() {
 
 const Dialogvorlage &frmFind() {
     static const Dialogvorlage v{
-        "frmFind", "Suchen", 7065, 2205,
+        "frmFind",
+        "Suchen",
+        7065,
+        2205,
         {{"Suchen nach:", {text("Text1")}}, {"Optionen:", {wortHaken, grossKleinHaken}}},
         {{"btnCommand", 0, "&OK", -1}, {"btnCommand", 1, "&Abbrechen", 0}}};
     return v;
 }
 
 const Dialogvorlage &frmReplace() {
-    static const Dialogvorlage v{"frmReplace", "Ersetzen", 7035, 2865,
+    static const Dialogvorlage v{"frmReplace",
+                                 "Ersetzen",
+                                 7035,
+                                 2865,
                                  {{"&Suchen nach:", {text("Text1")}},
                                   {"&Ersetzen durch:", {text("Text2")}},
                                   {"Optionen:", {grossKleinHaken, wortHaken}}},

@@ -8,10 +8,10 @@ namespace kodrin {
 struct Dialogfeld {
     enum Art { Text, Haken, Hinweis };
     Art art;
-    const char *name;    // control name; empty for a note
-    const char *label;   // label of a text box, caption of a check box, text of a note
-    int muster = -1;     // colour swatch 0xRRGGBB beside the box, -1 for none
-    bool bild = false;   // the small picture beside the box
+    const char *name;  // control name; empty for a note
+    const char *label; // label of a text box, caption of a check box, text of a note
+    int muster = -1;   // colour swatch 0xRRGGBB beside the box, -1 for none
+    bool bild = false; // the small picture beside the box
 };
 
 struct Dialograhmen {

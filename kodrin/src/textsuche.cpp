@@ -57,8 +57,8 @@ int frage(frmEdit &editor, const QString &text, const QString &titel) {
 }
 
 void meldung(frmEdit &editor, const QString &text, const QString &titel) {
-    platform::dialogs().messageBox(&editor, text,
-                                   platform::mb::OkOnly | platform::mb::Information, titel);
+    platform::dialogs().messageBox(&editor, text, platform::mb::OkOnly | platform::mb::Information,
+                                   titel);
 }
 
 } // namespace

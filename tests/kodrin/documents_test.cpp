@@ -3,14 +3,14 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QTextCursor>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 

@@ -49,9 +49,8 @@ TEST_F(LinkDialogTest, AnchorTypedWithoutSelection) {
 TEST_F(LinkDialogTest, AnchorOpensWithTheSelectionAndKeepsBlanks) {
     kodrin::frmChild *doc = dokument("Die Einleitung.", 4, 10);
     QString vorbelegt;
-    ASSERT_TRUE(bedienen("mnu_anker", {}, [&](kodrin::Dialogform *f) {
-        vorbelegt = f->feld("Text1")->text();
-    }));
+    ASSERT_TRUE(bedienen("mnu_anker", {},
+                         [&](kodrin::Dialogform *f) { vorbelegt = f->feld("Text1")->text(); }));
     EXPECT_EQ(vorbelegt, "Einleitung");
     EXPECT_EQ(doc->Text1->text(), "Die <A name='Einleitung'>Einleitung</A>.");
 
@@ -154,31 +153,32 @@ TEST_F(LinkDialogTest, EveryDialogIsCentredOnTheScreenAndOpensEmpty) {
         const char *caption;
     };
     const Fall faelle[] = {
-        {"mnu_anker", "frmAnker", "Anker"},       {"mnu_Link", "frmLink", "Link"},
-        {"mnu_email", "frmemail", "E-Mail"},      {"mnu_grund", "frmGrund", "Grundeinstellung"},
-        {"mnu_Suchen", "frmFind", "Suchen"},      {"mnu_Replace", "frmReplace", "Ersetzen"},
+        {"mnu_anker", "frmAnker", "Anker"},  {"mnu_Link", "frmLink", "Link"},
+        {"mnu_email", "frmemail", "E-Mail"}, {"mnu_grund", "frmGrund", "Grundeinstellung"},
+        {"mnu_Suchen", "frmFind", "Suchen"}, {"mnu_Replace", "frmReplace", "Ersetzen"},
     };
     main->move(0, 0);
     for (const Fall &f : faelle) {
         dokument("");
         // Typed into the first time, the second time it must be empty again.
         for (int mal = 0; mal < 2; ++mal) {
-            ASSERT_TRUE(bedienen(f.befehl, {{}, {}, Schluss::Knopf1},
-                                 [&](kodrin::Dialogform *form) {
-                const QRect schirm = form->screen()->geometry();
-                // A few pixels of window frame are known only once the window is shown.
-                EXPECT_LE((form->frameGeometry().center() - schirm.center()).manhattanLength(), 12)
-                    << f.form;
-                EXPECT_EQ(form->windowTitle(), QString::fromUtf8(f.caption));
-                EXPECT_FALSE(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
-                EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
-                for (QLineEdit *feld : form->findChildren<QLineEdit *>()) {
-                    EXPECT_TRUE(feld->text().isEmpty()) << f.form;
-                    QTest::keyClicks(feld, "alt");
-                }
-                for (QCheckBox *haken : form->findChildren<QCheckBox *>())
-                    EXPECT_FALSE(haken->isChecked());
-            }));
+            ASSERT_TRUE(
+                bedienen(f.befehl, {{}, {}, Schluss::Knopf1}, [&](kodrin::Dialogform *form) {
+                    const QRect schirm = form->screen()->geometry();
+                    // A few pixels of window frame are known only once the window is shown.
+                    EXPECT_LE((form->frameGeometry().center() - schirm.center()).manhattanLength(),
+                              12)
+                        << f.form;
+                    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(f.caption));
+                    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
+                    EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+                    for (QLineEdit *feld : form->findChildren<QLineEdit *>()) {
+                        EXPECT_TRUE(feld->text().isEmpty()) << f.form;
+                        QTest::keyClicks(feld, "alt");
+                    }
+                    for (QCheckBox *haken : form->findChildren<QCheckBox *>())
+                        EXPECT_FALSE(haken->isChecked());
+                }));
             EXPECT_EQ(letzter, f.form);
         }
         closeDocument(main->aktivesDokument());

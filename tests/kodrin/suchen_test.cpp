@@ -45,11 +45,16 @@ TEST(Fundstelle, PositionsCountFromOneAndNeverMove) {
         int erwartet;
     };
     const Fall faelle[] = {
-        {"Hund und Katze", "und", 1, true, 2},  {"Hund und Katze", "und", 3, true, 6},
-        {"Hund und Katze", "und", 7, true, 0},  {"Hund und Katze", "UND", 1, true, 0},
-        {"Hund und Katze", "UND", 1, false, 2}, {"Hund und Katze", " und ", 1, true, 5},
-        {"\u0130und", "UND", 1, false, 2},       {"abc", "", 1, true, 0},
-        {"", "a", 1, true, 0},                   {"abc", "c", 4, true, 0},
+        {"Hund und Katze", "und", 1, true, 2},
+        {"Hund und Katze", "und", 3, true, 6},
+        {"Hund und Katze", "und", 7, true, 0},
+        {"Hund und Katze", "UND", 1, true, 0},
+        {"Hund und Katze", "UND", 1, false, 2},
+        {"Hund und Katze", " und ", 1, true, 5},
+        {"\u0130und", "UND", 1, false, 2},
+        {"abc", "", 1, true, 0},
+        {"", "a", 1, true, 0},
+        {"abc", "c", 4, true, 0},
         {"abc", "a", 0, true, 1},
     };
     for (const Fall &f : faelle)
@@ -125,9 +130,8 @@ TEST_F(SuchenTest, NoEndsTheSearchAndTheSelectionComesIntoTheDialog) {
     doc->Text1->select(5, 3);
     QString vorbelegt;
     antworten({mb::No});
-    ASSERT_TRUE(bedienen("mnu_Suchen", {}, [&](kodrin::Dialogform *f) {
-        vorbelegt = f->feld("Text1")->text();
-    }));
+    ASSERT_TRUE(bedienen("mnu_Suchen", {},
+                         [&](kodrin::Dialogform *f) { vorbelegt = f->feld("Text1")->text(); }));
     EXPECT_EQ(vorbelegt, "und");
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_TRUE(boxen[0].text.contains("Textposition 2 gefunden"));
@@ -233,15 +237,15 @@ TEST_F(SuchenTest, ReplaceAll) {
 // nothing is searched.
 TEST_F(SuchenTest, CancelSearchesNothing) {
     const std::pair<const char *, Schluss> faelle[] = {
-        {"mnu_Suchen", Schluss::Knopf1},       {"mnu_Suchen", Schluss::Schliessfeld},
-        {"mnu_Suchen", Schluss::Esc},          {"mnu_Replace", Schluss::Knopf2},
+        {"mnu_Suchen", Schluss::Knopf1},        {"mnu_Suchen", Schluss::Schliessfeld},
+        {"mnu_Suchen", Schluss::Esc},           {"mnu_Replace", Schluss::Knopf2},
         {"mnu_Replace", Schluss::Schliessfeld}, {"mnu_Replace", Schluss::Esc},
     };
     for (const auto &[befehl, schluss] : faelle) {
         boxen.clear();
         kodrin::frmChild *doc = text("aaa");
-        ASSERT_TRUE(bedienen("mnu_Replace",
-                             {{{"Text1", "a"}, {"Text2", "b"}}, {}, Schluss::Knopf1}));
+        ASSERT_TRUE(
+            bedienen("mnu_Replace", {{{"Text1", "a"}, {"Text2", "b"}}, {}, Schluss::Knopf1}));
         ASSERT_EQ(doc->Text1->text(), "bbb");
         boxen.clear();
         doc->Text1->setText("aaa");

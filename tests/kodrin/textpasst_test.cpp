@@ -33,9 +33,8 @@ TEST_F(DialogTextFitTest, EveryDialogShowsItsTextsWhole) {
     for (const char *befehl :
          {"mnu_anker", "mnu_Link", "mnu_email", "mnu_grund", "mnu_Suchen", "mnu_Replace"}) {
         QStringList abgeschnitten = {"not shown"};
-        ASSERT_TRUE(bedienen(befehl, {{}, {}, Schluss::Esc}, [&](kodrin::Dialogform *form) {
-            abgeschnitten = textsCutOff(form);
-        }));
+        ASSERT_TRUE(bedienen(befehl, {{}, {}, Schluss::Esc},
+                             [&](kodrin::Dialogform *form) { abgeschnitten = textsCutOff(form); }));
         EXPECT_EQ(abgeschnitten, QStringList()) << befehl;
     }
 }
