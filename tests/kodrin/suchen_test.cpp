@@ -135,6 +135,16 @@ TEST_F(SuchenTest, NoEndsTheSearchAndTheSelectionComesIntoTheDialog) {
     EXPECT_EQ(vorbelegt, "und");
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_TRUE(boxen[0].text.contains("Textposition 2 gefunden"));
+
+    // The replace dialog takes the selection too, and only into its search box.
+    doc->Text1->select(0, 4);
+    QString ersatz = "unset";
+    ASSERT_TRUE(bedienen("mnu_Replace", {{}, {}, Schluss::Knopf2}, [&](kodrin::Dialogform *f) {
+        vorbelegt = f->feld("Text1")->text();
+        ersatz = f->feld("Text2")->text();
+    }));
+    EXPECT_EQ(vorbelegt, "Hund");
+    EXPECT_EQ(ersatz, "");
 }
 
 // An empty document, or an empty search text, is reported as not found at once.
