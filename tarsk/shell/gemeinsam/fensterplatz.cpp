@@ -29,7 +29,7 @@ int titelbreite(const QWidget &fenster) {
     fett.setBold(true);
     const QFontMetrics masse(fett);
     const int knopf = masse.height() + 8;
-    return masse.horizontalAdvance(fenster.windowTitle()) * 5 / 4 + 4 * knopf + 2 * 8;
+    return masse.horizontalAdvance(fenster.windowTitle()) * 3 / 2 + 4 * knopf + 2 * 8;
 }
 
 } // namespace tarsk

@@ -23,8 +23,8 @@ void waagerechtMittig(QWidget &fenster, const QScreen *bildschirm = nullptr,
 void bildschirmMittig(QWidget &fenster, const QScreen *bildschirm = nullptr);
 
 // The width a window needs to show its whole caption in the title bar: the caption in the bold
-// form font, with a quarter more for a window manager's wider title font, and room for the
-// window's icon and three buttons.
+// form font, with half as much again for a window manager's larger and wider title font, and
+// room for the window's icon and three buttons.
 int titelbreite(const QWidget &fenster);
 
 } // namespace tarsk
