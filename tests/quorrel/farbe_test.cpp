@@ -12,19 +12,8 @@ using namespace quorrel;
 
 namespace {
 
-class FarbeTest : public QuorrelTest {
+class FarbeTest : public EinfuegeTest {
 protected:
-    EditForm *dokument = nullptr;
-    void SetUp() override {
-        QuorrelTest::SetUp();
-        dokument = oeffnen(writeFile("f.htm", "vor Wort nach"));
-        ASSERT_NE(dokument, nullptr);
-    }
-    void zuruecksetzen(int start, int laenge) {
-        dokument->Editor->setText("vor Wort nach");
-        dokument->Editor->setModified(false);
-        dokument->Editor->select(start, laenge);
-    }
     QColor zuletztAngeboten() const {
         EXPECT_FALSE(d.dialogs->colorCalls.empty());
         return d.dialogs->colorCalls.empty()

@@ -149,3 +149,21 @@ protected:
     QPointer<quorrel::FrameForm> frame;
     QTemporaryDir dir;
 };
+
+// A loaded document holding "vor Wort nach", for the commands that insert into it.
+class EinfuegeTest : public QuorrelTest {
+protected:
+    quorrel::EditForm *dokument = nullptr;
+    void SetUp() override {
+        QuorrelTest::SetUp();
+        dokument = oeffnen(writeFile("e.htm", "vor Wort nach"));
+        ASSERT_NE(dokument, nullptr);
+    }
+
+    // Before each case: the loaded text, unmodified, with the given selection.
+    void zuruecksetzen(int start, int laenge) {
+        dokument->Editor->setText("vor Wort nach");
+        dokument->Editor->setModified(false);
+        dokument->Editor->select(start, laenge);
+    }
+};

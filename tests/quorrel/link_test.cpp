@@ -10,15 +10,11 @@ using namespace quorrel;
 
 namespace {
 
-class LinkTest : public QuorrelTest {
+class LinkTest : public EinfuegeTest {
 protected:
-    EditForm *dokument = nullptr;
     void SetUp() override {
-        QuorrelTest::SetUp();
-        dokument = oeffnen(writeFile("l.htm", "vor Wort nach"));
-        ASSERT_NE(dokument, nullptr);
-        dokument->Editor->select(4, 4);
-        dokument->Editor->setModified(false);
+        EinfuegeTest::SetUp();
+        zuruecksetzen(4, 4);
     }
     LinkForm *form() const { return frame->linkForm; }
 
@@ -48,9 +44,7 @@ TEST_F(LinkTest, ImageInsertsTheNameTypedAndNothingWithoutOne) {
                   {QString(), "vor Wort nach"},
                   {std::nullopt, "vor Wort nach"}};
     for (const auto &f : faelle) {
-        dokument->Editor->setText("vor Wort nach");
-        dokument->Editor->select(4, 4);
-        dokument->Editor->setModified(false);
+        zuruecksetzen(4, 4);
         d.dialogs->inputAnswers.push_back(f.antwort);
         klick("SpeedButton8");
         EXPECT_EQ(text(), f.text);

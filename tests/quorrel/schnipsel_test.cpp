@@ -103,28 +103,14 @@ const std::vector<Erwartet> &alle() {
     return liste;
 }
 
-class SchnipselTest : public QuorrelTest {
+class SchnipselTest : public EinfuegeTest {
 protected:
-    EditForm *dokument = nullptr;
-    void SetUp() override {
-        QuorrelTest::SetUp();
-        dokument = oeffnen(writeFile("s.htm", "vor Wort nach"));
-        ASSERT_NE(dokument, nullptr);
-    }
-
     // The command run by its button or its menu item.
     void ausfuehren(const Erwartet &e, bool perKnopf) {
         if (perKnopf)
             klick(e.knopf);
         else
             ausloesen(QString::fromUtf8(e.menue));
-    }
-
-    // Before each case: the loaded text, unmodified, with the given selection.
-    void zuruecksetzen(int start, int laenge) {
-        dokument->Editor->setText("vor Wort nach");
-        dokument->Editor->setModified(false);
-        dokument->Editor->select(start, laenge);
     }
 };
 
