@@ -107,6 +107,7 @@ void TMain::buildPanels(QVBoxLayout *layout) {
         spin->setObjectName(QString::fromLatin1(name));
         spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         spin->setValue(2);
+        spin->setFixedWidth(90);
         row->addWidget(spin);
         return spin;
     };

@@ -15,7 +15,7 @@
 namespace wendrit {
 
 Tnewform::Tnewform(TMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint),
       main_(main) {
     setObjectName(QStringLiteral("Tnewform"));
@@ -48,7 +48,8 @@ Tnewform::Tnewform(TMain &main)
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, &Tnewform::create);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    resize(502, 166);
+    // A fixed dialog border: the size follows the contents, never the user.
+    setFixedSize(sizeHint().expandedTo(QSize(502, 166)));
 }
 
 void Tnewform::create() {

@@ -49,7 +49,7 @@ QLabel *makeLabel(QWidget *parent, const char *objectName) {
 } // namespace
 
 Tsetpersform::Tsetpersform(TMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
     setObjectName(QStringLiteral("Tsetpersform"));
@@ -73,7 +73,8 @@ Tsetpersform::Tsetpersform(TMain &main)
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, &Tsetpersform::save);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    resize(508, 260);
+    // A fixed dialog border: the size follows the contents, never the user.
+    setFixedSize(sizeHint().expandedTo(QSize(508, 260)));
 }
 
 QWidget *Tsetpersform::buildDefaultsPage() {
@@ -217,6 +218,7 @@ void Tsetpersform::showEvent(QShowEvent *event) {
     fill();
     main_.Textbox->setSelStart(std::min(1, main_.Textbox->textLength()));
     QDialog::showEvent(event);
+    name->setFocus();
 }
 
 void Tsetpersform::fill() {
