@@ -39,8 +39,8 @@ TEST(LineCommands, TableTexts) {
               "<TR>\r\n <TD> </TD>\r\n <TD> </TD>\r\n</TR>\r\n</TABLE>");
     EXPECT_EQ(wendrit::TableSkeleton(0, 5), "<TABLE >\r\n</TABLE>");
     EXPECT_EQ(wendrit::TableSkeleton(-3, 5), "<TABLE >\r\n</TABLE>");
-    EXPECT_EQ(wendrit::TableSkeleton(3, 0), "<TABLE >\r\n" + QString("<TR>\r\n</TR>\r\n").repeated(3) +
-                                                "</TABLE>");
+    EXPECT_EQ(wendrit::TableSkeleton(3, 0),
+              "<TABLE >\r\n" + QString("<TR>\r\n</TR>\r\n").repeated(3) + "</TABLE>");
     EXPECT_EQ(wendrit::TableRow(1), "<TR>\r\n <TD>\r\n </TD>\r\n</TR>\r\n");
     EXPECT_EQ(wendrit::TableHeading(-2), "<TR>\r\n <th colspan=-2> </th>\r\n</TR>");
 }
@@ -119,9 +119,9 @@ TEST_F(WendritTest, TableBuilderAndSpecialCharacters) {
     EXPECT_EQ(spin("Zeilen")->value(), -123456789);
 
     const char *entities[][2] = {
-        {"SpeedButton47", "&nbsp;"}, {"SpeedButton53", "&lt;"},   {"SpeedButton54", "&gt;"},
-        {"SpeedButton55", "&amp;"},  {"SpeedButton56", "&quot;"}, {"SpeedButton48", "&copy;"},
-        {"SpeedButton49", "&reg;"},  {"SpeedButton50", "&trade;"}, {"SpeedButton51", "&sect;"},
+        {"SpeedButton47", "&nbsp;"},  {"SpeedButton53", "&lt;"},    {"SpeedButton54", "&gt;"},
+        {"SpeedButton55", "&amp;"},   {"SpeedButton56", "&quot;"},  {"SpeedButton48", "&copy;"},
+        {"SpeedButton49", "&reg;"},   {"SpeedButton50", "&trade;"}, {"SpeedButton51", "&sect;"},
         {"SpeedButton52", "&micro;"}, {"SpeedButton57", "&raquo;"}, {"SpeedButton58", "&laquo;"},
         {"SpeedButton59", "&para;"}};
     main->settings.UPPER = false;

@@ -25,7 +25,9 @@ TEST_F(WendritTest, QuittingAsksForChangedTextThatNoEntryHolds) {
              type("ungesichert");
              openWritten("a.htm", "alpha");
          },
-         platform::mb::Cancel, false, {}},
+         platform::mb::Cancel,
+         false,
+         {}},
         {"unnamed text behind an opened file",
          [&] {
              type("ungesichert");
@@ -37,7 +39,9 @@ TEST_F(WendritTest, QuittingAsksForChangedTextThatNoEntryHolds) {
              type("ungesichert");
              openWritten("a.htm", "alpha");
          },
-         platform::mb::No, true, {}},
+         platform::mb::No,
+         true,
+         {}},
         {"text of a deleted file",
          [&] {
              openWritten("weg.htm", "weg");
@@ -45,7 +49,9 @@ TEST_F(WendritTest, QuittingAsksForChangedTextThatNoEntryHolds) {
              trigger("Dateilschen1");
              typeAtStart("neu ");
          },
-         platform::mb::Cancel, false, {}},
+         platform::mb::Cancel,
+         false,
+         {}},
         {"text of a deleted file",
          [&] {
              openWritten("weg.htm", "weg");
@@ -98,7 +104,8 @@ TEST_F(WendritTest, StatusPanelsStayWhileThePointerRestsOnAToolButton) {
             continue;
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
         QApplication::sendEvent(button, &enter);
-        EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty()) << button->objectName().toStdString();
+        EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty())
+            << button->objectName().toStdString();
         for (QLabel *panel : main->status)
             EXPECT_TRUE(panel->isVisible()) << button->objectName().toStdString();
         if (!button->toolTip().isEmpty())

@@ -74,8 +74,8 @@ TEST_F(SetpersformTest, FieldsShowTheSettingsAndSaveTakesThem) {
     d.dialogs->messageAnswers = {platform::mb::No};
     ASSERT_TRUE(closeProgram());
     const QByteArray ini = readFile(wendrit::settingsFilePath());
-    for (const char *line : {"\r\nTEXT=FF00AA\r\n", "\r\nVLINK=XYZ\r\n", "\r\nUPPER=FALSE\r\n",
-                             "\r\nP=TRUE\r\n"})
+    for (const char *line :
+         {"\r\nTEXT=FF00AA\r\n", "\r\nVLINK=XYZ\r\n", "\r\nUPPER=FALSE\r\n", "\r\nP=TRUE\r\n"})
         EXPECT_TRUE(ini.contains(line)) << line;
     EXPECT_TRUE(ini.contains("Neu"));
 }
@@ -89,9 +89,8 @@ TEST_F(SetpersformTest, CancelledPickersAndCancelChangeNothing) {
         f.htmlviewer->setText("getippt");
         for (QToolButton *button : f.colourButtons)
             QTest::mouseClick(button, Qt::LeftButton);
-        for (QAbstractButton *button :
-             std::initializer_list<QAbstractButton *>{f.SpeedButton1, f.SpeedButton2, f.Button3,
-                                                      f.Button4})
+        for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+                 f.SpeedButton1, f.SpeedButton2, f.Button3, f.Button4})
             QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(f.ctext->text(), QString("000000"));
         EXPECT_EQ(f.cvlink->text(), QString("FF0000"));

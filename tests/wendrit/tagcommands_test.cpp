@@ -138,7 +138,7 @@ std::vector<TagCase> allCommands() {
         {"color", " color=#FF0000 |", " color=#FF0000 |", Needs::Red},
         {"alt1", " alt=\"|\" ", " alt=\"|\" "},
     };
-    const char *sizes[][2] = {{"N41", "+4"}, {"N32", "+3"},  {"N210", "+2"},
+    const char *sizes[][2] = {{"N41", "+4"},  {"N32", "+3"},  {"N210", "+2"},
                               {"N110", "+1"}, {"N111", "-1"}, {"N211", "-2"}};
     for (const auto &[name, size] : sizes)
         cases.push_back({name, QString("<FONT SIZE=%1>|</FONT>").arg(size),
@@ -150,9 +150,7 @@ std::vector<TagCase> allCommands() {
 
 class TagCommandsTest : public WendritTest {
 protected:
-    void beforeStart() override {
-        textFile = writeFile("stueck.txt", "<B>Zeile</B>\nzwei");
-    }
+    void beforeStart() override { textFile = writeFile("stueck.txt", "<B>Zeile</B>\nzwei"); }
 
     void script(Needs needs) {
         switch (needs) {
@@ -252,7 +250,10 @@ TEST_F(TagCommandsTest, SettingsAndSelectionsChangeTheMarkup) {
         {"MetaTagAutor1", [](auto &s) { s.AUTOR = "A %E \"B\""; }, true, false,
          " <meta name=\"author\" content=\"A %E \"B\"\">|"},
         {"cellpadding1", {}, true, true, " cellpadding=| "},
-        {"HTML32Definition1", {}, false, true,
+        {"HTML32Definition1",
+         {},
+         false,
+         true,
          "<!doctype html public \"-//W3C//DTD HTML 2.0 //EN\">|"},
     };
     for (const Case &c : cases) {
@@ -284,6 +285,7 @@ TEST_F(TagCommandsTest, DialogsCancelledInsertNothingAndTheColourIsKept) {
     }
     EXPECT_EQ(d.dialogs->colorCalls.size(), 4u);
     EXPECT_FALSE(d.dialogs->colorCalls[0].initial.has_value());
+    EXPECT_EQ(d.dialogs->colorCalls[0].flags, 0); // the custom colours can be defined
 
     d.dialogs->colorAnswers = {QColor(0x12, 0x34, 0x56), std::nullopt};
     main->Textbox->setText("");

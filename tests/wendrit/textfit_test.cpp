@@ -5,8 +5,8 @@
 #include "tsetpersform.h"
 
 #include <QListWidget>
-#include <QTabWidget>
 #include <QPushButton>
+#include <QTabWidget>
 
 TEST_F(WendritTest, EveryTextOfTheMainWindowFits) {
     main->showNormal();

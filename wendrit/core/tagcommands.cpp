@@ -79,8 +79,8 @@ const std::vector<TagCommand> table = {
     {"HorizontaleLeiste1", einfuegen, "Ho&rizontale Leiste", "Ctrl+H", I, "%h", ""},
     {"Farbe1", einfuegen, "RGB-&Farbe", "Ctrl+R", P, "#%c", "", Nat, 0, Ask::Colour},
     {"Homepageadresse1", einfuegen, "Eigene Homepageadresse", "", W, "<a href=\"%H\">", "</A>"},
-    {"EigeneeMailaddresse1", einfuegen, "Eigene eMailadresse", "", W,
-     "<a href=\"mailto:%E\">", "</a>"},
+    {"EigeneeMailaddresse1", einfuegen, "Eigene eMailadresse", "", W, "<a href=\"mailto:%E\">",
+     "</a>"},
     {"Grundgerst1", einfuegen, "HTML &Grundgerüst", "", W, "%s", "\r\n</BODY>\r\n</HTML>"},
     {"FrameSet1", einfuegen, "Frame - Fensterunterteilung", "", I,
      "<frameset cols=\"25%,75%\">\r\n <frame src=\"\" name=\"\">\r\n"
@@ -150,9 +150,11 @@ const TagCommand *findTagCommand(const QString &name) {
 
 QString bodyColourAttributes(const EditorSettings &s) {
     QString out;
-    const std::pair<const char *, const QString *> colours[] = {
-        {"TEXT", &s.TEXT}, {"BGCOLOR", &s.BGCOLOR}, {"LINK", &s.LINK},
-        {"ALINK", &s.ALINK}, {"VLINK", &s.VLINK}};
+    const std::pair<const char *, const QString *> colours[] = {{"TEXT", &s.TEXT},
+                                                                {"BGCOLOR", &s.BGCOLOR},
+                                                                {"LINK", &s.LINK},
+                                                                {"ALINK", &s.ALINK},
+                                                                {"VLINK", &s.VLINK}};
     for (const auto &[key, value] : colours)
         if (!value->isEmpty())
             out += QString::fromLatin1(key) + QStringLiteral("=\"#") + *value +
@@ -200,8 +202,7 @@ TagSnippet buildSnippet(const TagCommand &command, const EditorSettings &s, bool
     const QString name = QString::fromLatin1(command.name);
     if (!hasSelection && (name == QLatin1String("Homepageadresse1") ||
                           name == QLatin1String("EigeneeMailaddresse1"))) {
-        const QString address =
-            name == QLatin1String("Homepageadresse1") ? s.HOMEPAGE : s.EMAIL;
+        const QString address = name == QLatin1String("Homepageadresse1") ? s.HOMEPAGE : s.EMAIL;
         snippet.mode = Insertion::Insert;
         snippet.start += address + QStringLiteral("</A>");
         snippet.end.clear();

@@ -17,7 +17,7 @@ enum class Insertion {
 
 // Where the caret goes after the insertion.
 enum class Caret {
-    Natural, // between start and end of an empty wrap, otherwise behind the insertion
+    Natural,   // between start and end of an empty wrap, otherwise behind the insertion
     FromStart, // n characters after where the selection began
     Back,      // n characters before the end of the insertion
 };

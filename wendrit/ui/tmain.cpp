@@ -3,8 +3,8 @@
 
 #include "paths.h"
 #include "texitform.h"
-#include "tnewform.h"
 #include "tmainshared.h"
+#include "tnewform.h"
 
 #include "platform/launcher.h"
 #include "platform/richedit.h"

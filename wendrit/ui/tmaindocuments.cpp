@@ -326,11 +326,11 @@ bool TMain::askUnsavedText() {
     const bool unnamedAtRisk = !shownAtRisk && shownTextIsListed() && unnamedModified;
     if (!shownAtRisk && !unnamedAtRisk)
         return true;
-    const int answer = ask(
-        this,
-        QStringLiteral(
-            "Sollen die aktuellen Änderungen im Editor in eine Datei gespeichert werden ?"),
-        platform::mb::YesNoCancel, QStringLiteral("Bestätigen"));
+    const int answer =
+        ask(this,
+            QStringLiteral(
+                "Sollen die aktuellen Änderungen im Editor in eine Datei gespeichert werden ?"),
+            platform::mb::YesNoCancel, QStringLiteral("Bestätigen"));
     if (answer == Cancel)
         return false;
     if (answer != Yes)

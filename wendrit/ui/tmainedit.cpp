@@ -22,8 +22,8 @@ namespace wendrit {
 void TMain::buildEditItems() {
     QMenu *bearbeiten = menuAt(QStringLiteral("Be&arbeiten"));
     QAction *undoItem = addItem(
-        bearbeiten, QStringLiteral("Rckgngig1"), QStringLiteral("&Rückgängig"),
-        [this] { undo(); }, QKeySequence(Qt::ALT | Qt::Key_Backspace));
+        bearbeiten, QStringLiteral("Rckgngig1"), QStringLiteral("&Rückgängig"), [this] { undo(); },
+        QKeySequence(Qt::ALT | Qt::Key_Backspace));
     bearbeiten->setDefaultAction(undoItem);
     addItem(
         bearbeiten, QStringLiteral("Ausschneiden1"), QStringLiteral("Aus&schneiden"),

@@ -3,8 +3,8 @@
 #include "tmain.h"
 
 #include "errorreport.h"
-#include "lineends.h"
 #include "linecommands.h"
+#include "lineends.h"
 #include "tagcommands.h"
 #include "textconversions.h"
 
@@ -102,8 +102,8 @@ void TMain::runTagCommand(const TagCommand &command) {
             return;
         picked = font->family();
     } else if (command.ask == Ask::TextFile) {
-        const QString path = AskFileName(QStringLiteral("Text aus Datei in Dokument einfügen"),
-                                         QString());
+        const QString path =
+            AskFileName(QStringLiteral("Text aus Datei in Dokument einfügen"), QString());
         if (path.isEmpty())
             return;
         try {
@@ -114,8 +114,7 @@ void TMain::runTagCommand(const TagCommand &command) {
         }
     }
     const int began = Textbox->selStart();
-    const TagSnippet snippet =
-        buildSnippet(command, settings, Textbox->selLength() > 0, picked);
+    const TagSnippet snippet = buildSnippet(command, settings, Textbox->selLength() > 0, picked);
     switch (snippet.mode) {
     case Insertion::Wrap:
         WrapSelection(snippet.start, snippet.end);

@@ -62,8 +62,8 @@ void TMain::buildToolRows(QVBoxLayout *layout) {
         QHBoxLayout *row = nullptr;
         layout->addWidget(makeRow(parent, row));
         for (const ToolButtonRow &b : *rows) {
-            QToolButton *button = makeButton(row->parentWidget(), b.name,
-                                             QString::fromUtf8(b.face), QString::fromUtf8(b.hint));
+            QToolButton *button = makeButton(row->parentWidget(), b.name, QString::fromUtf8(b.face),
+                                             QString::fromUtf8(b.hint));
             row->addWidget(button);
             const QString runs = QString::fromLatin1(b.runs);
             connect(button, &QToolButton::clicked, this, [this, button, runs] {
@@ -139,10 +139,9 @@ void TMain::buildPanels(QVBoxLayout *layout) {
     addLabel("Label4", "Sonderzeichen");
     for (const SpecialCharacter &c : specialCharacters()) {
         const QString entity = QString::fromLatin1(c.entity);
-        QToolButton *button =
-            makeButton(zpanel, c.name, QString::fromUtf8(c.face),
-                       entity.isEmpty() ? QStringLiteral("HTML eigene Zeichen konvertieren")
-                                        : QString());
+        QToolButton *button = makeButton(
+            zpanel, c.name, QString::fromUtf8(c.face),
+            entity.isEmpty() ? QStringLiteral("HTML eigene Zeichen konvertieren") : QString());
         connect(button, &QToolButton::clicked, this, [this, entity] {
             if (entity.isEmpty())
                 convertSelection(EscapeHtmlSpecials);

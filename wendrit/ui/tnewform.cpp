@@ -15,8 +15,8 @@
 namespace wendrit {
 
 Tnewform::Tnewform(TMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint),
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       main_(main) {
     setObjectName(QStringLiteral("Tnewform"));
     setWindowTitle(QStringLiteral("Neues Dokument anlegen"));

@@ -49,8 +49,9 @@ QLabel *makeLabel(QWidget *parent, const char *objectName) {
 } // namespace
 
 Tsetpersform::Tsetpersform(TMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
     setObjectName(QStringLiteral("Tsetpersform"));
     setWindowTitle(QStringLiteral("Einstellungen"));
@@ -86,8 +87,8 @@ QWidget *Tsetpersform::buildDefaultsPage() {
     form->addRow(QStringLiteral("Autor:"), name);
     form->addRow(QStringLiteral("eMail:"), email);
     form->addRow(QStringLiteral("Homepage:"), homepage);
-    auto *group = new QGroupBox(QStringLiteral("Definition der Standardfarben (red-green-blue)"),
-                                page);
+    auto *group =
+        new QGroupBox(QStringLiteral("Definition der Standardfarben (red-green-blue)"), page);
     auto *grid = new QGridLayout(group);
     struct Colour {
         const char *edit;
@@ -110,7 +111,8 @@ QWidget *Tsetpersform::buildDefaultsPage() {
             edit->setCursorPosition(caret);
         });
         const QString buttonName = QStringLiteral("SpeedButton%1").arg(3 + i);
-        colourButtons[i] = makeDots(group, buttonName.toLatin1().constData(), QStringLiteral("..."));
+        colourButtons[i] =
+            makeDots(group, buttonName.toLatin1().constData(), QStringLiteral("..."));
         connect(colourButtons[i], &QToolButton::clicked, this, [this, edit] { pickColour(edit); });
         const int column = (i % 3) * 3;
         const int row = i / 3;
@@ -133,9 +135,9 @@ QWidget *Tsetpersform::buildLinksPage() {
     browserRow->addWidget(SpeedButton2);
     browserRow->addWidget(htmlviewer, 1);
     layout->addLayout(browserRow);
-    saveonview = makeCheck(
-        page, "saveonview",
-        QStringLiteral("Datei vor dem Betrachten im Browser automatisch speichern"));
+    saveonview =
+        makeCheck(page, "saveonview",
+                  QStringLiteral("Datei vor dem Betrachten im Browser automatisch speichern"));
     layout->addWidget(saveonview);
     layout->addWidget(
         new QLabel(QStringLiteral("Externe HTML-Dokumentation als Hilfe anbinden:"), page));
@@ -155,13 +157,13 @@ QWidget *Tsetpersform::buildLinksPage() {
 QWidget *Tsetpersform::buildHtmlPage() {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    loaduml = makeCheck(
-        page, "loaduml",
-        QStringLiteral("Beim Laden HTML-Umlautcodes in normale Umlaute konvertieren"));
-    saveuml = makeCheck(page, "saveuml",
-                        QStringLiteral("Beim Speichern Umlaute in Umlautcodes wandeln"));
-    upper = makeCheck(page, "upper",
-                      QStringLiteral("Neue HTML Befehle in Grossbuchstaben einfügen"));
+    loaduml =
+        makeCheck(page, "loaduml",
+                  QStringLiteral("Beim Laden HTML-Umlautcodes in normale Umlaute konvertieren"));
+    saveuml =
+        makeCheck(page, "saveuml", QStringLiteral("Beim Speichern Umlaute in Umlautcodes wandeln"));
+    upper =
+        makeCheck(page, "upper", QStringLiteral("Neue HTML Befehle in Grossbuchstaben einfügen"));
     p = makeCheck(page, "p", QStringLiteral("Absätze mit </P> beenden"));
     alt = makeCheck(page, "alt", QStringLiteral("ALT=\"\" Tag bei Bildern einfügen"));
     for (QCheckBox *box : {loaduml, saveuml, upper, p})
@@ -188,11 +190,19 @@ QWidget *Tsetpersform::buildEditorPage() {
         const char *names[3];
     };
     const Group groups[] = {
-        {"Editor - Standardschriftart", "Schriftname : ", &fname1, &fsize1, &Button3,
+        {"Editor - Standardschriftart",
+         "Schriftname : ",
+         &fname1,
+         &fsize1,
+         &Button3,
          {"fname1", "fsize1", "Button3"}},
         {"Alternative Schriftart , z.B. dicktengleich ( Courier )  zum editieren von "
          "Textdateien",
-         "Schriftname:", &fname2, &fsize2, &Button4, {"fname2", "fsize2", "Button4"}},
+         "Schriftname:",
+         &fname2,
+         &fsize2,
+         &Button4,
+         {"fname2", "fsize2", "Button4"}},
     };
     for (const Group &g : groups) {
         auto *box = new QGroupBox(QString::fromLatin1(g.title), page);
@@ -224,15 +234,18 @@ void Tsetpersform::showEvent(QShowEvent *event) {
 void Tsetpersform::fill() {
     const EditorSettings &s = main_.settings;
     const std::pair<QLineEdit *, const QString *> texts[] = {
-        {name, &s.AUTOR},     {email, &s.EMAIL},   {homepage, &s.HOMEPAGE},
-        {ctext, &s.TEXT},     {cback, &s.BGCOLOR}, {clink, &s.LINK},
-        {calink, &s.ALINK},   {cvlink, &s.VLINK},  {htmlviewer, &s.HTMLVIEWER},
+        {name, &s.AUTOR},      {email, &s.EMAIL},   {homepage, &s.HOMEPAGE},
+        {ctext, &s.TEXT},      {cback, &s.BGCOLOR}, {clink, &s.LINK},
+        {calink, &s.ALINK},    {cvlink, &s.VLINK},  {htmlviewer, &s.HTMLVIEWER},
         {htmldok, &s.HTMLDOK}, {hr, &s.HR}};
     for (const auto &[edit, value] : texts)
         edit->setText(*value);
-    const std::pair<QCheckBox *, bool> checks[] = {
-        {saveonview, s.SAVEONVIEW}, {loaduml, s.LOADUML}, {saveuml, s.SAVEUML},
-        {upper, s.UPPER},           {p, s.P},             {alt, s.ALT}};
+    const std::pair<QCheckBox *, bool> checks[] = {{saveonview, s.SAVEONVIEW},
+                                                   {loaduml, s.LOADUML},
+                                                   {saveuml, s.SAVEUML},
+                                                   {upper, s.UPPER},
+                                                   {p, s.P},
+                                                   {alt, s.ALT}};
     for (const auto &[box, value] : checks)
         box->setChecked(value);
     fname1->setText(s.FNAME1);
