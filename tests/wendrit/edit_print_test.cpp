@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -168,4 +169,10 @@ TEST_F(WendritTest, PrintingAThreeLineTextToAPdfFile) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
     testing_doubles::RecordingLinePrinter::install();
+    QProcess reader;
+    reader.start("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-", pdf});
+    if (!reader.waitForFinished(20000) || reader.exitCode() != 0)
+        GTEST_SKIP() << "no ghostscript to read the PDF back";
+    const QString read = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    EXPECT_EQ(read, QString("erste zweite dritte"));
 }
