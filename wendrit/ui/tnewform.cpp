@@ -16,7 +16,8 @@ namespace wendrit {
 
 Tnewform::Tnewform(TMain &main)
     : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint),
       main_(main) {
     setObjectName(QStringLiteral("Tnewform"));
     setWindowTitle(QStringLiteral("Neues Dokument anlegen"));

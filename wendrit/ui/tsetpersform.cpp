@@ -50,8 +50,8 @@ QLabel *makeLabel(QWidget *parent, const char *objectName) {
 
 Tsetpersform::Tsetpersform(TMain &main)
     : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {
     setObjectName(QStringLiteral("Tsetpersform"));
     setWindowTitle(QStringLiteral("Einstellungen"));
