@@ -1,7 +1,8 @@
 #include "dialogs.h"
 
+#include "filedialog.h"
+
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -77,9 +78,7 @@ namespace {
 
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request,
                                      QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
+    FileDialog dialog(parent, request.title, mode);
     const QStringList filters = QtDialogs::nameFilters(request.filter);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -89,14 +88,14 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
                                                                 : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & ofn::OverwritePrompt));
     if (!request.defaultExtension.isEmpty())
-        dialog.setDefaultSuffix(request.defaultExtension);
+        dialog.setDefaultExtension(request.defaultExtension);
     if (!request.filterExtensions.isEmpty()) {
         const QStringList filters = dialog.nameFilters();
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, &request, filters](const QString &filter) {
                              const qsizetype i = filters.indexOf(filter);
                              if (i >= 0 && i < request.filterExtensions.size())
-                                 dialog.setDefaultSuffix(request.filterExtensions.at(i));
+                                 dialog.setDefaultExtension(request.filterExtensions.at(i));
                          });
     }
     if (!request.initialName.isEmpty())

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "rahmen/farbwahl.h"
 #include "rahmen/tagdialog.h"
+#include "platform/titlebuttons.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@ Assistentschritt::Assistentschritt(const QString &form, const QString &caption,
       Command1(new QPushButton(weiter, this)), seite_(seite) {
     setObjectName(form);
     setWindowTitle(caption);
+    platform::setTitleButtons(*this, platform::TitleButton::None);
     auto *aussen = new QVBoxLayout(this);
     aussen->setSizeConstraint(QLayout::SetFixedSize);
     spalte_ = new QVBoxLayout;

@@ -6,6 +6,7 @@
 #include "gemeinsam/urlregel.h"
 #include "platform/runtimeerror.h"
 #include "url/urlzeilen.h"
+#include "platform/titlebuttons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,6 +25,7 @@ urleingabe::urleingabe(const UrlZeile &zeile, QLineEdit *ziel, QWidget *parent)
       zeile_(zeile), ziel_(ziel) {
     setObjectName(qtext(zeile.name));
     setWindowTitle(qtext(zeile.caption));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
