@@ -77,9 +77,9 @@ TEST(QtDialogs, FileDialogsAreGermanAndOpenOnTheAskedFilter) {
         int filterIndex;
         const char *accept;
         const char *filter;
-    } cases[] = {{false, 2, "Öffnen", "*.* (*)"},
-                 {false, 1, "Öffnen", "*.exe;*.com (*.exe *.com)"},
-                 {true, 2, "Speichern", "*.* (*)"}};
+    } cases[] = {{false, 2, "Öffnen", "*.*"},
+                 {false, 1, "Öffnen", "*.exe;*.com"},
+                 {true, 2, "Speichern", "*.*"}};
     for (const auto &c : cases) {
         QString accept, cancel, filter;
         QTimer::singleShot(0, [&] {

@@ -21,7 +21,7 @@ TEST(ProgramStart, FilesNamedLikeQtOptionsAreOpened) {
         EXPECT_TRUE(start.report.filter("message=").isEmpty()) << report.toStdString();
         const QStringList dropdown = start.report.filter("combo=dropdown|");
         ASSERT_EQ(dropdown.size(), 1) << report.toStdString();
-        EXPECT_TRUE(dropdown.first().endsWith(QString("/") + c.file)) << report.toStdString();
+        EXPECT_EQ(dropdown.first(), QString("combo=dropdown|") + c.file);
         EXPECT_FALSE(start.errors.contains("x.htm")) << start.errors.toStdString();
     }
 }

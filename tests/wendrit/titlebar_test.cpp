@@ -1,0 +1,15 @@
+#include "fixture.h"
+
+#include "support/titlebuttons.h"
+
+using testing_support::allTitleButtons;
+using testing_support::expectTitleButtons;
+using testing_support::TitleButton;
+
+// Every form of the program with the title-bar buttons it has: the main window all three, the
+// resizable exit dialog a close box and a maximise button, never a minimise button that could
+// hide the main window behind a question.
+TEST_F(WendritTest, EveryFormHasItsOwnTitleBarButtonsOnly) {
+    expectTitleButtons(main, "TMain", allTitleButtons);
+    expectTitleButtons(main->exitform, "Texitform", TitleButton::Close | TitleButton::Maximise);
+}
