@@ -2,8 +2,22 @@
 
 #include "support/titlebuttons.h"
 
-// The main window has every title-bar button. (Document windows live inside it; the program's
-// dialogs are the platform's message and file dialogs.)
+#include "dialogform.h"
+#include "dialogvorlagen.h"
+
+#include <functional>
+
+using testing_support::expectTitleButtons;
+
+// Every form of the program with the title-bar buttons it has: the main window all three, each
+// dialog a close box only. (Document windows live inside the main window.)
 TEST_F(KodrinTest, EveryFormHasItsOwnTitleBarButtonsOnly) {
-    testing_support::expectTitleButtons(main, "frmEdit", testing_support::allTitleButtons);
+    expectTitleButtons(main, "frmEdit", testing_support::allTitleButtons);
+    const std::function<const kodrin::Dialogvorlage &()> vorlagen[] = {
+        kodrin::frmAnker, kodrin::frmLink, kodrin::frmemail,
+        kodrin::frmGrund, kodrin::frmFind, kodrin::frmReplace};
+    for (const auto &vorlage : vorlagen) {
+        kodrin::Dialogform form(vorlage(), main);
+        expectTitleButtons(&form, form.objectName(), testing_support::TitleButton::Close);
+    }
 }
