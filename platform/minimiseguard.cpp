@@ -1,28 +1,12 @@
 #include "minimiseguard.h"
 
+#include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
 namespace platform {
 namespace {
-
-// The window that last had the keyboard focus: a window manager gives it to the window whose
-// minimise button is pressed, and takes it away once the window is minimised.
-QPointer<QWindow> &lastFocused() {
-    static QPointer<QWindow> window;
-    static const bool tracking = [] {
-        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp,
-                         [](QWindow *focus) {
-                             if (focus)
-                                 window = focus;
-                         });
-        return true;
-    }();
-    (void)tracking;
-    return window;
-}
 
 bool isDialogOrToolWindow(const QWidget &form) {
     const Qt::WindowType type = form.windowType();
@@ -37,7 +21,6 @@ MinimiseGuard::MinimiseGuard(QWidget &form) : QObject(&form), form_(form) {
 }
 
 void MinimiseGuard::watch(QWidget &form) {
-    lastFocused();
     if (!form.findChild<MinimiseGuard *>(QStringLiteral("minimiseGuard"),
                                          Qt::FindDirectChildrenOnly))
         new MinimiseGuard(form);
@@ -46,24 +29,33 @@ void MinimiseGuard::watch(QWidget &form) {
 bool MinimiseGuard::eventFilter(QObject *watched, QEvent *event) {
     if (watched == &form_ && event->type() == QEvent::WindowStateChange &&
         form_.isMinimized() && isDialogOrToolWindow(form_)) {
-        const bool byTheUser = form_.windowHandle() && lastFocused() == form_.windowHandle();
-        // Once the events of the minimising have run: the main window's state is known then.
-        QTimer::singleShot(0, this, [this, byTheUser] { restore(byTheUser); });
+        // The pointer on the form's own frame: its minimise button was pressed. (A window
+        // manager may give the keyboard focus to neither window, so the pointer tells.)
+        const bool byItsButton = form_.frameGeometry().contains(QCursor::pos());
+        // Once the events of the minimising have run: the main window's state is known then,
+        // and a tool window of a minimised main window has been hidden by Qt.
+        QTimer::singleShot(100, this, [this, byItsButton] { restore(byItsButton); });
     }
     return false;
 }
 
-void MinimiseGuard::restore(bool minimisedByTheUser) {
-    form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+void MinimiseGuard::restore(bool byItsButton) {
+    if (!form_.isMinimized())
+        return;
     QWidget *main = form_.parentWidget() ? form_.parentWidget()->window() : nullptr;
+    if (main && main->isMinimized() && !byItsButton) {
+        // Minimised with its main window: a hidden form forgets it, to come back with that
+        // window; a shown one comes back with it anyway.
+        if (!form_.isVisible())
+            form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+        return;
+    }
+    form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
     if (main && main->isMinimized()) {
-        if (!minimisedByTheUser)
-            return; // the main window was minimised; the form comes back with it
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
         main->show();
     }
-    if (!form_.isVisible())
-        form_.show();
+    form_.show();
     form_.raise();
     form_.activateWindow();
 }

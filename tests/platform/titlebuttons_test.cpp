@@ -3,6 +3,7 @@
 #include "support/qtgtest.h"
 #include "support/titlebuttons.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
@@ -34,42 +35,57 @@ TEST(TitleButtons, AFormGetsExactlyItsButtons) {
 }
 
 namespace {
-// A main window with a dialog of its own, both shown; the given one has the focus.
+// A main window with a dialog or tool window of its own, both shown, side by side.
 struct Windows {
     QWidget main;
-    QDialog *dialog = new QDialog(&main);
-    explicit Windows(bool dialogFocused) {
-        setTitleButtons(*dialog, TitleButton::Close);
+    QDialog *form = new QDialog(&main);
+    explicit Windows(Qt::WindowType type) {
+        form->setWindowFlags(type);
+        setTitleButtons(*form, TitleButton::Close);
+        main.setGeometry(20, 20, 300, 200);
+        form->setGeometry(400, 300, 200, 100);
         main.show();
-        dialog->show();
-        QWidget *focused = dialogFocused ? static_cast<QWidget *>(dialog) : &main;
-        focused->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(focused));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
     }
-    // As a window manager minimises a dialog's group: the main window first, then the dialog.
-    void minimiseBoth() {
+    // As a window manager minimises a dialog's group, through the minimise button under the
+    // pointer: the main window first, then the form.
+    void minimiseBothWithThePointerOn(const QWidget &window) {
+        QCursor::setPos(window.frameGeometry().center());
         main.setWindowState(main.windowState() | Qt::WindowMinimized);
-        dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
-        QTest::qWait(400);
+        form->setWindowState(form->windowState() | Qt::WindowMinimized);
+        QTest::qWait(300);
     }
 };
 } // namespace
 
-// Minimising the dialog takes the main window along in a window manager; both come back.
-TEST(TitleButtons, AMinimisedDialogBringsItsMainWindowBack) {
-    Windows w(true);
-    w.minimiseBoth();
-    EXPECT_FALSE(w.main.isMinimized());
-    EXPECT_TRUE(w.main.isVisible());
-    EXPECT_FALSE(w.dialog->isMinimized());
-    EXPECT_TRUE(w.dialog->isVisible());
+// A dialog or tool window minimised by its own button takes the main window along in a window
+// manager: both come back.
+TEST(TitleButtons, AMinimisedFormBringsItsMainWindowBack) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        SCOPED_TRACE(int(type));
+        Windows w(type);
+        w.minimiseBothWithThePointerOn(*w.form);
+        EXPECT_FALSE(w.main.isMinimized());
+        EXPECT_TRUE(w.main.isVisible());
+        EXPECT_FALSE(w.form->isMinimized());
+        EXPECT_TRUE(w.form->isVisible());
+    }
 }
 
-// Minimising the main window leaves it minimised; its dialog does not stay minimised, so it
-// comes back with the main window instead of taking it down again.
-TEST(TitleButtons, AMinimisedMainWindowStaysMinimisedAndItsDialogComesBackWithIt) {
-    Windows w(false);
-    w.minimiseBoth();
-    EXPECT_TRUE(w.main.isMinimized());
-    EXPECT_FALSE(w.dialog->windowState() & Qt::WindowMinimized);
+// Minimising the main window leaves it minimised; a tool window Qt hid with it does not stay
+// minimised, so that it comes back with the main window instead of taking it down again.
+TEST(TitleButtons, AMinimisedMainWindowStaysMinimised) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        SCOPED_TRACE(int(type));
+        Windows w(type);
+        w.minimiseBothWithThePointerOn(w.main);
+        EXPECT_TRUE(w.main.isMinimized());
+        if (!w.form->isVisible())
+            EXPECT_FALSE(w.form->windowState() & Qt::WindowMinimized);
+        w.main.setWindowState(w.main.windowState() & ~Qt::WindowMinimized);
+        w.main.show();
+        QTest::qWait(50);
+        EXPECT_FALSE(w.main.isMinimized());
+    }
 }
