@@ -44,4 +44,13 @@ QRect placeWindow(QWidget &window, int left, int top, int width, int height) {
     return {place, size};
 }
 
+QPoint framePosition(const QWidget &window) {
+    // On X11 Qt keeps the place a window was put at as that of its inside, and leaves it there
+    // when the window manager frames it: that place is the frame's corner (measured under
+    // openbox: pos() crept up and left by the frame's size on every run).
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return window.geometry().topLeft();
+    return window.pos();
+}
+
 } // namespace platform

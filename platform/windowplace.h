@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 class QWidget;
@@ -13,5 +14,9 @@ namespace platform {
 // Returns what was applied, as the settings files hold it: the frame's place, the inner size.
 // Taken as four numbers: a rectangle of such numbers would overflow.
 QRect placeWindow(QWidget &window, int left, int top, int width, int height);
+
+// Where the outer corner of a top-level window's frame is now, as the settings files keep it
+// and placeWindow reads it back.
+QPoint framePosition(const QWidget &window);
 
 } // namespace platform

@@ -45,8 +45,9 @@ void TMain::FormClose() {
     } else {
         // The same rectangle that reading gives the window, so nothing drifts between runs.
         settings.MAX = false;
-        settings.WX = pos().x(); // the frame's corner, where reading puts it
-        settings.WY = pos().y();
+        const QPoint corner = platform::framePosition(*this); // where reading puts it
+        settings.WX = corner.x();
+        settings.WY = corner.y();
         settings.WXS = width();
         settings.WYS = height();
     }
