@@ -5,6 +5,8 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "rahmen/farbwahl.h"
+#include "rahmen/feldlaenge.h"
+#include "rahmen/mnemonikwache.h"
 #include "rahmen/tagdialog.h"
 #include "platform/titlebuttons.h"
 
@@ -29,6 +31,7 @@ Assistentschritt::Assistentschritt(const QString &form, const QString &caption,
     setObjectName(form);
     setWindowTitle(caption);
     platform::setTitleButtons(*this, platform::TitleButton::None);
+    Mnemonikwache::bewachen(*this);
     auto *aussen = new QVBoxLayout(this);
     aussen->setSizeConstraint(QLayout::SetFixedSize);
     spalte_ = new QVBoxLayout;
@@ -46,6 +49,7 @@ Assistentschritt::Assistentschritt(const QString &form, const QString &caption,
 }
 
 bool Assistentschritt::zeigen() {
+    ohneLaengengrenze(*this);
     adjustSize();
     const QScreen *bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
     if (bildschirm) {
