@@ -27,8 +27,8 @@ void MinimiseGuard::watch(QWidget &form) {
 }
 
 bool MinimiseGuard::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == &form_ && event->type() == QEvent::WindowStateChange &&
-        form_.isMinimized() && isDialogOrToolWindow(form_)) {
+    if (watched == &form_ && event->type() == QEvent::WindowStateChange && form_.isMinimized() &&
+        isDialogOrToolWindow(form_)) {
         // The pointer on the form's own frame: its minimise button was pressed. (A window
         // manager may give the keyboard focus to neither window, so the pointer tells.)
         const bool byItsButton = form_.frameGeometry().contains(QCursor::pos());

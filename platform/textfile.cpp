@@ -96,7 +96,8 @@ int createBeside(const QByteArray &target, QByteArray &name, mode_t mode) {
 }
 
 void syncFolder(const QByteArray &target) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const QByteArray folder =
+        QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
     Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0)
         (void)::fsync(dir.get());
@@ -143,8 +144,7 @@ void saveReplacing(const QByteArray &target, const QByteArray &bytes, const stru
     if (file.get() < 0) {
         const int error = errno;
         // A writable file in a folder the user may not write: written where it stands.
-        if (old && (error == EACCES || error == EPERM) &&
-            ::access(target.constData(), W_OK) == 0) {
+        if (old && (error == EACCES || error == EPERM) && ::access(target.constData(), W_OK) == 0) {
             writeThrough(target, bytes, {});
             return;
         }

@@ -8,8 +8,8 @@ namespace platform {
 
 void setTitleButtons(QWidget &form, TitleButtons buttons) {
     Qt::WindowFlags flags = form.windowFlags();
-    flags &= ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
-               Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
+    flags &= ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+               Qt::WindowContextHelpButtonHint);
     // Without the customise hint Qt asks for the window type's usual buttons.
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (buttons.testFlag(TitleButton::Close))

@@ -33,7 +33,8 @@ QRect placeWindow(QWidget &window, int left, int top, int width, int height) {
     // knows nothing of a window that does not exist yet.
     (void)window.winId();
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint()).expandedTo({1, 1});
+    const QSize least =
+        window.minimumSize().expandedTo(window.minimumSizeHint()).expandedTo({1, 1});
     const QSize size(bounded(width, least.width(), area.width() - frame.width()),
                      bounded(height, least.height(), area.height() - frame.height()));
     const QSize outer = size + frame;

@@ -11,8 +11,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +22,8 @@ using namespace platform;
 namespace {
 
 // Presses the button with the given text on the message box once it is shown.
-void pressLater(const QString &buttonText, QString *seenText = nullptr, QString *seenTitle = nullptr) {
+void pressLater(const QString &buttonText, QString *seenText = nullptr,
+                QString *seenTitle = nullptr) {
     QTimer::singleShot(0, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -98,8 +99,8 @@ TEST(QtDialogs, FileDialogsAreGermanAndOpenOnTheAskedFilter) {
         FileDialogRequest request;
         request.filter = "*.exe;*.com|*.exe;*.com|*.*|*.*";
         request.filterIndex = c.filterIndex;
-        const auto name = c.save ? dialogs.saveFile(nullptr, request)
-                                 : dialogs.openFile(nullptr, request);
+        const auto name =
+            c.save ? dialogs.saveFile(nullptr, request) : dialogs.openFile(nullptr, request);
         EXPECT_FALSE(name.has_value());
         EXPECT_EQ(accept, QString(c.accept));
         EXPECT_EQ(cancel, QString("Abbrechen"));
@@ -135,7 +136,8 @@ TEST(QtDialogs, FilterDescriptionsShowOnceAndStillFilter) {
     request.filter = "HTML (*.htm;*.html)|*.htm;*.html|Textdateien (*.txt)|*.txt|"
                      "alle Dateien (*.*)|*.*";
     EXPECT_FALSE(dialogs.openFile(nullptr, request).has_value());
-    EXPECT_EQ(shown, QStringList({"HTML (*.htm;*.html)", "Textdateien (*.txt)", "alle Dateien (*.*)"}));
+    EXPECT_EQ(shown,
+              QStringList({"HTML (*.htm;*.html)", "Textdateien (*.txt)", "alle Dateien (*.*)"}));
     EXPECT_EQ(modelFilters, QStringList({"*.htm", "*.html"}));
 }
 
@@ -174,8 +176,8 @@ TEST(QtDialogs, TheDefaultExtensionIsAddedWhereTheTypedNameIsNoFile) {
         request.defaultExtension = "htm";
         request.flags = c.flags;
         request.filterIndex = 2;
-        const auto name = c.save ? dialogs.saveFile(nullptr, request)
-                                 : dialogs.openFile(nullptr, request);
+        const auto name =
+            c.save ? dialogs.saveFile(nullptr, request) : dialogs.openFile(nullptr, request);
         ASSERT_TRUE(name.has_value());
         EXPECT_EQ(*name, dir.filePath(c.chosen));
     }

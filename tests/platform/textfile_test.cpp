@@ -244,9 +244,9 @@ TEST(TextFile, AWritableFileInAFolderTheUserMayNotWriteIsSavedWhereItStands) {
                           QFileDevice::ReadOther | QFileDevice::WriteOther;
     ASSERT_TRUE(QFile::setPermissions(path, everyone));
     ASSERT_TRUE(QFile::setPermissions(linked, everyone));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                      QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::ExeOther));
     const int code = testing_support::inChild([&]() -> int {
         if (!testing_support::becomeNobody())
             return testing_support::ChildSkipped;
@@ -256,7 +256,8 @@ TEST(TextFile, AWritableFileInAFolderTheUserMayNotWriteIsSavedWhereItStands) {
         } catch (const RuntimeError &) {
             return 1;
         }
-        if (read(path) != "neu" || read(linked) != "neu" || read(dir.filePath("zweiter.htm")) != "neu")
+        if (read(path) != "neu" || read(linked) != "neu" ||
+            read(dir.filePath("zweiter.htm")) != "neu")
             return 2;
         // What the user may not write stays refused.
         for (const QString &p : {locked, dir.filePath("neu.htm")}) {

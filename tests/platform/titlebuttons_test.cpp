@@ -20,7 +20,8 @@ TEST(TitleButtons, AFormGetsExactlyItsButtons) {
     } cases[] = {
         {Qt::Dialog, TitleButton::None},
         {Qt::Dialog | Qt::WindowMinMaxButtonsHint, TitleButton::Close},
-        {Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint, TitleButton::Close},
+        {Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint,
+         TitleButton::Close},
         {Qt::Window, TitleButton::Close | TitleButton::Maximise},
         {Qt::Window, testing_support::allTitleButtons},
     };

@@ -21,17 +21,20 @@ TEST(WindowPlace, StoredRectanglesAreKeptWithinTheScreen) {
         int left, top, width, height;
         QRect applied;
     } cases[] = {
-        {area.left() + 40, area.top() + 30, 300, 200, QRect(area.left() + 40, area.top() + 30, 300, 200)},
+        {area.left() + 40, area.top() + 30, 300, 200,
+         QRect(area.left() + 40, area.top() + 30, 300, 200)},
         {-5000, -5000, 300, 200, QRect(area.topLeft(), QSize(300, 200))},
         {INT_MAX, INT_MAX, INT_MAX, INT_MAX, QRect(area.topLeft(), most)},
         {2000000000, 0, 2000000000, 2000000000, QRect(area.topLeft(), most)},
         {INT_MIN, INT_MIN, INT_MIN, INT_MIN, QRect(area.topLeft(), QSize(120, 90))},
         {area.right() - 10, area.bottom() - 10, 300, 200,
-         QRect(area.bottomRight() + QPoint(1, 1) - QPoint(300 + frame.width(), 200 + frame.height()),
+         QRect(area.bottomRight() + QPoint(1, 1) -
+                   QPoint(300 + frame.width(), 200 + frame.height()),
                QSize(300, 200))},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.left << ' ' << c.top << ' ' << c.width << ' ' << c.height);
+        SCOPED_TRACE(testing::Message()
+                     << c.left << ' ' << c.top << ' ' << c.width << ' ' << c.height);
         QWidget window;
         window.setMinimumSize(120, 90);
         const QRect applied = placeWindow(window, c.left, c.top, c.width, c.height);

@@ -62,8 +62,7 @@ inline int inChild(const std::function<int()> &body) {
 // only. False where the system lets no one mount (no user or mount namespaces).
 inline bool mountSmallDisk(const QString &folder, int kilobytes) {
     const int spaces = ::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
-    if (::unshare(spaces) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    if (::unshare(spaces) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return false;
     const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
     return ::mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0,

@@ -40,8 +40,8 @@ inline void expectTitleButtons(const QWidget *form, const QString &name, TitleBu
     EXPECT_EQ(int(titleButtonsOf(*form)), int(expected)) << name.toStdString();
     const Qt::WindowType type = form->windowType();
     if (type == Qt::Dialog || type == Qt::Tool)
-        EXPECT_TRUE(form->findChild<QObject *>(QStringLiteral("minimiseGuard"),
-                                               Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(
+            form->findChild<QObject *>(QStringLiteral("minimiseGuard"), Qt::FindDirectChildrenOnly))
             << name.toStdString() << " is not guarded";
 }
 

@@ -49,20 +49,22 @@ TEST_F(TarskTest, EveryFormHasItsOwnTitleBarButtonsOnly) {
 
     QString seite;
     QLineEdit ziel;
-    const std::vector<std::tuple<QString, std::function<QWidget *()>, platform::TitleButtons>> formen = {
-        {"Einstellungen", [&] { return new Einstellungen(main); }, TitleButton::Close},
-        {"urlquick", [&] { return new Urlquick(main); }, TitleButton::Close},
-        {"quickview1", [&] { return new Quickview1(main); }, allTitleButtons},
-        {"infos", [&] { return new Infos(main); }, TitleButton::None},
-        {"Form6", [&] { return new Form6(main); }, TitleButton::None},
-        {"assistent1", [&] { return new assistent1(seite, main); }, TitleButton::None},
-        {"assistent2", [&] { return new assistent2(seite, main); }, TitleButton::None},
-        {"assistent3", [&] { return new assistent3(seite, main); }, TitleButton::None},
-        {"assistent4", [&] { return new assistent4(seite, main); }, TitleButton::None},
-        {"assistent5", [&] { return new assistent5(seite, main); }, TitleButton::None},
-        {"urleingabe", [&] { return new urleingabe(urlzeilen[0], &ziel, main); }, TitleButton::Close},
-        {"splash", [&] { return new Splash; }, TitleButton::None},
-    };
+    const std::vector<std::tuple<QString, std::function<QWidget *()>, platform::TitleButtons>>
+        formen = {
+            {"Einstellungen", [&] { return new Einstellungen(main); }, TitleButton::Close},
+            {"urlquick", [&] { return new Urlquick(main); }, TitleButton::Close},
+            {"quickview1", [&] { return new Quickview1(main); }, allTitleButtons},
+            {"infos", [&] { return new Infos(main); }, TitleButton::None},
+            {"Form6", [&] { return new Form6(main); }, TitleButton::None},
+            {"assistent1", [&] { return new assistent1(seite, main); }, TitleButton::None},
+            {"assistent2", [&] { return new assistent2(seite, main); }, TitleButton::None},
+            {"assistent3", [&] { return new assistent3(seite, main); }, TitleButton::None},
+            {"assistent4", [&] { return new assistent4(seite, main); }, TitleButton::None},
+            {"assistent5", [&] { return new assistent5(seite, main); }, TitleButton::None},
+            {"urleingabe", [&] { return new urleingabe(urlzeilen[0], &ziel, main); },
+             TitleButton::Close},
+            {"splash", [&] { return new Splash; }, TitleButton::None},
+        };
     for (const auto &[name, bauen, knoepfe] : formen) {
         std::unique_ptr<QWidget> form(bauen());
         form->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -8,7 +8,9 @@ struct StoredPlace {
     QByteArray lines; // WX, WY, WXS, WYS and MAX as the settings file holds them
 };
 
-void PrintTo(const StoredPlace &place, std::ostream *os) { *os << place.name; }
+void PrintTo(const StoredPlace &place, std::ostream *os) {
+    *os << place.name;
+}
 
 class WindowPlaceTest : public WendritTest, public ::testing::WithParamInterface<StoredPlace> {
 protected:
@@ -29,8 +31,8 @@ protected:
 TEST_P(WindowPlaceTest, TheWindowLandsOnTheScreenAndTheFileGetsItBack) {
     const QRect area = main->screen()->availableGeometry();
     const QRect frame = main->frameGeometry();
-    EXPECT_TRUE(area.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width()
-                                      << 'x' << frame.height();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
     // Not squeezed to nothing: about its least size (the menus' own layout may add a pixel later).
     EXPECT_GE(main->width(), main->minimumSizeHint().width() * 9 / 10);
     EXPECT_GE(main->height(), main->minimumSizeHint().height() * 9 / 10);

@@ -42,7 +42,8 @@ Quickview1::Quickview1(QWidget *parent)
       Label2(new QLabel(Picture1)), HTML1(new platform::HtmlView(this)) {
     setObjectName(QStringLiteral("quickview1"));
     setWindowTitle(QStringLiteral("HTML-Viewer"));
-    platform::setTitleButtons(*this, platform::TitleButton::Close | platform::TitleButton::Minimise |
+    platform::setTitleButtons(*this, platform::TitleButton::Close |
+                                         platform::TitleButton::Minimise |
                                          platform::TitleButton::Maximise);
     setAttribute(Qt::WA_DeleteOnClose);
     Picture2->setObjectName(QStringLiteral("Picture2"));

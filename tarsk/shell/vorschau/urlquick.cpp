@@ -9,8 +9,8 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/system.h"
-#include "vorschau/quickview1.h"
 #include "platform/titlebuttons.h"
+#include "vorschau/quickview1.h"
 
 #include <QLabel>
 #include <QLineEdit>

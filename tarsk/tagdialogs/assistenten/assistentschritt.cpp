@@ -4,11 +4,11 @@
 #include "platform/dialogs.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/titlebuttons.h"
 #include "rahmen/farbwahl.h"
 #include "rahmen/feldlaenge.h"
 #include "rahmen/mnemonikwache.h"
 #include "rahmen/tagdialog.h"
-#include "platform/titlebuttons.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
 #include "platform/runtimeerror.h"
+#include "platform/titlebuttons.h"
 #include "rahmen/feldlaenge.h"
 #include "url/urlzeilen.h"
-#include "platform/titlebuttons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
