@@ -40,6 +40,8 @@ void TMain::readSettingsFile() {
 }
 
 void TMain::FormClose() {
+    settings.TABPANEL = !tabpanel->isHidden();
+    settings.ZPANEL = !zpanel->isHidden();
     if (isMaximized()) {
         settings.MAX = true;
     } else {
@@ -83,6 +85,8 @@ void TMain::ApplyEditorFont() {
 void TMain::selectEditorFont(int number) {
     settings.FONTNR = number;
     ApplyEditorFont();
+    if (Textbox->isVisible() && Textbox->isEnabled())
+        Textbox->setFocus();
 }
 
 } // namespace wendrit
