@@ -19,10 +19,9 @@ TEST_F(QuorrelTest, EveryFormHasItsOwnTitleBarButtonsOnly) {
     expectTitleButtons(frame, "FrameForm", allTitleButtons);
     quorrel::AboutBox about(frame);
     expectTitleButtons(&about, "AboutBox", TitleButton::Close);
-    quorrel::LinkForm link(frame);
-    expectTitleButtons(&link, "LinkForm", TitleButton::Close);
-    quorrel::QuickPageForm quickPage(frame);
-    expectTitleButtons(&quickPage, "QuickPageForm", TitleButton::Close);
+    // The kept dialogs as the start creates them.
+    expectTitleButtons(frame->linkForm, "LinkForm", TitleButton::Close);
+    expectTitleButtons(frame->quickPageForm, "QuickPageForm", TitleButton::Close);
     quorrel::SplashForm splash;
     expectTitleButtons(&splash, "SplashForm", TitleButton::None);
 }
