@@ -26,13 +26,15 @@ constexpr QChar lineSep(QChar::LineSeparator);
 constexpr QChar loneCrStandIn(0xE00D);
 
 // Text is put into the document in pieces of about this many characters, so that the window can
-// be repainted between them; each piece ends at a line break where there is one.
+// be repainted between them.
 constexpr qsizetype pieceSize = qsizetype(1) << 20;
 
-// Converts text[from, to) to the document's form, appending to out; returns where it stopped,
-// which is before `to` only to keep a CR LF together.
+// Converts text[from, to) to the document's form into `out`; returns where it stopped, which is
+// past `to` only to keep a CR LF together.
 qsizetype convertInto(QString &out, const QString &text, qsizetype from, qsizetype to,
                       bool loneCrKept) {
+    out.resize(to - from);
+    QChar *w = out.data();
     const QChar *in = text.constData();
     qsizetype i = from;
     for (; i < to; ++i) {
@@ -40,56 +42,34 @@ qsizetype convertInto(QString &out, const QString &text, qsizetype from, qsizety
         if (c == u'\r') {
             if (i + 1 < text.size() && in[i + 1] == u'\n') {
                 ++i;
-                out.append(paragraphSep);
+                *w++ = paragraphSep;
             } else {
-                out.append(loneCrKept ? loneCrStandIn : paragraphSep);
+                *w++ = loneCrKept ? loneCrStandIn : paragraphSep;
             }
-        } else if (c == u'\n') {
-            out.append(lineSep); // a lone LF stays inside its line
         } else {
-            out.append(c);
+            *w++ = c == u'\n' ? lineSep : c; // a lone LF stays inside its line
         }
     }
+    out.truncate(w - out.constData());
     return i;
 }
 
-// The end of the next piece of text starting at `from`: after a line break near the piece size,
-// never inside a surrogate pair.
+// The end of the next piece of text starting at `from`: after the first CR LF beyond the piece
+// size. A line is never cut, as a line growing piece by piece would be laid out again each time.
 qsizetype pieceEnd(const QString &text, qsizetype from) {
     if (text.size() - from <= pieceSize)
         return text.size();
-    qsizetype end = from + pieceSize;
-    const qsizetype lineEnd = text.lastIndexOf(u'\n', end - 1);
-    if (lineEnd >= from + pieceSize / 2)
-        return lineEnd + 1;
-    if (text.at(end - 1).isHighSurrogate())
-        --end;
-    return end;
+    const qsizetype lineEnd = text.indexOf(QLatin1StringView("\r\n"), from + pieceSize - 1);
+    return lineEnd < 0 ? text.size() : lineEnd + 2;
 }
 
 } // namespace
 
 template <class Edit>
-QString CrLfEdit<Edit>::toDocumentText(QString text) const {
-    // Only shrinks: written in place behind the reading position.
-    QChar *d = text.data();
-    const qsizetype n = text.size();
-    qsizetype w = 0;
-    for (qsizetype r = 0; r < n; ++r) {
-        const QChar c = d[r];
-        if (c == u'\r') {
-            if (r + 1 < n && d[r + 1] == u'\n') {
-                ++r;
-                d[w++] = paragraphSep;
-            } else {
-                d[w++] = loneCrKept_ ? loneCrStandIn : paragraphSep;
-            }
-        } else {
-            d[w++] = c == u'\n' ? lineSep : c;
-        }
-    }
-    text.truncate(w);
-    return text;
+QString CrLfEdit<Edit>::toDocumentText(const QString &text) const {
+    QString out;
+    convertInto(out, text, 0, text.size(), loneCrKept_);
+    return out;
 }
 
 template <class Edit>
@@ -133,8 +113,6 @@ void CrLfEdit<Edit>::setText(const QString &text) {
     QString piece;
     qsizetype at = 0;
     do {
-        piece.resize(0);
-        piece.reserve(pieceSize + 2);
         at = convertInto(piece, text, at, pieceEnd(text, at), loneCrKept_);
         cursor.insertText(piece); // the first replaces the whole text
         busy.keepPainting();

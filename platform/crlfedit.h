@@ -40,9 +40,9 @@ public:
     void setLoneCrKept(bool kept) { loneCrKept_ = kept; }
     bool loneCrKept() const { return loneCrKept_; }
 
-    // The conversions between CR LF text and the document's own, in place where they can be.
-    QString toDocumentText(QString text) const;
-    QString fromDocumentText(QString raw) const;
+    // The conversions between CR LF text and the document's own.
+    QString toDocumentText(const QString &text) const;
+    QString fromDocumentText(QString raw) const; // in place
 
     // Key sequences that belong to the program's menus, not to the control's own bindings.
     static void reserveShortcuts(const QList<QKeySequence> &sequences);
