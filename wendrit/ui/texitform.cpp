@@ -2,7 +2,7 @@
 
 #include "tmain.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -3,6 +3,8 @@
 #include "documentlist.h"
 #include "editorsettings.h"
 
+#include "platform/plainedit.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -13,10 +15,6 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
-
-namespace platform {
-class RichEdit;
-}
 
 namespace wendrit {
 
@@ -31,7 +29,7 @@ public:
     explicit TMain(const QStringList &arguments, QWidget *parent = nullptr);
     ~TMain() override;
 
-    platform::RichEdit *Textbox = nullptr;
+    platform::PlainEdit *Textbox = nullptr;
     QComboBox *dropdown = nullptr;
     QString Dateiname;
     QStringList Memo;
