@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -39,18 +40,6 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double floorOpen(const QSize &size, const QString &text) {
-    QPlainTextEdit edit;
-    edit.resize(size);
-    edit.show();
-    drain();
-    QElapsedTimer clock;
-    clock.start();
-    edit.setPlainText(text);
-    QApplication::processEvents();
-    return ms(clock);
-}
-
 double floorWrite(const QString &path, const QByteArray &bytes) {
     QElapsedTimer clock;
     clock.start();
@@ -60,6 +49,18 @@ double floorWrite(const QString &path, const QByteArray &bytes) {
         std::exit(1);
     }
     file.close();
+    return ms(clock);
+}
+
+// As a safe save must: into a new file, on the disk, then renamed.
+double floorSyncedWrite(const QString &path, const QByteArray &bytes) {
+    QElapsedTimer clock;
+    clock.start();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
     return ms(clock);
 }
 
@@ -74,6 +75,36 @@ double typedKey(QPlainTextEdit *edit) {
     return ms(clock);
 }
 
+// The median of keys typed at the end of the middle line, taken back afterwards.
+double keysInTheMiddle(QPlainTextEdit *edit) {
+    QTextCursor middle(edit->document()->findBlockByNumber(edit->document()->blockCount() / 2));
+    middle.movePosition(QTextCursor::EndOfBlock);
+    edit->setTextCursor(middle);
+    edit->setFocus();
+    drain();
+    std::vector<double> keys;
+    for (int k = 0; k < 9; ++k)
+        keys.push_back(typedKey(edit));
+    for (int k = 0; k < 9; ++k)
+        edit->undo();
+    drain();
+    return median(keys);
+}
+
+// The same text into a bare editor; also a key typed into it, for comparison.
+void floorOpen(const QSize &size, const QString &text, const std::string &name, Samples &s) {
+    QPlainTextEdit edit;
+    edit.resize(size);
+    edit.show();
+    drain();
+    QElapsedTimer clock;
+    clock.start();
+    edit.setPlainText(text);
+    QApplication::processEvents();
+    s["floor_open_" + name].push_back(ms(clock));
+    s["floor_key_middle_" + name].push_back(keysInTheMiddle(&edit));
+}
+
 void oneRound(const PlainTextProgram &program, const QString &path, const QByteArray &bytes,
               const QString &text, const std::string &size, Samples &s) {
     QElapsedTimer clock;
@@ -85,25 +116,14 @@ void oneRound(const PlainTextProgram &program, const QString &path, const QByteA
         std::fprintf(stderr, "%s did not open the page\n", program.name);
         std::exit(1);
     }
-    s["floor_open_" + size].push_back(floorOpen(edit->size(), text));
-
-    QTextCursor middle(edit->document()->findBlockByNumber(edit->document()->blockCount() / 2));
-    middle.movePosition(QTextCursor::EndOfBlock);
-    edit->setTextCursor(middle);
-    edit->setFocus();
-    drain();
-    std::vector<double> keys;
-    for (int k = 0; k < 9; ++k)
-        keys.push_back(typedKey(edit));
-    s["key_middle_" + size].push_back(median(keys));
-    for (int k = 0; k < 9; ++k)
-        edit->undo();
-    drain();
+    floorOpen(edit->size(), text, size, s);
+    s["key_middle_" + size].push_back(keysInTheMiddle(edit));
 
     clock.restart();
     program.save(path);
     s["save_" + size].push_back(ms(clock));
     s["floor_write_" + size].push_back(floorWrite(path + ".floor", bytes));
+    s["floor_synced_write_" + size].push_back(floorSyncedWrite(path + ".floor", bytes));
     QFile saved(path);
     if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != bytes) {
         std::fprintf(stderr, "%s did not save the page as it was\n", program.name);
@@ -135,11 +155,15 @@ int plainTextRounds(const PlainTextProgram &program, int rounds) {
         std::printf("  %-20s %10.3f\n", name.c_str(), median(values));
     for (const auto &[name, bytesWanted] : sizes) {
         const std::string n = name;
-        std::printf("%-5s open / floor: %.2f (aim at most 2)   save / QFile write: %.2f (aim at "
-                    "most 2)   key in the middle: %.3f ms (aim at most 1)\n",
-                    name, median(s["open_" + n]) / median(s["floor_open_" + n]),
-                    median(s["save_" + n]) / median(s["floor_write_" + n]),
-                    median(s["key_middle_" + n]));
+        auto ratio = [&](const std::string &what, const std::string &floor) {
+            return median(s[what + n]) / median(s[floor + n]);
+        };
+        std::printf("%-5s open / floor: %.2f (aim at most 2); save / QFile write: %.2f (aim at "
+                    "most 2), / synced QSaveFile: %.2f; key in the middle: %.3f ms (aim at most "
+                    "1), bare editor %.3f ms\n",
+                    name, ratio("open_", "floor_open_"), ratio("save_", "floor_write_"),
+                    ratio("save_", "floor_synced_write_"), median(s["key_middle_" + n]),
+                    median(s["floor_key_middle_" + n]));
     }
     return 0;
 }

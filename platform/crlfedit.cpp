@@ -98,7 +98,26 @@ QString CrLfEdit<Edit>::fromDocumentText(QString raw) const {
 
 template <class Edit>
 QString CrLfEdit<Edit>::text() const {
-    return fromDocumentText(this->document()->toRawText());
+    // Line by line into one buffer of the final size: a long text is never held twice over.
+    const QTextDocument *doc = this->document();
+    QString out(textLength(), Qt::Uninitialized);
+    QChar *w = out.data();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block != doc->begin()) {
+            *w++ = u'\r';
+            *w++ = u'\n';
+        }
+        const QString line = block.text();
+        for (const QChar c : line) {
+            if (c == lineSep)
+                *w++ = u'\n';
+            else if (c == loneCrStandIn && loneCrKept_)
+                *w++ = u'\r';
+            else
+                *w++ = c;
+        }
+    }
+    return out;
 }
 
 template <class Edit>
