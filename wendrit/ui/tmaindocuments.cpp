@@ -125,12 +125,16 @@ bool TMain::writeTextFile(const QString &path, const QString &text) {
 bool TMain::SaveDocument() {
     if (Dateiname.isEmpty())
         return SaveDocumentAs();
-    Memo = QStringList{settings.SAVEUML ? CharsToEntities(Textbox->text()) : Textbox->text()};
+    // The text is read out once: the entry keeps what was saved.
+    const QString text = Textbox->text();
+    Memo = QStringList{settings.SAVEUML ? CharsToEntities(text) : text};
     if (!writeTextFile(Dateiname, Memo.constFirst()))
         return false;
     clearEditorModified();
-    StoreEditorState();
-    list.current().modified = false;
+    DocumentRecord &record = list.current();
+    record.text = text;
+    record.caretPos = Textbox->toControl(Textbox->textCursor().position());
+    record.modified = false;
     UpdateStatusBar();
     return true;
 }
