@@ -65,15 +65,13 @@ qsizetype pieceEnd(const QString &text, qsizetype from) {
 
 } // namespace
 
-template <class Edit>
-QString CrLfEdit<Edit>::toDocumentText(const QString &text) const {
+template <class Edit> QString CrLfEdit<Edit>::toDocumentText(const QString &text) const {
     QString out;
     convertInto(out, text, 0, text.size(), loneCrKept_);
     return out;
 }
 
-template <class Edit>
-QString CrLfEdit<Edit>::fromDocumentText(QString raw) const {
+template <class Edit> QString CrLfEdit<Edit>::fromDocumentText(QString raw) const {
     // Only grows: widened once, then written from the back.
     const qsizetype n = raw.size();
     const qsizetype breaks = std::count(raw.cbegin(), raw.cend(), paragraphSep);
@@ -96,8 +94,7 @@ QString CrLfEdit<Edit>::fromDocumentText(QString raw) const {
     return raw;
 }
 
-template <class Edit>
-QString CrLfEdit<Edit>::text() const {
+template <class Edit> QString CrLfEdit<Edit>::text() const {
     // Line by line into one buffer of the final size: a long text is never held twice over.
     const QTextDocument *doc = this->document();
     QString out(textLength(), Qt::Uninitialized);
@@ -120,8 +117,7 @@ QString CrLfEdit<Edit>::text() const {
     return out;
 }
 
-template <class Edit>
-void CrLfEdit<Edit>::setText(const QString &text) {
+template <class Edit> void CrLfEdit<Edit>::setText(const QString &text) {
     QTextDocument *doc = this->document();
     BusyCursor busy(text.size());
     // Nothing to undo afterwards: recording the insertion would only cost time and memory.
@@ -141,15 +137,13 @@ void CrLfEdit<Edit>::setText(const QString &text) {
     this->setTextCursor(cursor);
 }
 
-template <class Edit>
-int CrLfEdit<Edit>::textLength() const {
+template <class Edit> int CrLfEdit<Edit>::textLength() const {
     const QTextDocument *doc = this->document();
     // Every line break but the document's last counts two characters.
     return doc->characterCount() - 1 + doc->blockCount() - 1;
 }
 
-template <class Edit>
-int CrLfEdit<Edit>::toDocument(int position) const {
+template <class Edit> int CrLfEdit<Edit>::toDocument(int position) const {
     const QTextDocument *doc = this->document();
     // Line breaks lying wholly before the position: the blocks after the first that begin at or
     // before it, each one character further on in the control than in the document.
@@ -164,8 +158,7 @@ int CrLfEdit<Edit>::toDocument(int position) const {
     return std::clamp(position - lo, 0, doc->characterCount() - 1);
 }
 
-template <class Edit>
-int CrLfEdit<Edit>::toControl(int documentPosition) const {
+template <class Edit> int CrLfEdit<Edit>::toControl(int documentPosition) const {
     const QTextDocument *doc = this->document();
     QTextBlock block = doc->findBlock(documentPosition);
     if (!block.isValid())
@@ -173,29 +166,24 @@ int CrLfEdit<Edit>::toControl(int documentPosition) const {
     return documentPosition + std::max(0, block.blockNumber());
 }
 
-template <class Edit>
-int CrLfEdit<Edit>::selStart() const {
+template <class Edit> int CrLfEdit<Edit>::selStart() const {
     return toControl(this->textCursor().selectionStart());
 }
 
-template <class Edit>
-int CrLfEdit<Edit>::selLength() const {
+template <class Edit> int CrLfEdit<Edit>::selLength() const {
     const QTextCursor c = this->textCursor();
     return toControl(c.selectionEnd()) - toControl(c.selectionStart());
 }
 
-template <class Edit>
-void CrLfEdit<Edit>::setSelStart(int start) {
+template <class Edit> void CrLfEdit<Edit>::setSelStart(int start) {
     select(start, 0);
 }
 
-template <class Edit>
-void CrLfEdit<Edit>::setSelLength(int length) {
+template <class Edit> void CrLfEdit<Edit>::setSelLength(int length) {
     select(selStart(), length);
 }
 
-template <class Edit>
-void CrLfEdit<Edit>::select(int start, int length) {
+template <class Edit> void CrLfEdit<Edit>::select(int start, int length) {
     const int total = textLength();
     start = std::clamp(start, 0, total);
     length = std::clamp(length, 0, total - start);
@@ -205,25 +193,21 @@ void CrLfEdit<Edit>::select(int start, int length) {
     this->setTextCursor(c);
 }
 
-template <class Edit>
-QString CrLfEdit<Edit>::selText() const {
+template <class Edit> QString CrLfEdit<Edit>::selText() const {
     return fromDocumentText(this->textCursor().selectedText());
 }
 
-template <class Edit>
-void CrLfEdit<Edit>::setSelText(const QString &text) {
+template <class Edit> void CrLfEdit<Edit>::setSelText(const QString &text) {
     QTextCursor c = this->textCursor();
     c.insertText(toDocumentText(text));
     this->setTextCursor(c);
 }
 
-template <class Edit>
-void CrLfEdit<Edit>::reserveShortcuts(const QList<QKeySequence> &sequences) {
+template <class Edit> void CrLfEdit<Edit>::reserveShortcuts(const QList<QKeySequence> &sequences) {
     reserved() = sequences;
 }
 
-template <class Edit>
-bool CrLfEdit<Edit>::event(QEvent *e) {
+template <class Edit> bool CrLfEdit<Edit>::event(QEvent *e) {
     if (e->type() == QEvent::ShortcutOverride) {
         auto *ke = static_cast<QKeyEvent *>(e);
         if (reserved().contains(QKeySequence(ke->keyCombination()))) {
@@ -234,8 +218,7 @@ bool CrLfEdit<Edit>::event(QEvent *e) {
     return Edit::event(e);
 }
 
-template <class Edit>
-void CrLfEdit<Edit>::keyPressEvent(QKeyEvent *e) {
+template <class Edit> void CrLfEdit<Edit>::keyPressEvent(QKeyEvent *e) {
     const QString typed = e->text();
     if (typed.size() == 1 && !this->isReadOnly() &&
         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {

@@ -13,8 +13,7 @@ namespace platform {
 // What the plain and the rich editor controls share: their text uses CR LF line ends and every
 // position counts a CR LF as two characters, whatever the document underneath stores (one
 // paragraph separator per line break). A lone LF stays inside its line.
-template <class Edit>
-class CrLfEdit : public Edit {
+template <class Edit> class CrLfEdit : public Edit {
 public:
     explicit CrLfEdit(QWidget *parent = nullptr) : Edit(parent) {}
 

@@ -54,8 +54,8 @@ void Memo::keyPressEvent(QKeyEvent *e) {
     QString typed = e->text();
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         typed = QStringLiteral("\r\n");
-    const bool inserts = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t' ||
-                                              typed.at(0) == u'\r');
+    const bool inserts =
+        !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t' || typed.at(0) == u'\r');
     if (inserts && !isReadOnly() &&
         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
         !fits(typed)) {

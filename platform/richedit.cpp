@@ -11,7 +11,9 @@
 
 namespace platform {
 
-QColor windowTextColor() { return QApplication::palette().color(QPalette::WindowText); }
+QColor windowTextColor() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 RichEdit::RichEdit(QWidget *parent) : CrLfEdit<QTextEdit>(parent) {
     setAcceptRichText(false);
@@ -100,9 +102,13 @@ QColor RichEdit::selColor() const {
     return brush.style() == Qt::NoBrush ? windowTextColor() : brush.color();
 }
 
-void RichEdit::setSelColor(const QColor &color) { setTextColor(color); }
+void RichEdit::setSelColor(const QColor &color) {
+    setTextColor(color);
+}
 
-QTextDocumentFragment RichEdit::selRtf() const { return textCursor().selection(); }
+QTextDocumentFragment RichEdit::selRtf() const {
+    return textCursor().selection();
+}
 
 void RichEdit::setSelRtf(const QTextDocumentFragment &fragment) {
     QTextCursor c = textCursor();
@@ -113,7 +119,9 @@ void RichEdit::setSelRtf(const QTextDocumentFragment &fragment) {
     setTextCursor(c);
 }
 
-QTextDocumentFragment RichEdit::richText() const { return QTextDocumentFragment(document()); }
+QTextDocumentFragment RichEdit::richText() const {
+    return QTextDocumentFragment(document());
+}
 
 void RichEdit::setRichText(const QTextDocumentFragment &fragment) {
     QTextCursor c(document());

@@ -69,13 +69,14 @@ void EditForm::menuesBauen() {
     datei->addAction(QStringLiteral("Be&enden"), frame_, &QWidget::close);
 
     QMenu *bearbeiten = menue(QStringLiteral("&Bearbeiten"));
-    Ausschneiden1 = bearbeiten->addAction(QStringLiteral("&Ausschneiden"), Editor, &QPlainTextEdit::cut);
+    Ausschneiden1 =
+        bearbeiten->addAction(QStringLiteral("&Ausschneiden"), Editor, &QPlainTextEdit::cut);
     Kopieren1 = bearbeiten->addAction(QStringLiteral("&Kopieren"), Editor, &QPlainTextEdit::copy);
     Einfuegen1 = bearbeiten->addAction(QStringLiteral("&Einfügen"), Editor, &QPlainTextEdit::paste);
     Loeschen1 = bearbeiten->addAction(QStringLiteral("&Löschen"), this, &EditForm::loeschen);
     bearbeiten->addSeparator();
-    AllesMarkieren1 =
-        bearbeiten->addAction(QStringLiteral("&Alles markieren"), Editor, &QPlainTextEdit::selectAll);
+    AllesMarkieren1 = bearbeiten->addAction(QStringLiteral("&Alles markieren"), Editor,
+                                            &QPlainTextEdit::selectAll);
     connect(bearbeiten, &QMenu::aboutToShow, this, &EditForm::bearbeitenFreigeben);
 
     QMenu *einstellung = menue(QStringLiteral("&Editoreinstellung"));

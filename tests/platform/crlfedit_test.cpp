@@ -13,22 +13,16 @@
 
 namespace {
 
-template <class Edit>
-class CrLfEditTest : public ::testing::Test {};
+template <class Edit> class CrLfEditTest : public ::testing::Test {};
 
 using Controls = ::testing::Types<platform::PlainEdit, platform::RichEdit>;
 TYPED_TEST_SUITE(CrLfEditTest, Controls);
 
 // Text as a file may hold it: line ends of every kind, NUL, controls and umlauts.
-const QString texts[] = {QString(),
-                         "a",
-                         "a\r\nb",
-                         "a\r\n",
-                         "\r\n\r\n",
-                         "a\nb\r\n",
-                         "x\r\n\ny\n\r\n",
-                         QString("n") + QChar(0) + "ul\r\n" + QChar(0),
-                         "\tä\x01\r\n\x7f"};
+const QString texts[] = {
+    QString(),        "a",        "a\r\nb",         "a\r\n",
+    "\r\n\r\n",       "a\nb\r\n", "x\r\n\ny\n\r\n", QString("n") + QChar(0) + "ul\r\n" + QChar(0),
+    "\tä\x01\r\n\x7f"};
 
 TYPED_TEST(CrLfEditTest, TextAndLengthComeBackAsPutIn) {
     TypeParam edit;

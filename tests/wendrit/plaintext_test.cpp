@@ -37,7 +37,8 @@ TEST_F(PlainTextTest, ALongPageRoundTripsThroughTheEditor) {
     const QString path = openWritten("lang.htm", page);
     const int lines = int(page.size() / line.size());
     EXPECT_EQ(main->Textbox->document()->blockCount(), lines + 1);
-    EXPECT_TRUE(text().startsWith(QString::fromUtf8("<tr><td>Größe</td><td>&amp; 3²</td></tr>\r\n")));
+    EXPECT_TRUE(
+        text().startsWith(QString::fromUtf8("<tr><td>Größe</td><td>&amp; 3²</td></tr>\r\n")));
     EXPECT_FALSE(main->Textbox->document()->isUndoAvailable());
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
     EXPECT_EQ(panel(1), QString("Bytes : %1").arg(main->Textbox->textLength()));
