@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 
@@ -17,6 +18,28 @@ QElapsedTimer &sincePainted() {
 
 constexpr qint64 paintEveryMs = 200;
 
+// While work runs, a window asked to close stays open: its widgets may be the work's own.
+class CloseRefusal : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Close && watched->isWidgetType()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int &running() {
+    static int count = 0;
+    return count;
+}
+
+CloseRefusal &closeRefusal() {
+    static CloseRefusal filter;
+    return filter;
+}
+
 } // namespace
 
 BusyCursor::BusyCursor(qsizetype amount)
@@ -24,13 +47,18 @@ BusyCursor::BusyCursor(qsizetype amount)
     if (!shown_)
         return;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (running()++ == 0)
+        QCoreApplication::instance()->installEventFilter(&closeRefusal());
     if (!sincePainted().isValid())
         sincePainted().start();
 }
 
 BusyCursor::~BusyCursor() {
-    if (shown_)
-        QGuiApplication::restoreOverrideCursor();
+    if (!shown_)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    if (--running() == 0)
+        QCoreApplication::instance()->removeEventFilter(&closeRefusal());
 }
 
 void BusyCursor::keepPainting() {

@@ -5,7 +5,8 @@
 namespace platform {
 
 // Long work on the user's behalf: the wait cursor shows while it runs, and the windows are
-// repainted now and then (input waits until the work is done). Small work shows nothing.
+// repainted now and then; input waits until the work is done and no window closes meanwhile.
+// Small work shows nothing.
 class BusyCursor {
 public:
     explicit BusyCursor(qsizetype amount);

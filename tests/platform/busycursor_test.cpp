@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "support/qtgtest.h"
 
@@ -39,4 +40,16 @@ TEST(BusyCursor, SmallWorkShowsNothingAndHandlesNoEvents) {
     busy.keepPainting();
     EXPECT_FALSE(handled);
     QCoreApplication::processEvents();
+}
+
+TEST(BusyCursor, NoWindowClosesWhileLongWorkRuns) {
+    QWidget window;
+    window.show();
+    {
+        BusyCursor busy(BusyCursor::longWork);
+        EXPECT_FALSE(window.close());
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
 }
