@@ -1,6 +1,6 @@
 // The entity conversions on 1 MB of text with a convertible character in about every 15,
 // against copying the same text.
-#include "benchdata.h"
+#include "benchrun.h"
 
 #include "textconversions.h"
 

@@ -1,5 +1,6 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform::cp1252 {
@@ -34,20 +35,31 @@ int byteOf(QChar c) {
 }
 
 QByteArray encode(const QString &text) {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte a character, written straight into the buffer; only a reference makes it grow.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    qsizetype w = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text.at(i);
-        int b = byteOf(c);
-        if (b >= 0) {
-            out.append(char(b));
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out.data()[w++] = char(u);
             continue;
         }
-        char32_t code = c.unicode();
+        const int b = byteOf(c);
+        if (b >= 0) {
+            out.data()[w++] = char(b);
+            continue;
+        }
+        char32_t code = u;
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             code = QChar::surrogateToUcs4(c, text.at(++i));
-        out.append("&#" + QByteArray::number(quint32(code)) + ";");
+        const QByteArray reference = "&#" + QByteArray::number(quint32(code)) + ";";
+        // The rest of the text still needs a byte each at least.
+        out.resize(std::max(out.size(), w + reference.size() + (text.size() - i - 1)));
+        std::copy(reference.begin(), reference.end(), out.data() + w);
+        w += reference.size();
     }
+    out.truncate(w);
     return out;
 }
 

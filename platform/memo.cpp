@@ -1,12 +1,13 @@
 #include "memo.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
 #include <QTextOption>
 
 namespace platform {
 
-Memo::Memo(QWidget *parent) : RichEdit(parent) {
-    setAcceptRichText(false);
+Memo::Memo(QWidget *parent) : PlainEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWordWrap(true);
     setTextAlignment(Qt::AlignLeft);
@@ -30,8 +31,46 @@ void Memo::setTextAlignment(Qt::Alignment alignment) {
 
 void Memo::setWordWrap(bool wrap) {
     wordWrap_ = wrap;
-    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+}
+
+bool Memo::fits(const QString &inserted) const {
+    if (capacity_ < 0)
+        return true;
+    // Every line break goes in as CR LF, also a lone CR or LF.
+    qsizetype length = inserted.size();
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        const QChar c = inserted.at(i);
+        if (c == u'\r' && i + 1 < inserted.size() && inserted.at(i + 1) == u'\n')
+            ++i;
+        else if (c == u'\r' || c == u'\n')
+            ++length;
+    }
+    return textLength() - selLength() + length <= capacity_;
+}
+
+void Memo::keyPressEvent(QKeyEvent *e) {
+    QString typed = e->text();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        typed = QStringLiteral("\r\n");
+    const bool inserts =
+        !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t' || typed.at(0) == u'\r');
+    if (inserts && !isReadOnly() &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !fits(typed)) {
+        emit capacityExceeded();
+        return;
+    }
+    PlainEdit::keyPressEvent(e);
+}
+
+void Memo::insertFromMimeData(const QMimeData *source) {
+    if (source && source->hasText() && !fits(source->text())) {
+        emit capacityExceeded();
+        return;
+    }
+    PlainEdit::insertFromMimeData(source);
 }
 
 QStringList Memo::linesOf(const QString &text) {

@@ -1,61 +1,33 @@
 #include "richedit.h"
 
-#include "cp1252.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace platform {
-namespace {
 
-QList<QKeySequence> &reserved() {
-    static QList<QKeySequence> list;
-    return list;
+QColor windowTextColor() {
+    return QApplication::palette().color(QPalette::WindowText);
 }
 
-constexpr QChar paragraphSep(QChar::ParagraphSeparator);
-constexpr QChar lineSep(QChar::LineSeparator);
-
-} // namespace
-
-QColor windowTextColor() { return QApplication::palette().color(QPalette::WindowText); }
-
-RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent) {
+RichEdit::RichEdit(QWidget *parent) : CrLfEdit<QTextEdit>(parent) {
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    connect(document(), &QTextDocument::contentsChange, this, &RichEdit::followChange);
-}
-
-void RichEdit::followChange(int position, int removed, int added) {
-    if (separatorsValid_ && removed + added == 1) {
-        // One character typed or deleted: move the line breaks behind it rather than read the
-        // whole text again on the next position asked for.
-        auto at = std::lower_bound(separators_.begin(), separators_.end(), position);
-        if (removed == 1 && at != separators_.end() && *at == position)
-            at = separators_.erase(at);
-        for (auto it = at; it != separators_.end(); ++it)
-            *it += added - removed;
-        if (added == 1 && document()->characterAt(position) == paragraphSep)
-            separators_.insert(at, position);
-    } else if (removed || added) {
-        separatorsValid_ = false; // a replacement of equal length may move line breaks too
-    }
-    if (removed || added)
-        emit changed();
+    attach(document());
 }
 
 void RichEdit::attach(QTextDocument *document) {
-    setDocument(document);
-    connect(document, &QTextDocument::contentsChange, this, &RichEdit::followChange);
-    separatorsValid_ = false;
+    if (document != this->document())
+        setDocument(document);
+    connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (removed || added)
+            emit changed();
+    });
 }
 
 namespace {
@@ -125,125 +97,18 @@ void RichEdit::adoptDocument(std::unique_ptr<QTextDocument> document) {
         emit changed();
 }
 
-QString RichEdit::toDocumentText(const QString &text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text.at(i);
-        if (c == u'\r') {
-            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            out.append(paragraphSep);
-        } else if (c == u'\n') {
-            out.append(lineSep); // a lone LF stays inside its line
-        } else {
-            out.append(c);
-        }
-    }
-    return out;
-}
-
-QString RichEdit::fromDocumentText(const QString &raw) {
-    QString out;
-    out.reserve(raw.size() + raw.size() / 16);
-    for (QChar c : raw) {
-        if (c == paragraphSep)
-            out.append(u"\r\n");
-        else if (c == lineSep)
-            out.append(u'\n');
-        else
-            out.append(c);
-    }
-    return out;
-}
-
-QString RichEdit::text() const { return fromDocumentText(document()->toRawText()); }
-
-void RichEdit::setText(const QString &text) {
-    QTextCursor cursor(document());
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(toDocumentText(text));
-    document()->clearUndoRedoStacks();
-    cursor.setPosition(0);
-    setTextCursor(cursor);
-}
-
-const std::vector<int> &RichEdit::separators() const {
-    if (!separatorsValid_) {
-        separators_.clear();
-        const QString raw = document()->toRawText();
-        for (qsizetype i = 0; i < raw.size(); ++i)
-            if (raw.at(i) == paragraphSep)
-                separators_.push_back(int(i));
-        separatorsValid_ = true;
-    }
-    return separators_;
-}
-
-int RichEdit::textLength() const {
-    return int(document()->characterCount() - 1 + separators().size());
-}
-
-int RichEdit::toDocument(int position) const {
-    const auto &seps = separators();
-    // separators lying wholly before the position, each counting two characters there
-    std::size_t lo = 0, hi = seps.size();
-    while (lo < hi) {
-        std::size_t mid = (lo + hi) / 2;
-        if (seps[mid] + int(mid) + 2 <= position)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    int qt = position - int(lo);
-    return std::clamp(qt, 0, int(document()->characterCount() - 1));
-}
-
-int RichEdit::toControl(int documentPosition) const {
-    const auto &seps = separators();
-    auto before = std::lower_bound(seps.begin(), seps.end(), documentPosition) - seps.begin();
-    return documentPosition + int(before);
-}
-
-int RichEdit::selStart() const { return toControl(textCursor().selectionStart()); }
-
-int RichEdit::selLength() const {
-    QTextCursor c = textCursor();
-    return toControl(c.selectionEnd()) - toControl(c.selectionStart());
-}
-
-void RichEdit::setSelStart(int start) { select(start, 0); }
-
-void RichEdit::setSelLength(int length) { select(selStart(), length); }
-
-void RichEdit::select(int start, int length) {
-    int total = textLength();
-    start = std::clamp(start, 0, total);
-    length = std::clamp(length, 0, total - start);
-    QTextCursor c(document());
-    c.setPosition(toDocument(start));
-    c.setPosition(toDocument(start + length), QTextCursor::KeepAnchor);
-    setTextCursor(c);
-}
-
-QString RichEdit::selText() const {
-    return fromDocumentText(textCursor().selection().toRawText());
-}
-
-void RichEdit::setSelText(const QString &text) {
-    QTextCursor c = textCursor();
-    c.insertText(toDocumentText(text));
-    setTextCursor(c);
-}
-
 QColor RichEdit::selColor() const {
     QBrush brush = textCursor().charFormat().foreground();
     return brush.style() == Qt::NoBrush ? windowTextColor() : brush.color();
 }
 
-void RichEdit::setSelColor(const QColor &color) { setTextColor(color); }
+void RichEdit::setSelColor(const QColor &color) {
+    setTextColor(color);
+}
 
-QTextDocumentFragment RichEdit::selRtf() const { return textCursor().selection(); }
+QTextDocumentFragment RichEdit::selRtf() const {
+    return textCursor().selection();
+}
 
 void RichEdit::setSelRtf(const QTextDocumentFragment &fragment) {
     QTextCursor c = textCursor();
@@ -254,7 +119,9 @@ void RichEdit::setSelRtf(const QTextDocumentFragment &fragment) {
     setTextCursor(c);
 }
 
-QTextDocumentFragment RichEdit::richText() const { return QTextDocumentFragment(document()); }
+QTextDocumentFragment RichEdit::richText() const {
+    return QTextDocumentFragment(document());
+}
 
 void RichEdit::setRichText(const QTextDocumentFragment &fragment) {
     QTextCursor c(document());
@@ -278,37 +145,6 @@ QColor RichEdit::colorAt(int position) const {
     c.setPosition(std::min(toDocument(position) + 1, int(document()->characterCount() - 1)));
     QBrush brush = c.charFormat().foreground();
     return brush.style() == Qt::NoBrush ? windowTextColor() : brush.color();
-}
-
-void RichEdit::reserveShortcuts(const QList<QKeySequence> &sequences) { reserved() = sequences; }
-
-bool RichEdit::event(QEvent *e) {
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto *ke = static_cast<QKeyEvent *>(e);
-        QKeySequence seq(ke->keyCombination());
-        if (reserved().contains(seq)) {
-            e->ignore(); // let the menu's shortcut fire
-            return true;
-        }
-    }
-    return QTextEdit::event(e);
-}
-
-void RichEdit::keyPressEvent(QKeyEvent *e) {
-    const QString typed = e->text();
-    if (typed.size() == 1 && !isReadOnly() &&
-        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        QChar c = typed.at(0);
-        int key = cp1252::byteOf(c);
-        if (key < 0)
-            key = c.unicode();
-        if (c.isPrint() || c == u'\r' || c == u'\t' || c == u'\b') {
-            emit keyPressed(key);
-            if (key == 0)
-                return;
-        }
-    }
-    QTextEdit::keyPressEvent(e);
 }
 
 } // namespace platform

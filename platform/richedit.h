@@ -1,35 +1,21 @@
 #pragma once
 
+#include "crlfedit.h"
+
 #include <QColor>
-#include <QKeySequence>
-#include <QList>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <memory>
-#include <vector>
 
 namespace platform {
 
-// The rich-edit control: its text uses CR LF line ends and every position counts a CR LF as two
-// characters, whatever the document underneath stores.
-class RichEdit : public QTextEdit {
+// The rich-edit control: plain text in colours, with the CR LF text and positions of the plain
+// one.
+class RichEdit : public CrLfEdit<QTextEdit> {
     Q_OBJECT
 public:
     explicit RichEdit(QWidget *parent = nullptr);
-
-    QString text() const;
-    void setText(const QString &text);
-    int textLength() const;
-
-    int selStart() const;
-    int selLength() const;
-    void setSelStart(int start); // collapses the selection, like the control did
-    void setSelLength(int length);
-    void select(int start, int length);
-
-    QString selText() const;
-    void setSelText(const QString &text);
 
     // Colour of the selection, or of what is typed next when nothing is selected.
     QColor selColor() const;
@@ -57,31 +43,17 @@ public:
     // Colour of the character at a position (0-based, CR LF counting two).
     QColor colorAt(int position) const;
 
-    int toDocument(int position) const;
-    int toControl(int documentPosition) const;
-
-    static QString toDocumentText(const QString &crlfText);
-    static QString fromDocumentText(const QString &raw);
-
-    // Key sequences that belong to the program's menus, not to the control's own bindings.
-    static void reserveShortcuts(const QList<QKeySequence> &sequences);
-
 signals:
     void changed();
     // Before a typed character goes in; set key to 0 to swallow it.
     void keyPressed(int &key);
 
 protected:
-    bool event(QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
+    void announceKey(int &key) override { emit keyPressed(key); }
 
 private:
-    const std::vector<int> &separators() const;
     void attach(QTextDocument *document);
-    void followChange(int position, int removed, int added);
 
-    mutable std::vector<int> separators_;
-    mutable bool separatorsValid_ = false;
     bool neverShown_ = false;
 };
 

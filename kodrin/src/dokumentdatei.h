@@ -5,8 +5,8 @@
 
 namespace kodrin::dokumentdatei {
 
-// A document file's bytes as the text control holds them, and back, so that every byte survives:
-// the control keeps CR LF and lone LF apart, a lone CR it holds as a stand-in character.
+// A document file's bytes as the text control takes them, and back. Every byte survives: the
+// control keeps CR LF, lone LF and lone CR apart.
 QString alsText(const QByteArray &bytes);
 QByteArray alsBytes(const QString &text);
 

@@ -6,7 +6,7 @@
 #include "frmchild.h"
 #include "frmedit.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "frmedit.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -13,17 +13,18 @@ namespace kodrin {
 frmChild::frmChild(frmEdit *editor) : editor_(editor) {
     setWindowTitle(QStringLiteral("Form1"));
     resize(5415 / 15, 3375 / 15);
-    Text1 = new platform::RichEdit(this);
+    Text1 = new platform::PlainEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(QFont(QStringLiteral("Liberation Sans"), 10));
-    Text1->setLineWrapMode(QTextEdit::NoWrap);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setLoneCrKept(true); // every byte of the file survives
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text1);
     setFocusProxy(Text1);
 
-    connect(Text1, &platform::RichEdit::changed, this, [this] { Changed = true; });
-    connect(Text1, &platform::RichEdit::keyPressed, this, [this](int &) {
+    connect(Text1, &platform::PlainEdit::changed, this, [this] { Changed = true; });
+    connect(Text1, &platform::PlainEdit::keyPressed, this, [this](int &) {
         Changed = true;
         editor_->undoErlauben(true);
     });

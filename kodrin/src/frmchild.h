@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/plainedit.h"
 
-namespace platform {
-class RichEdit;
-}
+#include <QWidget>
 
 namespace kodrin {
 
@@ -16,7 +14,7 @@ class frmChild : public QWidget {
 public:
     explicit frmChild(frmEdit *editor);
 
-    platform::RichEdit *Text1;
+    platform::PlainEdit *Text1;
     QString DateiName;
     bool Changed = false;
     // Never written to a file of its own yet: a save must ask for a name.

@@ -8,7 +8,7 @@
 #include "werkzeugleisten.h"
 
 #include "platform/dialogs.h"
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/services.h"
 #include "platform/system.h"
 
@@ -101,7 +101,7 @@ void frmEdit::menusBauen() {
         actions_.insert(name, action);
     }
     action(QStringLiteral("mnu_noHtm"))->setCheckable(true);
-    platform::RichEdit::reserveShortcuts(tasten);
+    platform::PlainEdit::reserveShortcuts(tasten);
     connect(menu(QStringLiteral("mnu_Datei")), &QMenu::aboutToShow, this,
             &frmEdit::fensterlisteZeigen);
 }

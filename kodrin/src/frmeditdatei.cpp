@@ -4,10 +4,11 @@
 #include "frmchild.h"
 #include "frmedit.h"
 
+#include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
+#include "platform/plainedit.h"
 #include "platform/printing.h"
-#include "platform/richedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
@@ -80,10 +81,14 @@ bool frmEdit::OpenFile(const QString &File) {
     QFile datei(File);
     if (!dokument || !datei.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = datei.readAll();
+    platform::BusyCursor beschaeftigt(datei.size());
+    QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
         return false;
-    dokument->Text1->setText(dokumentdatei::alsText(bytes));
+    const QString text = dokumentdatei::alsText(bytes);
+    bytes = QByteArray(); // the text holds it now
+    beschaeftigt.keepPainting();
+    dokument->Text1->setText(text);
     return true;
 }
 
@@ -162,7 +167,7 @@ void frmEdit::mnu_PrintDialog() {
     frmChild *dokument = aktivesDokument();
     if (!dokument)
         return;
-    platform::RichEdit *text = dokument->Text1;
+    platform::PlainEdit *text = dokument->Text1;
     const auto wahl = platform::printing().selectionPrintDialog(this, text->selLength() > 0);
     if (!wahl)
         return;

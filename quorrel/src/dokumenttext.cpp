@@ -27,6 +27,10 @@ QString zeilenendenVereinheitlichen(const QString &text) {
 }
 
 void schnipselEinfuegen(platform::Memo &memo, const QString &text) {
+    if (!memo.fits(text)) {
+        emit memo.capacityExceeded();
+        return;
+    }
     memo.setSelText(text);
     memo.document()->clearUndoRedoStacks();
     memo.setModified(true);

@@ -20,7 +20,8 @@ QString dateinamenteil(const QString &path);
 QString zeilenendenVereinheitlichen(const QString &text);
 
 // One insertion into a memo: the text replaces the selection, the caret ends behind it and the
-// memo counts as modified; the memo's own undo cannot take it back.
+// memo counts as modified; the memo's own undo cannot take it back. One that would take the
+// memo past its capacity is refused with its message.
 void schnipselEinfuegen(platform::Memo &memo, const QString &text);
 
 } // namespace quorrel

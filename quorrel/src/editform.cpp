@@ -36,6 +36,8 @@ EditForm::EditForm(FrameForm *frame) : frame_(frame) {
     schriftUndFarbe(Editor, QStringLiteral("Liberation Sans"), 13, QPalette::Text, Qt::black);
     Editor->setText(QStringLiteral("\r\n"));
     Editor->setModified(false);
+    Editor->setCapacity(memoKapazitaet);
+    connect(Editor, &platform::Memo::capacityExceeded, this, [this] { meldung(zuGross()); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Editor);
@@ -68,13 +70,14 @@ void EditForm::menuesBauen() {
     datei->addAction(QStringLiteral("Be&enden"), frame_, &QWidget::close);
 
     QMenu *bearbeiten = menue(QStringLiteral("&Bearbeiten"));
-    Ausschneiden1 = bearbeiten->addAction(QStringLiteral("&Ausschneiden"), Editor, &QTextEdit::cut);
-    Kopieren1 = bearbeiten->addAction(QStringLiteral("&Kopieren"), Editor, &QTextEdit::copy);
-    Einfuegen1 = bearbeiten->addAction(QStringLiteral("&Einfügen"), Editor, &QTextEdit::paste);
+    Ausschneiden1 =
+        bearbeiten->addAction(QStringLiteral("&Ausschneiden"), Editor, &QPlainTextEdit::cut);
+    Kopieren1 = bearbeiten->addAction(QStringLiteral("&Kopieren"), Editor, &QPlainTextEdit::copy);
+    Einfuegen1 = bearbeiten->addAction(QStringLiteral("&Einfügen"), Editor, &QPlainTextEdit::paste);
     Loeschen1 = bearbeiten->addAction(QStringLiteral("&Löschen"), this, &EditForm::loeschen);
     bearbeiten->addSeparator();
-    AllesMarkieren1 =
-        bearbeiten->addAction(QStringLiteral("&Alles markieren"), Editor, &QTextEdit::selectAll);
+    AllesMarkieren1 = bearbeiten->addAction(QStringLiteral("&Alles markieren"), Editor,
+                                            &QPlainTextEdit::selectAll);
     connect(bearbeiten, &QMenu::aboutToShow, this, &EditForm::bearbeitenFreigeben);
 
     QMenu *einstellung = menue(QStringLiteral("&Editoreinstellung"));
@@ -100,9 +103,9 @@ void EditForm::menuesBauen() {
     befehlsmenuesBauen();
 
     PopupMenu1 = new QMenu(this);
-    Cut1 = PopupMenu1->addAction(QStringLiteral("Cu&t"), Editor, &QTextEdit::cut);
-    Copy1 = PopupMenu1->addAction(QStringLiteral("&Copy"), Editor, &QTextEdit::copy);
-    Paste1 = PopupMenu1->addAction(QStringLiteral("&Paste"), Editor, &QTextEdit::paste);
+    Cut1 = PopupMenu1->addAction(QStringLiteral("Cu&t"), Editor, &QPlainTextEdit::cut);
+    Copy1 = PopupMenu1->addAction(QStringLiteral("&Copy"), Editor, &QPlainTextEdit::copy);
+    Paste1 = PopupMenu1->addAction(QStringLiteral("&Paste"), Editor, &QPlainTextEdit::paste);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &EditForm::bearbeitenFreigeben);
     Editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Editor, &QWidget::customContextMenuRequested, this,
@@ -181,11 +184,14 @@ void EditForm::meldung(const QString &text) {
                                    anwendungstitel());
 }
 
+QString EditForm::zuGross() {
+    return QStringLiteral("Text überschreitet Memo-Kapazität");
+}
+
 bool EditForm::LoadEditorFile(const QString &path) {
-    const QString zuGross = QStringLiteral("Text überschreitet Memo-Kapazität");
     const QFileInfo info(path);
     if (info.isFile() && info.size() > memoKapazitaet) {
-        meldung(zuGross);
+        meldung(zuGross());
         return false;
     }
     QByteArray inhalt;
@@ -197,7 +203,7 @@ bool EditForm::LoadEditorFile(const QString &path) {
     }
     const QString text = zeilenendenVereinheitlichen(platform::cp1252::decode(inhalt));
     if (text.size() > memoKapazitaet) {
-        meldung(zuGross);
+        meldung(zuGross());
         return false;
     }
     FileName = path;

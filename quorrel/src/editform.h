@@ -59,6 +59,7 @@ private:
     void ausrichten(QAction *gewaehlt);
     void schriftWaehlen();
     void meldung(const QString &text);
+    static QString zuGross();
 
     FrameForm *frame_;
     std::vector<QMenu *> menues_;

@@ -2,7 +2,7 @@
 
 #include "tmain.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/titlebuttons.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "tnewform.h"
 
 #include "platform/launcher.h"
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -46,9 +46,9 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     buildToolRows(layout);
     buildPanels(layout);
 
-    Textbox = new platform::RichEdit(central);
+    Textbox = new platform::PlainEdit(central);
     Textbox->setObjectName(QStringLiteral("Textbox"));
-    Textbox->setLineWrapMode(QTextEdit::NoWrap);
+    Textbox->setLineWrapMode(QPlainTextEdit::NoWrap);
     Textbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Textbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont designed(QStringLiteral("Liberation Sans"));
@@ -77,11 +77,11 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
 
     buildMenus();
 
-    connect(Textbox, &platform::RichEdit::changed, this, &TMain::onEditorChanged);
+    connect(Textbox, &platform::PlainEdit::changed, this, &TMain::onEditorChanged);
     connect(Textbox->document(), &QTextDocument::modificationChanged, this,
             &TMain::UpdateStatusBar);
-    connect(Textbox, &QTextEdit::selectionChanged, this, &TMain::UpdateStatusBar);
-    connect(Textbox, &QTextEdit::cursorPositionChanged, this, &TMain::UpdateStatusBar);
+    connect(Textbox, &QPlainTextEdit::selectionChanged, this, &TMain::UpdateStatusBar);
+    connect(Textbox, &QPlainTextEdit::cursorPositionChanged, this, &TMain::UpdateStatusBar);
     connect(dropdown, &QComboBox::activated, this, [this] { dropdownChange(); });
 
     OpenDialog.title = QStringLiteral("Datei laden");

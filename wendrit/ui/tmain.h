@@ -4,6 +4,7 @@
 #include "editorsettings.h"
 
 #include "platform/dialogs.h"
+#include "platform/plainedit.h"
 
 #include <QColor>
 #include <QHash>
@@ -21,10 +22,6 @@ class QMenu;
 class QSpinBox;
 class QVBoxLayout;
 
-namespace platform {
-class RichEdit;
-}
-
 namespace wendrit {
 
 class Texitform;
@@ -40,7 +37,7 @@ public:
     explicit TMain(const QStringList &arguments, QWidget *parent = nullptr);
     ~TMain() override;
 
-    platform::RichEdit *Textbox = nullptr;
+    platform::PlainEdit *Textbox = nullptr;
     QComboBox *dropdown = nullptr;
     QString Dateiname;
     QStringList Memo;

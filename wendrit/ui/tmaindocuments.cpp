@@ -7,8 +7,9 @@
 #include "textconversions.h"
 #include "tmainshared.h"
 
+#include "platform/busycursor.h"
 #include "platform/cp1252.h"
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 
@@ -33,18 +34,21 @@ void TMain::StoreEditorState() {
 
 bool TMain::LoadDocument(const QString &path) {
     QString text;
+    platform::BusyCursor busy(QFileInfo(path).size());
     try {
         text = crLfLineEnds(platform::cp1252::decode(platform::textfile::readAll(path)));
     } catch (const std::exception &) {
         reportFileError(this, FileFailure::Read, path);
         return false;
     }
+    busy.keepPainting();
     list.ListAppend();
-    showText(text);
+    // The text goes into the editor once, its entities already turned into characters.
+    showText(settings.LOADUML ? EntitiesToChars(text) : text);
     Dateiname = path;
     setDocumentCaption();
     DocumentRecord &record = list.current();
-    record.text = record.originalText = Textbox->text();
+    record.text = record.originalText = text;
     record.fileName = path;
     record.modified = false;
     dropdown->insertItem(0, path);
@@ -83,13 +87,7 @@ void TMain::OpenDocument(const QString &path) {
     if (found >= 0) {
         ActivateDocument(found);
     } else if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        if (LoadDocument(path) && settings.LOADUML) {
-            Textbox->hide();
-            showText(EntitiesToChars(Textbox->text()));
-            clearEditorModified();
-            list.current().modified = false;
-            Textbox->show();
-        }
+        LoadDocument(path);
     } else {
         ask(this, QStringLiteral("Kann Datei nicht öffnen !"), platform::mb::OkOnly,
             QStringLiteral("Fehler"));
@@ -121,12 +119,16 @@ bool TMain::writeTextFile(const QString &path, const QString &text) {
 bool TMain::SaveDocument() {
     if (Dateiname.isEmpty())
         return SaveDocumentAs();
-    Memo = QStringList{settings.SAVEUML ? CharsToEntities(Textbox->text()) : Textbox->text()};
+    // The text is read out once: the entry keeps what was saved.
+    const QString text = Textbox->text();
+    Memo = QStringList{settings.SAVEUML ? CharsToEntities(text) : text};
     if (!writeTextFile(Dateiname, Memo.constFirst()))
         return false;
     clearEditorModified();
-    StoreEditorState();
-    list.current().modified = false;
+    DocumentRecord &record = list.current();
+    record.text = text;
+    record.caretPos = Textbox->toControl(Textbox->textCursor().position());
+    record.modified = false;
     UpdateStatusBar();
     return true;
 }

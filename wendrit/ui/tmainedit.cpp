@@ -7,7 +7,7 @@
 #include "tsetpersform.h"
 
 #include "platform/lineprinter.h"
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "picturesize.h"
 #include "textconversions.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QFileInfo>
 

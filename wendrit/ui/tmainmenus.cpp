@@ -3,7 +3,7 @@
 
 #include "textconversions.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/shortcuttext.h"
 
 #include <QAction>
@@ -206,7 +206,7 @@ void TMain::assignShortcuts() {
             (combination.keyboardModifiers() & Qt::ShiftModifier))
             reserved.append(QKeySequence(combination.keyboardModifiers() | Qt::Key_Backtab));
     }
-    platform::RichEdit::reserveShortcuts(reserved);
+    platform::PlainEdit::reserveShortcuts(reserved);
     // Shift+Tab arrives as Backtab: the step back listens for it too.
     if (QAction *back = action(QStringLiteral("LetztesDokument1")))
         back->setShortcuts(

@@ -4,7 +4,7 @@
 #include "errorreport.h"
 #include "tmainshared.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/textfile.h"
 #include "platform/windowplace.h"
 

@@ -9,7 +9,7 @@
 #include "textconversions.h"
 
 #include "platform/cp1252.h"
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 

@@ -6,7 +6,7 @@
 #include "textconversions.h"
 #include "toolrows.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QAction>
 #include <QFrame>

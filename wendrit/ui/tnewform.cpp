@@ -3,7 +3,7 @@
 #include "tagcommands.h"
 #include "tmain.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/titlebuttons.h"
 
 #include <QFormLayout>

@@ -4,7 +4,7 @@
 #include "tmain.h"
 
 #include "platform/dialogs.h"
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/services.h"
 #include "platform/titlebuttons.h"
 

@@ -1,0 +1,48 @@
+// kodrin's whole-text paths on pages of 8 MB and 60 MB: opening through its load path, a key
+// typed in the middle and saving, each against its floor.
+#include "plaintextrounds.h"
+#include "support/doubles.h"
+
+#include "frmchild.h"
+#include "frmedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    QApplication app(argc, argv);
+    testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
+
+    kodrin::frmEdit window;
+    window.starten();
+    window.show();
+    QApplication::processEvents();
+
+    bench::PlainTextProgram program;
+    program.name = "kodrin";
+    program.open = [&](const QString &path) -> QPlainTextEdit * {
+        doubles.dialogs->fileAnswers.push_back(path);
+        window.action(QStringLiteral("mnu_Load"))->trigger();
+        kodrin::frmChild *doc = window.aktivesDokument();
+        return doc && doc->windowTitle() == path ? doc->Text1 : nullptr;
+    };
+    program.save = [&](const QString &path) {
+        doubles.dialogs->fileAnswers.push_back(path);
+        window.action(QStringLiteral("mnu_Save"))->trigger();
+    };
+    program.close = [&] {
+        for (kodrin::frmChild *doc : window.dokumente()) {
+            doc->Changed = false;
+            qobject_cast<QMdiSubWindow *>(doc->parentWidget())->close();
+        }
+    };
+    const int code = bench::plainTextRounds(program, argc > 1 ? std::atoi(argv[1]) : 5);
+    program.close();
+    return code;
+}

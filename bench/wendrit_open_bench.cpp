@@ -1,0 +1,36 @@
+// wendrit's whole-text paths on pages of 8 MB and 60 MB: opening through its load path, a key
+// typed in the middle and saving, each against its floor.
+#include "plaintextrounds.h"
+#include "support/doubles.h"
+
+#include "tmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    QApplication app(argc, argv);
+    testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
+
+    wendrit::TMain window({});
+    window.show();
+    QApplication::processEvents();
+    std::printf("entities converted on loading: %s, on saving: %s\n",
+                window.settings.LOADUML ? "yes" : "no", window.settings.SAVEUML ? "yes" : "no");
+
+    bench::PlainTextProgram program;
+    program.name = "wendrit";
+    program.open = [&](const QString &path) -> QPlainTextEdit * {
+        doubles.dialogs->fileAnswers.push_back(path);
+        window.action(QStringLiteral("Laden1"))->trigger();
+        return window.Dateiname == path ? window.Textbox : nullptr;
+    };
+    program.save = [&](const QString &) { window.action(QStringLiteral("Speichern1"))->trigger(); };
+    program.close = [&] { window.CloseDocument(); };
+    return bench::plainTextRounds(program, argc > 1 ? std::atoi(argv[1]) : 5);
+}

@@ -1,0 +1,122 @@
+#include "fixture.h"
+
+#include <QClipboard>
+
+#include <functional>
+
+using quorrel::EditForm;
+using quorrel::memoKapazitaet;
+
+namespace {
+
+const QString zuGross = "Text überschreitet Memo-Kapazität";
+
+// A document of lines of markup, exactly `laenge` characters long (CR LF counting two).
+QString textDerLaenge(qsizetype laenge) {
+    const QString zeile = "<p>Eine Zeile</p>\r\n";
+    QString text;
+    text.reserve(laenge);
+    while (text.size() + zeile.size() <= laenge)
+        text += zeile;
+    return text + QString(laenge - text.size(), u'x');
+}
+
+class KapazitaetTest : public QuorrelTest {
+protected:
+    struct Eingabe {
+        const char *name;
+        qsizetype zeichen; // what it adds, CR LF counting two
+        std::function<void(EditForm *)> eingeben;
+    };
+
+    // Each way of putting text in at the caret, as a user does it.
+    std::vector<Eingabe> eingaben() {
+        auto einfuegen = [](const QString &text) {
+            return [text](EditForm *d) {
+                QApplication::clipboard()->setText(text);
+                d->Editor->paste();
+            };
+        };
+        return {
+            {"typed character", 1, [](EditForm *d) { QTest::keyClicks(d->Editor, "y"); }},
+            {"typed line break", 2,
+             [](EditForm *d) { QTest::keyClick(d->Editor, Qt::Key_Return); }},
+            {"pasted", 3, einfuegen("<b>")},
+            {"pasted line feed", 2, einfuegen("\n")},
+            {"menu paste", 3,
+             [this, einfuegen](EditForm *) {
+                 QApplication::clipboard()->setText("<i>");
+                 ausloesen("&Bearbeiten|&Einfügen");
+             }},
+            {"snippet <BR>", 4, [this](EditForm *) { klick("SpeedButton2"); }},
+        };
+    }
+
+    EditForm *dokumentMit(const QString &text) {
+        EditForm *dokument = neu();
+        dokument->Editor->setText(text);
+        dokument->Editor->setModified(false);
+        dokument->Editor->select(int(text.size() / 2), 0);
+        dokument->Editor->setFocus();
+        d.dialogs->messages.clear();
+        return dokument;
+    }
+};
+
+TEST_F(KapazitaetTest, WhatWouldPassTheCapacityIsRefusedAndChangesNothing) {
+    for (const Eingabe &e : eingaben()) {
+        SCOPED_TRACE(e.name);
+        const QString voll = textDerLaenge(memoKapazitaet - e.zeichen + 1);
+        EditForm *dokument = dokumentMit(voll);
+        e.eingeben(dokument);
+        ASSERT_EQ(d.dialogs->messages.size(), 1u);
+        EXPECT_EQ(d.dialogs->messages[0].text, zuGross);
+        EXPECT_EQ(dokument->Editor->textLength(), voll.size());
+        EXPECT_TRUE(dokument->Editor->text() == voll);
+        EXPECT_FALSE(dokument->Editor->modified());
+        dokument->ohneFrageSchliessen();
+        flush();
+    }
+}
+
+TEST_F(KapazitaetTest, WhatFillsItExactlyGoesIn) {
+    for (const Eingabe &e : eingaben()) {
+        SCOPED_TRACE(e.name);
+        EditForm *dokument = dokumentMit(textDerLaenge(memoKapazitaet - e.zeichen));
+        e.eingeben(dokument);
+        EXPECT_TRUE(d.dialogs->messages.empty());
+        EXPECT_EQ(dokument->Editor->textLength(), memoKapazitaet);
+        EXPECT_TRUE(dokument->Editor->modified());
+        dokument->ohneFrageSchliessen();
+        flush();
+    }
+}
+
+TEST_F(KapazitaetTest, AFileSavedAtTheCapacityOpensAgain) {
+    EditForm *dokument = dokumentMit(textDerLaenge(memoKapazitaet - 2));
+    QTest::keyClick(dokument->Editor, Qt::Key_Return);
+    const QString datei = pfad("voll.htm");
+    d.dialogs->fileAnswers.push_back(datei);
+    ASSERT_TRUE(dokument->Saveas1Click());
+    const QString gespeichert = dokument->Editor->text();
+    ASSERT_EQ(gespeichert.size(), memoKapazitaet);
+    dokument->ohneFrageSchliessen();
+    flush();
+
+    EditForm *wieder = oeffnen(datei);
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    EXPECT_TRUE(wieder->Editor->text() == gespeichert);
+}
+
+TEST_F(KapazitaetTest, ReplacingASelectionCountsWhatItTakesAway) {
+    const QString voll = textDerLaenge(memoKapazitaet);
+    EditForm *dokument = dokumentMit(voll);
+    dokument->Editor->select(0, 3);
+    QTest::keyClicks(dokument->Editor, "ab");
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    EXPECT_EQ(dokument->Editor->textLength(), memoKapazitaet - 1);
+    EXPECT_TRUE(dokument->Editor->text().startsWith("abEine Zeile"));
+}
+
+} // namespace
