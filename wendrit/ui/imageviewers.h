@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace wendrit {
+
+class Tgifform;
+class TJPGFORM;
+
+// The two picture viewers; showing one closes the other.
+class ImageViewers : public QObject {
+    Q_OBJECT
+public:
+    explicit ImageViewers(QWidget *owner);
+
+    Tgifform *gifform = nullptr;
+    TJPGFORM *JPGFORM = nullptr;
+
+    void ShowGifFile(const QString &path);
+    void ShowJpegFile(const QString &path);
+};
+
+} // namespace wendrit

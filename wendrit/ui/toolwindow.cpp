@@ -1,0 +1,30 @@
+#include "toolwindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace wendrit {
+
+void makeToolWindow(QWidget *window, bool onTop) {
+    Qt::WindowFlags flags = Qt::Tool;
+    if (onTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    window->setWindowFlags(flags);
+}
+
+void centreOnScreen(QWidget *window) {
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void setOuterSize(QWidget *window, QSize outer) {
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    window->resize((outer - frame).expandedTo(QSize(1, 1)));
+}
+
+} // namespace wendrit

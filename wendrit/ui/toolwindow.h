@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace wendrit {
+
+// A small-captioned window above its owner (above every window with onTop).
+void makeToolWindow(QWidget *window, bool onTop);
+// Centres the window's frame on the screen it is on.
+void centreOnScreen(QWidget *window);
+// Sizes the window so that its frame, caption included, takes the given size; the frame is
+// known only once the window manager has framed it, so call it again after showing.
+void setOuterSize(QWidget *window, QSize outer);
+
+} // namespace wendrit
