@@ -1,7 +1,8 @@
 # Checks who includes whom; run with `cmake -DROOT=<source folder> -P includerules.cmake`.
 #   platform/         includes nothing of a program, nor of its forms run time subfolder
 #   platform/forms/   includes only platform/
-#   <program>/        includes only its own folder and platform/; tarsk's shell not its dialogs
+#   <program>/        includes only its own folder and platform/; tarsk's shell not its dialogs,
+#                     wendrit's core not its window
 #   tests/<program>/  as its program, plus tests/support/
 # An include is looked up beside the file, at the top and in every folder of the programs and
 # tests; it breaks the rules when it is found only in places the file may not use.
@@ -32,6 +33,8 @@ function(allowed_for rel out)
         set(forbidden "platform/forms/" PARENT_SCOPE)
     elseif(rel MATCHES "^tarsk/shell/")
         list(APPEND allowed "tarsk/shell/")
+    elseif(rel MATCHES "^wendrit/core/")
+        list(APPEND allowed "wendrit/core/")
     elseif(rel MATCHES "^tests/support/")
         list(APPEND allowed "tests/support/")
     elseif(rel MATCHES "^tests/([^/]+)/")

@@ -1,0 +1,327 @@
+// The main window's documents: opening, switching, saving, closing and the exit question.
+#include "tmain.h"
+
+#include "errorreport.h"
+#include "lineends.h"
+#include "texitform.h"
+#include "textconversions.h"
+#include "tmainshared.h"
+
+#include "platform/cp1252.h"
+#include "platform/richedit.h"
+#include "platform/services.h"
+#include "platform/textfile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace wendrit {
+
+using platform::mb::Cancel;
+using platform::mb::Ok;
+using platform::mb::Yes;
+
+void TMain::StoreEditorState() {
+    DocumentRecord &record = list.current();
+    record.text = Textbox->text();
+    record.modified = editorModified();
+    record.caretPos = Textbox->toControl(Textbox->textCursor().position());
+}
+
+bool TMain::LoadDocument(const QString &path) {
+    QString text;
+    try {
+        text = crLfLineEnds(platform::cp1252::decode(platform::textfile::readAll(path)));
+    } catch (const std::exception &) {
+        reportFileError(this, FileFailure::Read, path);
+        return false;
+    }
+    list.ListAppend();
+    showText(text);
+    Dateiname = path;
+    setDocumentCaption();
+    DocumentRecord &record = list.current();
+    record.text = record.originalText = Textbox->text();
+    record.fileName = path;
+    record.modified = false;
+    dropdown->insertItem(0, path);
+    dropdown->setCurrentIndex(0);
+    clearEditorModified();
+    return true;
+}
+
+void TMain::ActivateDocument(int index) {
+    const std::size_t remembered = list.currentIndex();
+    const QString wanted = dropdown->itemText(index);
+    list.ListLast();
+    do {
+        if (list.current().fileName == wanted) {
+            dropdown->setCurrentIndex(index);
+            const bool modified = list.current().modified;
+            showText(list.current().text);
+            list.current().modified = modified;
+            Dateiname = list.current().fileName;
+            Textbox->setSelStart(list.current().caretPos);
+            setEditorModified(modified);
+            return;
+        }
+    } while (list.ListPrev());
+    list.ListLast();
+    while (list.currentIndex() != remembered && list.ListPrev()) {
+    }
+}
+
+void TMain::OpenDocument(const QString &path) {
+    StoreEditorState();
+    int found = -1;
+    for (int i = 0; i < dropdown->count(); ++i)
+        if (dropdown->itemText(i) == path)
+            found = i;
+    if (found >= 0) {
+        ActivateDocument(found);
+    } else if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        if (LoadDocument(path) && settings.LOADUML) {
+            Textbox->hide();
+            showText(EntitiesToChars(Textbox->text()));
+            clearEditorModified();
+            list.current().modified = false;
+            Textbox->show();
+        }
+    } else {
+        ask(this, QStringLiteral("Kann Datei nicht öffnen !"), platform::mb::OkOnly,
+            QStringLiteral("Fehler"));
+    }
+    UpdateStatusBar();
+    if (!Dateiname.isEmpty())
+        setDocumentCaption();
+    if (Textbox->isVisible())
+        Textbox->setFocus();
+}
+
+void TMain::AskOpenDocument() {
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Datei laden");
+    request.filter = QStringLiteral(
+        "HTML|*.htm;*.html|Alle Dateien|*.*|Vorlage / Textdatei|*.txt|Benutzerbefehl|*.bef");
+    request.flags =
+        platform::ofn::HideReadOnly | platform::ofn::PathMustExist | platform::ofn::FileMustExist;
+    if (auto path = platform::dialogs().openFile(this, request))
+        OpenDocument(*path);
+}
+
+bool TMain::writeTextFile(const QString &path, const QString &text) {
+    writeFailed_ = false;
+    try {
+        platform::textfile::saveAtomic(path, platform::cp1252::encode(withCrLfLines(text)));
+        return true;
+    } catch (const std::exception &) {
+        reportFileError(this, FileFailure::Write, path);
+        writeFailed_ = true;
+        return false;
+    }
+}
+
+bool TMain::SaveDocument() {
+    if (Dateiname.isEmpty())
+        return SaveDocumentAs();
+    Memo = QStringList{settings.SAVEUML ? CharsToEntities(Textbox->text()) : Textbox->text()};
+    if (!writeTextFile(Dateiname, Memo.constFirst()))
+        return false;
+    clearEditorModified();
+    StoreEditorState();
+    list.current().modified = false;
+    UpdateStatusBar();
+    return true;
+}
+
+bool TMain::SaveDocumentAs() {
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Datei speichern als...");
+    request.filter =
+        QStringLiteral("HTML (*.htm;*.html)|*.htm;*.html|Vorlage (*.txt)|*.txt|Alle Dateien|*.*");
+    request.defaultExtension = QStringLiteral("htm");
+    request.filterExtensions = {QStringLiteral("htm"), QStringLiteral("txt"),
+                                QStringLiteral("htm")};
+    request.flags =
+        platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly | platform::ofn::PathMustExist;
+    request.initialName = Dateiname;
+    writeFailed_ = false;
+    const auto chosen = platform::dialogs().saveFile(this, request);
+    if (!chosen)
+        return false;
+    const QString text = Textbox->text();
+    // Write first: the entries change only once the file is safely there.
+    if (!writeTextFile(*chosen, settings.SAVEUML ? CharsToEntities(text) : text))
+        return false;
+    if (!Dateiname.isEmpty()) {
+        list.ListDelete();
+        if (dropdown->currentIndex() >= 0)
+            dropdown->removeItem(dropdown->currentIndex());
+    }
+    Dateiname = *chosen;
+    setDocumentCaption();
+    list.ListAppend();
+    DocumentRecord &record = list.current();
+    record.text = record.originalText = text;
+    record.fileName = Dateiname;
+    record.modified = false;
+    dropdown->insertItem(0, Dateiname);
+    dropdown->setCurrentIndex(0);
+    clearEditorModified();
+    UpdateStatusBar();
+    return true;
+}
+
+void TMain::GoToSentinel() {
+    list.ListLast();
+    while (list.current().fileName != sentinelName && list.ListPrev()) {
+    }
+}
+
+void TMain::CloseDocument() {
+    list.ListDelete();
+    Dateiname.clear();
+    showText(QString());
+    setWindowTitle(programCaption);
+    GoToSentinel();
+    list.current().modified = false;
+    clearEditorModified();
+    if (dropdown->currentIndex() >= 0)
+        dropdown->removeItem(dropdown->currentIndex());
+    dropdown->setCurrentIndex(-1);
+    UpdateStatusBar();
+}
+
+void TMain::CloseWithPrompt() {
+    if (editorModified()) {
+        const int answer = ask(this, QStringLiteral("Text vor schliessen speichern"),
+                               platform::mb::YesNoCancel, QStringLiteral("Schliessen"));
+        if (answer == Cancel) {
+            UpdateStatusBar();
+            return;
+        }
+        if (answer == Yes) {
+            // A failed write keeps the document open; a cancelled dialog closes it.
+            bool keep = false;
+            if (!Dateiname.isEmpty())
+                keep = !writeTextFile(Dateiname, Textbox->text());
+            else
+                keep = !SaveDocumentAs() && writeFailed_;
+            if (keep) {
+                UpdateStatusBar();
+                return;
+            }
+        }
+    }
+    CloseDocument();
+}
+
+void TMain::RenameFileWithDialog(const QString &path) {
+    if (path.isEmpty())
+        return;
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Datei umbenennen in:");
+    request.initialName = path;
+    request.flags = platform::ofn::HideReadOnly | platform::ofn::PathMustExist;
+    const auto chosen = platform::dialogs().saveFile(this, request);
+    if (!chosen || *chosen == path)
+        return;
+    if (!QFile::rename(path, *chosen))
+        ask(this, QStringLiteral("Konnte Datei nicht umbenennen !"), platform::mb::OkOnly,
+            QStringLiteral("Fehler"));
+}
+
+void TMain::nextDocument() {
+    if (dropdown->count() == 0)
+        return;
+    int index = dropdown->currentIndex() - 1;
+    if (index < 0)
+        index = dropdown->count() - 1;
+    dropdown->setCurrentIndex(index);
+    dropdownChange();
+}
+
+void TMain::previousDocument() {
+    if (dropdown->count() == 0)
+        return;
+    int index = dropdown->currentIndex() + 1;
+    if (index >= dropdown->count())
+        index = 0;
+    dropdown->setCurrentIndex(index);
+    dropdownChange();
+}
+
+void TMain::dropdownChange() {
+    const int index = dropdown->currentIndex();
+    if (index < 0 || dropdown->itemText(index) == Dateiname)
+        return;
+    OpenDocument(dropdown->itemText(index));
+}
+
+void TMain::restoreOriginalText() {
+    if (ask(this,
+            QStringLiteral(
+                "Alle Änderungen dieser Datei seit dem letzem Öffnen rückgängig machen ?"),
+            platform::mb::OkCancel, QStringLiteral("Vorsicht !")) != Ok)
+        return;
+    ReplaceEditorText(list.current().originalText);
+    if (settings.LOADUML)
+        ReplaceEditorText(EntitiesToChars(Textbox->text()));
+}
+
+void TMain::acceptOriginalText() {
+    list.current().originalText = Textbox->text();
+}
+
+void TMain::deleteFile() {
+    if (!Dateiname.isEmpty() && ask(this, QStringLiteral("Die aktuelle Datei löschen?"),
+                                    platform::mb::OkCancel, QStringLiteral("Warnung")) == Ok) {
+        if (QFile::remove(Dateiname)) {
+            list.ListDelete();
+            GoToSentinel();
+            if (dropdown->currentIndex() >= 0)
+                dropdown->removeItem(dropdown->currentIndex());
+            dropdown->setCurrentIndex(-1);
+            ask(this, QStringLiteral("Datei wurde gelöscht !"), platform::mb::OkOnly,
+                QStringLiteral("Hinweis"));
+        } else {
+            ask(this, QStringLiteral("Datei konnte nicht gelöscht werden !"), platform::mb::OkOnly,
+                QStringLiteral("Hinweis"));
+        }
+    }
+    UpdateStatusBar();
+}
+
+bool TMain::RunExitDialog() {
+    return exitform->run();
+}
+
+bool TMain::FormCloseQuery() {
+    if (editorModified() && Dateiname.isEmpty()) {
+        const int answer =
+            ask(this,
+                QStringLiteral(
+                    "Sollen die aktuellen Änderungen im Editor in eine Datei gespeichert werden ?"),
+                platform::mb::YesNoCancel, QStringLiteral("Bestätigen"));
+        if (answer == Cancel)
+            return false;
+        // A cancelled or failed save keeps the program open: the text would be lost.
+        if (answer == Yes && !SaveDocumentAs())
+            return false;
+    }
+    QStringList entries;
+    for (int i = 0; i < dropdown->count(); ++i)
+        entries << dropdown->itemText(i);
+    bool anyModified = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DocumentRecord &record = list.at(i);
+        if (record.modified && entries.contains(record.fileName))
+            anyModified = true;
+    }
+    return anyModified ? RunExitDialog() : true;
+}
+
+} // namespace wendrit
