@@ -9,11 +9,7 @@ namespace {
 
 class MarkupCheckTest : public WendritTest {
 protected:
-    wendrit::Terrorlog &errorlog() {
-        if (!errorlog_)
-            errorlog_ = new wendrit::Terrorlog(*main);
-        return *errorlog_;
-    }
+    wendrit::Terrorlog &errorlog() { return *main->errorlog; }
     QStringList findings() {
         QStringList out;
         for (int i = 0; i < errorlog().txt->count(); ++i)
@@ -25,7 +21,6 @@ protected:
         const QRect at = txt->visualItemRect(txt->item(row));
         QTest::mouseClick(txt->viewport(), Qt::LeftButton, {}, at.center());
     }
-    wendrit::Terrorlog *errorlog_ = nullptr;
 };
 
 } // namespace

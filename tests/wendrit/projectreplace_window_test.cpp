@@ -22,11 +22,7 @@ ino_t inode(const QString &path) {
 
 class ProjectReplaceTest : public WendritTest {
 protected:
-    wendrit::Tersetzen &ersetzen() {
-        if (!ersetzen_)
-            ersetzen_ = new wendrit::Tersetzen(*main);
-        return *ersetzen_;
-    }
+    wendrit::Tersetzen &ersetzen() { return *main->ersetzen; }
     void showIn(const QString &folder) {
         ersetzen().showDialog();
         ersetzen().browser->setFolder(folder);
@@ -53,7 +49,6 @@ protected:
         QTest::mouseClick(ersetzen().SpeedButton1, Qt::LeftButton);
     }
     QString path(const QString &name) { return dir.filePath(name); }
-    wendrit::Tersetzen *ersetzen_ = nullptr;
 };
 
 } // namespace

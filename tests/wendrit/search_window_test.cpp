@@ -10,12 +10,7 @@ namespace {
 
 class SearchTest : public WendritTest {
 protected:
-    wendrit::TSuchen &suchen() {
-        if (!suchen_)
-            suchen_ = new wendrit::TSuchen(*main);
-        return *suchen_;
-    }
-    wendrit::TSuchen *suchen_ = nullptr;
+    wendrit::TSuchen &suchen() { return *main->Suchen; }
 
     void setUp(const QString &content, const QString &find, bool matchCase) {
         main->Textbox->setText(content);

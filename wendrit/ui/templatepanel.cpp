@@ -1,6 +1,5 @@
 #include "templatepanel.h"
 
-#include "applycommand.h"
 #include "errorreport.h"
 #include "filebuttons.h"
 #include "fileicons.h"
@@ -134,7 +133,7 @@ void TemplatePanel::vlistClick() {
         return;
     if (const auto text = readFileText(&main_, path)) {
         if (upperSuffix(path) == QLatin1String(".BEF"))
-            ApplyCommand(main_, *text);
+            main_.ApplyCommand(*text);
         else
             main_.Textbox->setSelText(*text);
     }

@@ -51,7 +51,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     designed.setPointSize(8);
     Textbox->setFont(designed);
     Textbox->viewport()->installEventFilter(this);
-    layout->addWidget(Textbox, 1);
+    layout->addWidget(buildMiddle(central), 1);
     setCentralWidget(central);
 
     auto *bar = new QStatusBar(this);
@@ -76,6 +76,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     connect(dropdown, &QComboBox::activated, this, [this] { dropdownChange(); });
 
     exitform = new Texitform(*this);
+    createToolWindows();
     CheckPara(arguments);
 }
 
@@ -109,6 +110,7 @@ void TMain::CheckPara(const QStringList &arguments) {
     ApplyEditorFont();
 
     readSettingsFile();
+    applyPanelSettings();
     if (!settingsFileFound_ || settings.MAX)
         showMaximized();
     else

@@ -20,6 +20,12 @@ class RichEdit;
 
 namespace wendrit {
 
+class FilePanel;
+class ImageViewers;
+class TSuchen;
+class TemplatePanel;
+class Terrorlog;
+class Tersetzen;
 class Texitform;
 
 // The main window: one editor for every open document, the list of open documents above it,
@@ -38,6 +44,12 @@ public:
     std::array<QLabel *, 5> status{};
     QMenu *user = nullptr;
     Texitform *exitform = nullptr;
+    TSuchen *Suchen = nullptr;
+    Tersetzen *ersetzen = nullptr;
+    Terrorlog *errorlog = nullptr;
+    ImageViewers *viewers = nullptr;
+    FilePanel *filePanel = nullptr;
+    TemplatePanel *vpanel = nullptr;
 
     EditorSettings settings;
     DocumentList list;
@@ -75,6 +87,10 @@ public:
     void openHtmlDocumentation();
     void openHelpPage();
 
+    // The file and template panels, the picture viewers and the search windows.
+    void ApplyCommand(const QString &body);
+    void runUserCommandDialog();
+
     bool RunExitDialog();
     bool FormCloseQuery();
     void FormClose();
@@ -102,6 +118,11 @@ private:
     void convertWhole(QString (*convert)(const QString &));
     void convertSelection(QString (*convert)(const QString &));
     void selectEditorFont(int number);
+    QWidget *buildMiddle(QWidget *central);
+    void createToolWindows();
+    void addPanelCommands(QMenu *bearbeiten, QMenu *markierung);
+    void applyPanelSettings();
+    void storePanelSettings();
 
     QWidget *toolPanel_ = nullptr;
     QAction *font1_ = nullptr;
