@@ -75,9 +75,12 @@ TEST_F(ProjectReplaceTest, BuildingTheList) {
 
     // A double-click adds the selected entries too.
     QListWidget *files = ersetzen().files;
-    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {},
-                       files->visualItemRect(files->item(0)).center());
-    EXPECT_EQ(ersetzen().Liste->count(), 4);
+    delete ersetzen().Liste->takeItem(0);
+    const QPoint at = files->visualItemRect(files->item(0)).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(shown(ersetzen().Liste),
+              QStringList({path("b.htm"), path("c.shtml"), path("d.txt"), path("a.html")}));
 
     ersetzen().Liste->clearSelection();
     QTest::mouseClick(ersetzen().SpeedButton4, Qt::LeftButton);

@@ -144,7 +144,7 @@ void TemplatePanel::vlistClick() {
 bool TemplatePanel::writeCommand(const QString &name, const QString &body, const QString &suffix) {
     // A name that would leave the folder, or name no file of its own, writes nothing.
     const auto path = templatePath(folder_, name + suffix);
-    if (!path) {
+    if (!path || !templatePath(folder_, name)) {
         reportFileError(&main_, FileFailure::Write, WithTrailingBackslash(folder_) + name + suffix);
         return false;
     }
