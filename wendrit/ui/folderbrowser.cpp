@@ -54,6 +54,9 @@ FolderBrowser::FolderBrowser(QWidget *parent, const QString &filter) : QObject(p
                 if (current.isValid() && model_->filePath(current) != folder_)
                     setFolder(model_->filePath(current));
             });
+    // The model reads folders in the background: keep the current one in view as they arrive.
+    connect(model_, &QFileSystemModel::directoryLoaded, folders,
+            [this] { folders->scrollTo(folders->currentIndex()); });
     setFolder(QDir::currentPath());
 }
 
@@ -64,6 +67,9 @@ void FolderBrowser::setFolder(const QString &path) {
     folder_ = QDir::cleanPath(info.absoluteFilePath());
     const QModelIndex index = model_->index(folder_);
     if (index.isValid() && folders->currentIndex() != index) {
+        // The folder's ancestors open, as a folder list shows the path down to it.
+        for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+            folders->expand(above);
         folders->setCurrentIndex(index);
         folders->scrollTo(index);
     }

@@ -5,6 +5,9 @@
 #include "tjpgform.h"
 #include "toolwindow.h"
 
+#include <QEvent>
+#include <QWidget>
+
 namespace wendrit {
 namespace {
 
@@ -15,8 +18,18 @@ QString pictureCaption(QSize size, const QString &path) {
         .arg(fileNamePart(path));
 }
 
-// Sized, captioned, centred and brought forward; the frame is known only once shown.
-void present(QWidget *viewer, QSize outer, const QString &caption) {
+} // namespace
+
+ImageViewers::ImageViewers(QWidget *owner) : QObject(owner) {
+    JPGFORM = new TJPGFORM(owner);
+    gifform = new Tgifform(owner);
+    JPGFORM->installEventFilter(this);
+    gifform->installEventFilter(this);
+}
+
+// Sized, captioned, centred and brought forward.
+void ImageViewers::present(QWidget *viewer, QSize outer, const QString &caption) {
+    outer_ = outer;
     viewer->setWindowTitle(caption);
     setOuterSize(viewer, outer);
     centreOnScreen(viewer);
@@ -26,11 +39,13 @@ void present(QWidget *viewer, QSize outer, const QString &caption) {
     viewer->activateWindow();
 }
 
-} // namespace
-
-ImageViewers::ImageViewers(QWidget *owner) : QObject(owner) {
-    JPGFORM = new TJPGFORM(owner);
-    gifform = new Tgifform(owner);
+bool ImageViewers::eventFilter(QObject *watched, QEvent *event) {
+    // The window manager frames the window only after it is shown: size it again then.
+    auto *viewer = static_cast<QWidget *>(watched);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Show) && viewer->isVisible() &&
+        viewer->frameGeometry().size() != outer_)
+        setOuterSize(viewer, outer_);
+    return QObject::eventFilter(watched, event);
 }
 
 void ImageViewers::ShowGifFile(const QString &path) {
