@@ -1,7 +1,5 @@
 #include "tbform.h"
 
-#include "toolwindow.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +11,6 @@ namespace wendrit {
 Tbform::Tbform(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("bform"));
     setWindowTitle(QStringLiteral("Benutzerdefinierter Befehl"));
-    makeToolWindow(this, false);
     resize(564, 131);
     auto *grid = new QGridLayout(this);
     const struct {

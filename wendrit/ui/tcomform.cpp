@@ -2,7 +2,6 @@
 
 #include "editorsettings.h"
 #include "tbform.h"
-#include "toolwindow.h"
 #include "usercommands.h"
 
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@ Tcomform::Tcomform(QWidget *owner, std::array<UserCommand, 10> &commands)
     : QDialog(owner), commands_(commands) {
     setObjectName(QStringLiteral("comform"));
     setWindowTitle(QStringLiteral("Benutzerbefehle"));
-    makeToolWindow(this, false);
     resize(382, 209);
     auto *layout = new QVBoxLayout(this);
     auto *label = new QLabel(QStringLiteral("Befehl zum anpassen auswählen:"), this);

@@ -17,7 +17,7 @@ namespace wendrit {
 Terrorlog::Terrorlog(TMain &main) : QWidget(&main), main_(main) {
     setObjectName(QStringLiteral("errorlog"));
     setWindowTitle(QStringLiteral("Fehler im HTML-Code:"));
-    makeToolWindow(this, true);
+    makeToolWindow(this);
     resize(469, 269);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

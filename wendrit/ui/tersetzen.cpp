@@ -25,7 +25,7 @@ namespace wendrit {
 Tersetzen::Tersetzen(TMain &main) : QWidget(&main), main_(main) {
     setObjectName(QStringLiteral("ersetzen"));
     setWindowTitle(QStringLiteral("Projektweites Ersetzen"));
-    makeToolWindow(this, true);
+    makeToolWindow(this);
     resize(525, 372);
 
     auto *grid = new QGridLayout(this);

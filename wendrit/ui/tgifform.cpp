@@ -10,7 +10,7 @@ namespace wendrit {
 
 Tgifform::Tgifform(QWidget *owner) : QWidget(owner) {
     setObjectName(QStringLiteral("gifform"));
-    makeToolWindow(this, true);
+    makeToolWindow(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     image = new QLabel(this);

@@ -14,7 +14,7 @@ namespace wendrit {
 TJPGFORM::TJPGFORM(QWidget *owner) : QWidget(owner) {
     setObjectName(QStringLiteral("JPGFORM"));
     setWindowTitle(QStringLiteral("JPEG Viewer"));
-    makeToolWindow(this, true);
+    makeToolWindow(this);
 }
 
 bool TJPGFORM::load(const QString &path) {

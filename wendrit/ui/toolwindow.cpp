@@ -6,11 +6,8 @@
 
 namespace wendrit {
 
-void makeToolWindow(QWidget *window, bool onTop) {
-    Qt::WindowFlags flags = Qt::Tool;
-    if (onTop)
-        flags |= Qt::WindowStaysOnTopHint;
-    window->setWindowFlags(flags);
+void makeToolWindow(QWidget *window) {
+    window->setWindowFlags(Qt::Tool);
 }
 
 void centreOnScreen(QWidget *window) {

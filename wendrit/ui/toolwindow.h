@@ -6,8 +6,9 @@ class QWidget;
 
 namespace wendrit {
 
-// A small-captioned window above its owner (above every window with onTop).
-void makeToolWindow(QWidget *window, bool onTop);
+// A small-captioned window that stays above its owner; modal dialogs of the owner still come
+// above it.
+void makeToolWindow(QWidget *window);
 // Centres the window's frame on the screen it is on.
 void centreOnScreen(QWidget *window);
 // Sizes the window so that its frame, caption included, takes the given size; the frame is

@@ -22,7 +22,7 @@ namespace wendrit {
 TSuchen::TSuchen(TMain &main) : QWidget(&main), main_(main) {
     setObjectName(QStringLiteral("Suchen"));
     setWindowTitle(QStringLiteral("Suchen"));
-    makeToolWindow(this, true);
+    makeToolWindow(this);
     resize(448, 137);
 
     auto *grid = new QGridLayout(this);

@@ -1,7 +1,6 @@
 #include "tvsetform.h"
 
 #include "folderbrowser.h"
-#include "toolwindow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@ namespace wendrit {
 Tvsetform::Tvsetform(QWidget *owner, const QString &current) : QDialog(owner) {
     setObjectName(QStringLiteral("vsetform"));
     setWindowTitle(QStringLiteral("Vorlagenverzeichnis:"));
-    makeToolWindow(this, true);
     resize(263, 235);
     auto *layout = new QVBoxLayout(this);
     vdir = new FolderBrowser(this, QString());
