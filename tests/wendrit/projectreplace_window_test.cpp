@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "filepanel.h"
 #include "folderbrowser.h"
 #include "tersetzen.h"
 
@@ -23,7 +24,9 @@ ino_t inode(const QString &path) {
 class ProjectReplaceTest : public WendritTest {
 protected:
     wendrit::Tersetzen &ersetzen() { return *main->ersetzen; }
+    // The window follows the file panel's folder whenever it becomes active.
     void showIn(const QString &folder) {
+        main->filePanel->setFolder(folder);
         ersetzen().showDialog();
         ersetzen().browser->setFolder(folder);
     }
@@ -173,4 +176,19 @@ TEST_F(ProjectReplaceTest, AFileGoneAfterListingStopsTheRunThere) {
     EXPECT_TRUE(d.dialogs->messages[1].style & platform::mb::Critical);
     for (const auto &message : d.dialogs->messages)
         EXPECT_NE(message.text, QString("Alle Elemente wurden ersetzt !"));
+}
+
+TEST_F(ProjectReplaceTest, ActivationFollowsTheFilePanelsFolder) {
+    QDir(dir.path()).mkdir("a");
+    QDir(dir.path()).mkdir("b");
+    writeFile("b/x.htm", "");
+    showIn(dir.filePath("a"));
+    ersetzen().hide();
+    main->filePanel->setFolder(dir.filePath("b"));
+    main->activateWindow();
+    ersetzen().showDialog();
+    ASSERT_TRUE(testing_support::warten(
+        [this] { return ersetzen().browser->folder() == dir.filePath("b"); }));
+    EXPECT_EQ(shown(ersetzen().files), QStringList({"x.htm"}));
+    EXPECT_TRUE(ersetzen().s->hasFocus());
 }

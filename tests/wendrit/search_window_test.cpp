@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "terrorlog.h"
+#include "tersetzen.h"
 #include "tsuchen.h"
 
 #include <QCheckBox>
@@ -154,4 +156,27 @@ TEST_F(SearchTest, ReplaceTheSelectionAndReplaceAll) {
     EXPECT_EQ(text(), QString("a--b--c"));
     EXPECT_TRUE(main->Textbox->isVisible());
     EXPECT_EQ(panel(3), QString("Geändert"));
+}
+
+TEST_F(SearchTest, TheMenuItemsShowTheWindowsAgainEvenWhenMinimised) {
+    const struct {
+        const char *item;
+        QWidget *window;
+    } cases[] = {
+        {"Suchen1", main->Suchen},
+        {"ErweitertesErsetzen1", main->ersetzen},
+        {"FehlerinQuelltextfinden1", main->errorlog},
+    };
+    for (const auto &c : cases) {
+        trigger(c.item);
+        ASSERT_TRUE(c.window->isVisible()) << c.item;
+        EXPECT_FALSE(c.window->isModal()) << c.item;
+        c.window->setWindowState(Qt::WindowMinimized);
+        trigger(c.item);
+        EXPECT_FALSE(c.window->isMinimized()) << c.item;
+        EXPECT_TRUE(c.window->isVisible()) << c.item;
+    }
+    EXPECT_EQ(main->action("Suchen1")->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(main->action("ErweitertesErsetzen1")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_F6));
 }

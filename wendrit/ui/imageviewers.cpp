@@ -32,11 +32,8 @@ void ImageViewers::present(QWidget *viewer, QSize outer, const QString &caption)
     outer_ = outer;
     viewer->setWindowTitle(caption);
     setOuterSize(viewer, outer);
-    centreOnScreen(viewer);
-    viewer->show();
+    bringForward(viewer);
     setOuterSize(viewer, outer);
-    viewer->raise();
-    viewer->activateWindow();
 }
 
 bool ImageViewers::eventFilter(QObject *watched, QEvent *event) {

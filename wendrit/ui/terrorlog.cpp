@@ -43,14 +43,10 @@ Terrorlog::Terrorlog(TMain &main) : QWidget(&main), main_(main) {
 }
 
 void Terrorlog::showCheck() {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    centreOnScreen(this);
-    show();
-    startlogClick();
+    const bool shown = isVisible();
+    bringForward(this);
+    if (!shown)
+        startlogClick();
 }
 
 void Terrorlog::startlogClick() {

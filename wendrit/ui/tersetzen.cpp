@@ -100,11 +100,7 @@ Tersetzen::Tersetzen(TMain &main) : QWidget(&main), main_(main) {
 }
 
 void Tersetzen::showDialog() {
-    if (!isVisible())
-        centreOnScreen(this);
-    show();
-    raise();
-    activateWindow();
+    bringForward(this);
     s->setFocus();
 }
 

@@ -19,6 +19,15 @@ void centreOnScreen(QWidget *window) {
     window->move(frame.topLeft());
 }
 
+void bringForward(QWidget *window) {
+    if (!window->isVisible())
+        centreOnScreen(window);
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void setOuterSize(QWidget *window, QSize outer) {
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     window->resize((outer - frame).expandedTo(QSize(1, 1)));

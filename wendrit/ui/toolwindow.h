@@ -11,6 +11,9 @@ namespace wendrit {
 void makeToolWindow(QWidget *window);
 // Centres the window's frame on the screen it is on.
 void centreOnScreen(QWidget *window);
+// Shows the window, centred when it was hidden, restored when it was minimised, in front and
+// active.
+void bringForward(QWidget *window);
 // Sizes the window so that its frame, caption included, takes the given size; the frame is
 // known only once the window manager has framed it, so call it again after showing.
 void setOuterSize(QWidget *window, QSize outer);

@@ -83,11 +83,7 @@ TSuchen::TSuchen(TMain &main) : QWidget(&main), main_(main) {
 }
 
 void TSuchen::showDialog() {
-    if (!isVisible())
-        centreOnScreen(this);
-    show();
-    raise();
-    activateWindow();
+    bringForward(this);
 }
 
 void TSuchen::sChange() {
