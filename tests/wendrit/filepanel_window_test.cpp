@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QSplitter>
 
+#include <cstdlib>
+
 namespace {
 
 // A real GIF: a logical screen of width by height holding one 1 by 1 picture.
@@ -126,6 +128,18 @@ TEST_F(FilePanelTest, AClickOpensADocumentOrInsertsOrShowsAPicture) {
     EXPECT_TRUE(main->viewers->JPGFORM->isVisible());
     EXPECT_EQ(text(), before);
     EXPECT_TRUE(d.dialogs->messages.empty());
+
+    // The picture is drawn from client point (1, 1) on.
+    const QImage drawn = main->viewers->JPGFORM->grab().toImage();
+    const QRgb blue = qRgb(0, 0, 255);
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) <
+               40;
+    };
+    EXPECT_TRUE(near(drawn.pixel(1, 1), blue));
+    EXPECT_TRUE(near(drawn.pixel(20, 20), blue));
+    EXPECT_FALSE(near(drawn.pixel(0, 0), blue));
 }
 
 TEST_F(FilePanelTest, ABrokenJpegIsReportedAndShowsNoViewer) {

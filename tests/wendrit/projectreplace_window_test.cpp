@@ -94,6 +94,10 @@ TEST_F(ProjectReplaceTest, BuildingTheList) {
     ersetzen().Liste->selectAll();
     QTest::mouseClick(ersetzen().SpeedButton4, Qt::LeftButton);
     EXPECT_EQ(ersetzen().Liste->count(), 0);
+
+    // A root folder gives a single separator before the name.
+    ersetzen().browser->setFolder("/");
+    EXPECT_EQ(ersetzen().browser->fullPath("x.htm"), QString("/x.htm"));
 }
 
 TEST_F(ProjectReplaceTest, TheRunChangesOnlyTheReplacedRuns) {

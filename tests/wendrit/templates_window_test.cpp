@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -87,6 +88,14 @@ TEST_F(TemplateTest, ListsTheFolderAndAppliesOrInsertsOnAClick) {
     EXPECT_EQ(item("kursiv.Bef")->data(0, Qt::UserRole).toInt(), 6);
     EXPECT_EQ(item("zeile.txt")->data(0, Qt::UserRole).toInt(), 5);
     EXPECT_EQ(panelOf().vlist->headerItem()->text(0), QString("Vorlagen"));
+
+    // Hot tracking: the entry under the resting pointer becomes the selected one.
+    QTreeWidget *list = panelOf().vlist;
+    const QPointF over = list->visualItemRect(item("seite.htm")).center();
+    QMouseEvent move(QEvent::MouseMove, over, list->viewport()->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    EXPECT_EQ(list->currentItem(), item("seite.htm"));
 
     main->settings.UPPER = true;
     main->Textbox->setText("Wort");
