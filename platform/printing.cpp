@@ -30,7 +30,8 @@ std::optional<int> QtPrinting::printDialog(QWidget *parent) {
 
 std::optional<PrintChoice> QtPrinting::selectionPrintDialog(QWidget *parent, bool selectionPreset) {
     QPrintDialog dialog(&d->printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Qt offers its PDF target under this option; without it a machine with no printer cannot
+    // print at all. Qt's dialog has no separate print-to-file box to hide.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionPreset);
     d->printer.setPrintRange(selectionPreset ? QPrinter::Selection : QPrinter::AllPages);
     if (dialog.exec() != QDialog::Accepted)

@@ -41,8 +41,10 @@ bool frmChild::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
     }
-    if (watched == Text1 && event->type() == QEvent::ContextMenu)
-        return true; // the right button shows the editor's own menu
+    // The windowing system follows the press with a context menu event, which reaches the
+    // viewport: the editor's own menu is already open, the control's must not follow.
+    if ((watched == Text1 || watched == Text1->viewport()) && event->type() == QEvent::ContextMenu)
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #include "frmedit.h"
 
+#include "editmodul.h"
 #include "einfuegetexte.h"
 #include "frmchild.h"
 #include "knopfbilder.h"
@@ -125,6 +126,12 @@ void frmEdit::befehleVerbinden() {
         {"mnu_delcopy", [this] { mnu_delcopy(); }},
         {"mnu_Mark", [this] { mnu_Mark(); }},
         {"mnu_Unmark", [this] { mnu_Unmark(); }},
+        {"mnu_anker", dialogBefehl(editmodul::AnkerEinfuegen)},
+        {"mnu_Link", dialogBefehl(editmodul::LinkEinfuegen)},
+        {"mnu_email", dialogBefehl(editmodul::EmailEinfuegen)},
+        {"mnu_grund", dialogBefehl(editmodul::GrundEinstellen)},
+        {"mnu_Suchen", dialogBefehl(editmodul::TextSuchen)},
+        {"mnu_Replace", dialogBefehl(editmodul::TextErsetzen)},
     };
     for (const auto &[name, befehl] : befehle)
         befehle_.insert(QString::fromUtf8(name), befehl);
@@ -134,6 +141,13 @@ void frmEdit::befehleVerbinden() {
         const auto befehl = it.value();
         connect(actions_.value(it.key()), &QAction::triggered, this, [befehl] { befehl(); });
     }
+}
+
+std::function<void()> frmEdit::dialogBefehl(void (*befehl)(frmEdit &, frmChild &)) {
+    return [this, befehl] {
+        if (frmChild *dokument = aktivesDokument())
+            befehl(*this, *dokument);
+    };
 }
 
 void frmEdit::werkzeugleistenBauen() {

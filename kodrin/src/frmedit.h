@@ -17,6 +17,7 @@ namespace kodrin {
 
 class frmChild;
 struct Einfuegung;
+enum class Fokus;
 
 // The main window: the frame of the document windows and the whole command surface.
 class frmEdit : public QMainWindow {
@@ -55,6 +56,8 @@ public:
     void undoErlauben(bool an);
     void bearbeitenMenueZeigen(const QPoint &global);
     bool schliessenErlaubt(frmChild *dokument);
+    // Replaces the document's selection by an inserted text: changed, undo on, focus moved.
+    void einsetzen(frmChild *dokument, const QString &text, Fokus fokus);
     void dokumentGeschlossen(frmChild *dokument);
 
 protected:
@@ -66,6 +69,7 @@ private:
     QWidget *zweiSpalten(const QList<QAction *> &knoepfe);
     void statusleisteBauen();
     void befehleVerbinden();
+    std::function<void()> dialogBefehl(void (*befehl)(frmEdit &, frmChild &));
     void fensterlisteZeigen();
     void informationZeigen();
 

@@ -77,15 +77,17 @@ void frmEdit::mnu_Unmark() {
 }
 
 void frmEdit::einfuegen(const Einfuegung &befehl) {
-    frmChild *dokument = aktivesDokument();
-    if (!dokument)
-        return;
-    dokument->Text1->setSelText(einfuegeText(befehl, dokument->Text1->selText()));
+    if (frmChild *dokument = aktivesDokument())
+        einsetzen(dokument, einfuegeText(befehl, dokument->Text1->selText()), befehl.fokus);
+}
+
+void frmEdit::einsetzen(frmChild *dokument, const QString &text, Fokus fokus) {
+    dokument->Text1->setSelText(text);
     dokument->Changed = true;
     undoErlauben(true);
-    if (befehl.fokus == Fokus::Text)
+    if (fokus == Fokus::Text)
         dokument->Text1->setFocus();
-    else if (befehl.fokus == Fokus::Fenster && dokument->parentWidget())
+    else if (fokus == Fokus::Fenster && dokument->parentWidget())
         dokument->parentWidget()->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/launcher.h"
 #include "platform/printing.h"
 #include "platform/richedit.h"
+#include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 
@@ -92,10 +93,21 @@ bool frmEdit::SaveFile(const QString &File) {
 }
 
 bool frmEdit::SaveFile(frmChild *dokument, const QString &File) {
+    QString grund;
     try {
         platform::textfile::saveAtomic(File, dokumentdatei::alsBytes(dokument->Text1->text()));
+    } catch (const platform::RuntimeError &fehler) {
+        grund = fehler.description();
     } catch (const std::exception &) {
-        return false; // the old file stays as it was; no message, as ever
+        grund = platform::RuntimeError::describe(platform::err::PathFileAccess);
+    }
+    if (!grund.isNull()) {
+        // The old file stays as it was; the user must know the work is not on disk.
+        platform::dialogs().messageBox(
+            this,
+            QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2").arg(File, grund),
+            platform::mb::OkOnly | platform::mb::Exclamation, QStringLiteral("Datei speichern"));
+        return false;
     }
     dokument->Changed = false;
     undoErlauben(false);

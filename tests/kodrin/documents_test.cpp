@@ -1,11 +1,21 @@
 #include "fixture.h"
 
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QTextCursor>
+#include <QTimer>
+#include <QWindow>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -94,14 +104,32 @@ TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
     const QString a = writeFile("a.htm", "old");
     kodrin::frmChild *doc = open(a);
     doc->Text1->setText("new text");
-    for (const QString &target : {path("a.htm/x.htm"), QString("/dev/full/x.htm")}) {
+    const QString fifo = path("fifo.htm");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString readOnly = writeFile("ro.htm", "ro");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    QDir(dir.path()).mkdir("rodir");
+    QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool root = geteuid() == 0; // root writes through missing permissions
+    QStringList targets = {path("a.htm/x.htm"), QString("/dev/full/x.htm"), fifo};
+    if (!root)
+        targets << readOnly << path("rodir/x.htm");
+    for (const QString &target : targets) {
+        d.dialogs->messages.clear();
         d.dialogs->fileAnswers.push_back(target);
         trigger("mnu_Save");
         EXPECT_EQ(doc->windowTitle(), a);
         EXPECT_TRUE(doc->Changed);
+        ASSERT_EQ(d.dialogs->messages.size(), 1u) << target.toStdString();
+        EXPECT_TRUE(d.dialogs->messages[0].text.startsWith("Die Datei " + target +
+                                                           " konnte nicht gespeichert werden"))
+            << d.dialogs->messages[0].text.toStdString();
+        EXPECT_EQ(d.dialogs->messages[0].style, mb::OkOnly | mb::Exclamation);
     }
     EXPECT_EQ(readFile(a), "old");
-    EXPECT_TRUE(d.dialogs->messages.empty()) << "no messages on failures";
+    if (!root)
+        EXPECT_EQ(readFile(readOnly), "ro");
+    d.dialogs->messages.clear();
 
     // Ja on closing with a failing write keeps the window and its text.
     QFile::remove(a);
@@ -110,6 +138,9 @@ TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
     closeDocument(doc);
     EXPECT_EQ(main->dokumente().size(), 1);
     EXPECT_EQ(doc->Text1->text(), "new text");
+    ASSERT_EQ(d.dialogs->messages.size(), 2u) << "the question, then the failure";
+    EXPECT_TRUE(d.dialogs->messages[1].text.startsWith("Die Datei " + a + " konnte nicht"));
+    QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(DocumentsTest, ClosingAChangedDocumentAsks) {
@@ -242,6 +273,77 @@ TEST_F(DocumentsTest, RightButtonOpensTheEditMenu) {
     QTest::mousePress(doc->Text1->viewport(), Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(testing_support::warten([&] { return edit->isVisible(); }));
     edit->close();
+}
+
+// The right button pressed on the window as a user does, with the context menu event the
+// windowing system sends after it: only the edit menu may come, and its items work.
+TEST_F(DocumentsTest, RightClickShowsTheEditMenuWithWorkingItems) {
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("abc def");
+    doc->Text1->select(0, 4);
+    trigger("mnu_Cut");
+    ASSERT_EQ(doc->Text1->text(), "def");
+    QStringList shown;
+    QTimer spaeher;
+    QObject::connect(&spaeher, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        shown << (menu->objectName().isEmpty() ? QString("other") : menu->objectName());
+        QAction *undo = main->action("mnu_Undo");
+        if (menu == main->menu("mnu_Edit") && menu->actions().contains(undo))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+        else
+            menu->close();
+    });
+    spaeher.start(10);
+    QWindow *fenster = main->windowHandle();
+    const QPoint stelle = doc->Text1->viewport()->mapTo(main, QPoint(20, 5));
+    QTest::mousePress(fenster, Qt::RightButton, {}, stelle);
+    QTest::mouseRelease(fenster, Qt::RightButton, {}, stelle);
+    testing_support::warten([&] { return !shown.isEmpty() && !QApplication::activePopupWidget(); });
+    QTest::qWait(100);
+    EXPECT_EQ(shown, QStringList{"mnu_Edit"});
+    EXPECT_EQ(doc->Text1->text(), "abc def") << "the clipboard's text is back";
+    EXPECT_TRUE(clipboard().isEmpty());
+}
+
+// The real print dialog on a machine without a printer: its PDF target prints the text.
+TEST_F(DocumentsTest, PrintsToAPdfFileThroughTheRealDialog) {
+    platform::installPrinting(std::make_unique<platform::QtPrinting>());
+    kodrin::frmChild *doc = neu();
+    doc->Text1->setText("Zeile eins\r\nZeile zwei");
+    const QString pdf = path("druck.pdf");
+    QStringList ziele;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto *drucker = dialog->findChild<QComboBox *>("printers");
+        ASSERT_TRUE(drucker);
+        for (int i = 0; i < drucker->count(); ++i)
+            ziele << drucker->itemText(i);
+        const int pdfZiel = drucker->count() - 1;
+        drucker->setCurrentIndex(pdfZiel);
+        auto *datei = dialog->findChild<QLineEdit *>("filename");
+        if (datei && datei->isEnabled()) {
+            datei->clear();
+            QTest::keyClicks(datei, pdf);
+        }
+        dialog->accept();
+    });
+    trigger("mnu_PrintDialog");
+    ASSERT_FALSE(ziele.isEmpty()) << "the dialog offers somewhere to print";
+    QFile datei(pdf);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << ziele.join(", ").toStdString();
+    EXPECT_TRUE(datei.readAll().startsWith("%PDF"));
+    datei.close();
+    QProcess text;
+    text.start("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-", pdf});
+    if (!text.waitForFinished(20000) || text.exitCode() != 0)
+        GTEST_SKIP() << "no ghostscript to read the PDF back";
+    const QString gelesen = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(gelesen.contains("Zeile eins")) << gelesen.toStdString();
+    EXPECT_TRUE(gelesen.contains("Zeile zwei"));
 }
 
 TEST_F(DocumentsTest, PastedRichTextArrivesPlain) {

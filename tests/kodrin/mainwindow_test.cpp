@@ -6,7 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
+
+#include <tuple>
 
 using namespace platform;
 
@@ -253,9 +256,25 @@ TEST_F(MainWindowTest, ToolbarButtonsRunTheirItems) {
         EXPECT_EQ(doc->Text1->text(), text) << "Toolbar2 index " << index;
     }
     const QString before = doc->Text1->text();
-    for (int inert : {1, 2, 3, 6, 15, 18, 19, 20}) {
+    for (int inert : {3, 6, 15, 18, 20}) {
         toolbar(2, inert);
         EXPECT_EQ(doc->Text1->text(), before) << "Toolbar2 index " << inert;
+    }
+    // The dialog buttons, each seen by the dialog it opens; cancelled, it changes nothing.
+    const std::tuple<int, int, QString> dialoge[] = {
+        {2, 1, "frmAnker"}, {2, 2, "frmLink"}, {2, 19, "frmGrund"}, {1, 10, "frmFind"}};
+    for (const auto &[leiste, index, form] : dialoge) {
+        QString gezeigt;
+        QTimer::singleShot(0, main, [&gezeigt] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            gezeigt = dialog->objectName();
+            dialog->close();
+        });
+        toolbar(leiste, index);
+        EXPECT_EQ(gezeigt, form) << "Toolbar" << leiste << " index " << index;
+        EXPECT_EQ(doc->Text1->text(), before);
     }
     EXPECT_TRUE(d.dialogs->messages.empty());
 
@@ -282,8 +301,6 @@ TEST_F(MainWindowTest, ToolbarButtonsRunTheirItems) {
     EXPECT_EQ(active->Text1->text(), "xabcx");
     setClipboard("P");
     toolbar(1, 8);
-    EXPECT_EQ(active->Text1->text(), "xabcPx");
-    toolbar(1, 10);
     EXPECT_EQ(active->Text1->text(), "xabcPx");
 
     toolbar(1, 14);

@@ -1,3 +1,4 @@
+#include "dialoge.h"
 #include "fixture.h"
 #include "textpasst.h"
 
@@ -19,6 +20,23 @@ TEST_F(TextFitTest, EveryFormShowsItsTextsWhole) {
     label->setFixedWidth(20);
     label->show();
     EXPECT_EQ(textsCutOff(main).size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using DialogTextFitTest = KodrinDialogTest;
+
+TEST_F(DialogTextFitTest, EveryDialogShowsItsTextsWhole) {
+    neu();
+    for (const char *befehl :
+         {"mnu_anker", "mnu_Link", "mnu_email", "mnu_grund", "mnu_Suchen", "mnu_Replace"}) {
+        QStringList abgeschnitten = {"not shown"};
+        ASSERT_TRUE(bedienen(befehl, {{}, {}, Schluss::Esc},
+                             [&](kodrin::Dialogform *form) { abgeschnitten = textsCutOff(form); }));
+        EXPECT_EQ(abgeschnitten, QStringList()) << befehl;
+    }
 }
 
 } // namespace

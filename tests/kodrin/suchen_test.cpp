@@ -1,0 +1,272 @@
+#include "dialoge.h"
+
+#include "platform/dialogs.h"
+
+namespace {
+
+using namespace platform;
+using kodrin::editmodul::fundstelle;
+
+// One message box as the user saw it, with the document's selection at that moment.
+struct Box {
+    QString titel, text;
+    int stil;
+    int selStart, selLength;
+};
+
+class SuchenTest : public KodrinDialogTest {
+protected:
+    std::vector<Box> boxen;
+
+    kodrin::frmChild *text(const QString &inhalt) {
+        kodrin::frmChild *doc = dokument(inhalt);
+        d.dialogs->onMessage = [this, doc](const testing_doubles::MessageCall &m) {
+            boxen.push_back(
+                {m.title, m.text, m.style, doc->Text1->selStart(), doc->Text1->selLength()});
+        };
+        return doc;
+    }
+
+    void antworten(std::initializer_list<int> antworten) {
+        for (int a : antworten)
+            d.dialogs->messageAnswers.push_back(a);
+    }
+};
+
+const QString nichtGefunden = "Der Suchtext <und> wurde nicht erneut gefunden. Der Suchbegriff "
+                              "wurde nicht als Wort gesucht. Es wurde zwischen Groß- und "
+                              "Kleinschreibung unterschieden.  Die Suche wird beendet.";
+
+TEST(Fundstelle, PositionsCountFromOneAndNeverMove) {
+    struct Fall {
+        QString text, such;
+        int start;
+        bool gross;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"Hund und Katze", "und", 1, true, 2},
+        {"Hund und Katze", "und", 3, true, 6},
+        {"Hund und Katze", "und", 7, true, 0},
+        {"Hund und Katze", "UND", 1, true, 0},
+        {"Hund und Katze", "UND", 1, false, 2},
+        {"Hund und Katze", " und ", 1, true, 5},
+        {"\u0130und", "UND", 1, false, 2},
+        {"abc", "", 1, true, 0},
+        {"", "a", 1, true, 0},
+        {"abc", "c", 4, true, 0},
+        {"abc", "a", 0, true, 1},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(fundstelle(f.text, f.such, f.start, f.gross), f.erwartet)
+            << f.text.toStdString() << " / " << f.such.toStdString() << " @" << f.start;
+}
+
+TEST_F(SuchenTest, FindsEveryPlaceAndSelectsIt) {
+    kodrin::frmChild *doc = text("Hund und Katze");
+    antworten({mb::Yes, mb::Yes});
+    ASSERT_TRUE(bedienen("mnu_Suchen", {{{"Text1", "und"}}, {"chGroßKlein"}}));
+    EXPECT_EQ(letzter, "frmFind");
+    ASSERT_EQ(boxen.size(), 3u);
+    const int frage = mb::Question | mb::YesNo;
+    EXPECT_EQ(boxen[0].titel, "Suchen");
+    EXPECT_EQ(boxen[0].text, "Der Eintrag wurde an der Textposition 2 gefunden. Soll die Suche "
+                             "fortgesetzt werden?");
+    EXPECT_EQ(boxen[0].stil, frage);
+    EXPECT_EQ(std::pair(boxen[0].selStart, boxen[0].selLength), std::pair(1, 3));
+    EXPECT_EQ(boxen[1].text, "Der Eintrag wurde an der Textposition 6 erneut gefunden. Soll die "
+                             "Suche fortgesetzt werden?");
+    EXPECT_EQ(std::pair(boxen[1].selStart, boxen[1].selLength), std::pair(5, 3));
+    EXPECT_EQ(boxen[2].text, nichtGefunden);
+    EXPECT_EQ(boxen[2].stil, int(mb::Information));
+    EXPECT_EQ(boxen[2].titel, "Suchen");
+    EXPECT_EQ(doc->Text1->text(), "Hund und Katze");
+}
+
+TEST_F(SuchenTest, WordOptionAndCase) {
+    struct Fall {
+        Bedienung bedienung;
+        std::vector<QString> texte;
+        std::pair<int, int> auswahl; // at the first box
+    };
+    const Fall faelle[] = {
+        {{{{"Text1", "und"}}, {"chWort", "chGroßKlein"}},
+         {"Der Eintrag wurde an der Textposition 5 gefunden. Soll die Suche fortgesetzt werden?",
+          "Der Suchtext < und > wurde nicht erneut gefunden. Der Suchbegriff wurde als Wort "
+          "gesucht. Es wurde zwischen Groß- und Kleinschreibung unterschieden.  Die Suche wird "
+          "beendet."},
+         {4, 5}},
+        {{{{"Text1", "UND"}}},
+         {"Der Eintrag wurde an der Textposition 2 gefunden. Soll die Suche fortgesetzt werden?",
+          "Der Eintrag wurde an der Textposition 6 erneut gefunden. Soll die Suche fortgesetzt "
+          "werden?",
+          "Der Suchtext <UND> wurde nicht erneut gefunden. Der Suchbegriff wurde nicht als Wort "
+          "gesucht. Es wurde nicht zwischen Groß- und Kleinschreibung unterschieden.  Die Suche "
+          "wird beendet."},
+         {1, 3}},
+        // A word at the start is no word here: blanks on both sides are looked for.
+        {{{{"Text1", "Hund"}}, {"chWort"}},
+         {"Der Suchtext < Hund > wurde nicht gefunden. Der Suchbegriff wurde als Wort gesucht. Es "
+          "wurde nicht zwischen Groß- und Kleinschreibung unterschieden.  Die Suche wird "
+          "beendet."},
+         {0, 0}},
+    };
+    for (const Fall &f : faelle) {
+        boxen.clear();
+        text("Hund und Katze");
+        antworten({mb::Yes, mb::Yes});
+        ASSERT_TRUE(bedienen("mnu_Suchen", f.bedienung));
+        ASSERT_EQ(boxen.size(), f.texte.size());
+        for (size_t i = 0; i < boxen.size(); ++i)
+            EXPECT_EQ(boxen[i].text, f.texte[i]);
+        if (f.auswahl.second)
+            EXPECT_EQ(std::pair(boxen[0].selStart, boxen[0].selLength), f.auswahl);
+        closeDocument(main->aktivesDokument());
+    }
+}
+
+TEST_F(SuchenTest, NoEndsTheSearchAndTheSelectionComesIntoTheDialog) {
+    kodrin::frmChild *doc = text("Hund und Katze");
+    doc->Text1->select(5, 3);
+    QString vorbelegt;
+    antworten({mb::No});
+    ASSERT_TRUE(bedienen("mnu_Suchen", {},
+                         [&](kodrin::Dialogform *f) { vorbelegt = f->feld("Text1")->text(); }));
+    EXPECT_EQ(vorbelegt, "und");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_TRUE(boxen[0].text.contains("Textposition 2 gefunden"));
+
+    // The replace dialog takes the selection too, and only into its search box.
+    doc->Text1->select(0, 4);
+    QString ersatz = "unset";
+    ASSERT_TRUE(bedienen("mnu_Replace", {{}, {}, Schluss::Knopf2}, [&](kodrin::Dialogform *f) {
+        vorbelegt = f->feld("Text1")->text();
+        ersatz = f->feld("Text2")->text();
+    }));
+    EXPECT_EQ(vorbelegt, "Hund");
+    EXPECT_EQ(ersatz, "");
+}
+
+// An empty document, or an empty search text, is reported as not found at once.
+TEST_F(SuchenTest, EmptyTextOrEmptySearchFindsNothing) {
+    const std::pair<QString, QString> faelle[] = {{"", "und"}, {"Hund", ""}};
+    for (const auto &[inhalt, such] : faelle) {
+        boxen.clear();
+        text(inhalt);
+        ASSERT_TRUE(bedienen("mnu_Suchen", {{{"Text1", such}}, {"chGroßKlein"}}));
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_TRUE(boxen[0].text.startsWith("Der Suchtext <" + such + "> wurde nicht gefunden. "))
+            << boxen[0].text.toStdString();
+        closeDocument(main->aktivesDokument());
+    }
+}
+
+const QString closing = "Der Suchtext <und> wurde nicht gefunden. Der Suchbegriff wurde nicht "
+                        "als Wort gesucht. Es wurde zwischen Groß- und Kleinschreibung "
+                        "unterschieden.  Die Suche wird beendet. Der Suchbegriff wurde insgesamt "
+                        "2 Mal gefunden und 0 Mal ersetzt.";
+
+TEST_F(SuchenTest, ReplaceOneByOneAnsweringNo) {
+    kodrin::frmChild *doc = text("Hund und Katze");
+    antworten({mb::No, mb::No});
+    ASSERT_TRUE(bedienen("mnu_Replace", {{{"Text1", "und"}, {"Text2", "oder"}}, {"chGroßKlein"}}));
+    EXPECT_EQ(letzter, "frmReplace");
+    EXPECT_EQ(doc->Text1->text(), "Hund und Katze");
+    ASSERT_EQ(boxen.size(), 3u);
+    EXPECT_EQ(boxen[0].titel, "Suchen und Ersetzen");
+    EXPECT_EQ(boxen[0].text, "Soll der Text an der Textposition 2 ersetzt werden?");
+    EXPECT_EQ(std::pair(boxen[0].selStart, boxen[0].selLength), std::pair(1, 3));
+    EXPECT_EQ(boxen[1].text, "Soll der Text an der Textposition 6 ersetzt werden?");
+    EXPECT_EQ(boxen[2].text, closing);
+    EXPECT_EQ(boxen[2].stil, int(mb::Information));
+    EXPECT_EQ(boxen[2].titel, "Suchen und Ersetzen");
+}
+
+TEST_F(SuchenTest, ReplaceOneByOneAnsweringYes) {
+    kodrin::frmChild *doc = text("Hund und Katze");
+    antworten({mb::Yes, mb::Yes, mb::Yes, mb::Yes});
+    ASSERT_TRUE(bedienen("mnu_Replace", {{{"Text1", "und"}, {"Text2", "u"}}}));
+    EXPECT_EQ(doc->Text1->text(), "Hu u Katze");
+    ASSERT_EQ(boxen.size(), 5u);
+    EXPECT_EQ(boxen[1].text, "Der Eintrag wurde an der Textposition 2 gefunden und ersetzt. Soll "
+                             "das Suchen und Ersetzen fortgesetzt werden?");
+    EXPECT_EQ(std::pair(boxen[1].selStart, boxen[1].selLength), std::pair(2, 0));
+    EXPECT_EQ(boxen[2].text, "Soll der Text an der Textposition 4 ersetzt werden?");
+    EXPECT_EQ(boxen[3].text, "Der Eintrag wurde an der Textposition 4 erneut  gefunden und "
+                             "ersetzt. Soll das Suchen und Ersetzen fortgesetzt werden?");
+    EXPECT_EQ(boxen[4].text, "Der Suchtext <und> wurde nicht  erneut gefunden. Der Suchbegriff "
+                             "wurde nicht als Wort gesucht. Es wurde nicht zwischen Groß- und "
+                             "Kleinschreibung unterschieden.  Die Suche wird beendet. Der "
+                             "Suchbegriff wurde insgesamt 2 Mal gefunden und 2 Mal ersetzt.");
+}
+
+TEST_F(SuchenTest, NoToGoingOnEndsWithoutTheClosingMessage) {
+    kodrin::frmChild *doc = text("Hund und Katze");
+    antworten({mb::Yes, mb::No});
+    ASSERT_TRUE(bedienen("mnu_Replace", {{{"Text1", "und"}, {"Text2", "x"}}}));
+    EXPECT_EQ(doc->Text1->text(), "Hx und Katze");
+    EXPECT_EQ(boxen.size(), 2u);
+}
+
+// "&Alle": every place replaced, none skipped, a replacement never searched again.
+TEST_F(SuchenTest, ReplaceAll) {
+    struct Fall {
+        QString inhalt, such, ersatz;
+        std::vector<const char *> haken;
+        QString ergebnis;
+        int gefunden;
+    };
+    const Fall faelle[] = {
+        {"aaa", "a", "b", {}, "bbb", 3},
+        {"aaa", "a", "aa", {}, "aaaaaa", 3},
+        {"abab", "ab", "x", {}, "xx", 2},
+        {"AaA", "a", "b", {}, "bbb", 3},
+        {"AaA", "a", "b", {"chGroßKlein"}, "AbA", 1},
+        {"a und b und", "und", "oder", {"chWort"}, "a oder b und", 1},
+        {"aaa", "a", "", {}, "", 3},
+        {"aaa", "", "x", {}, "aaa", 0},
+    };
+    for (const Fall &f : faelle) {
+        boxen.clear();
+        kodrin::frmChild *doc = text(f.inhalt);
+        ASSERT_TRUE(bedienen("mnu_Replace",
+                             {{{"Text1", f.such}, {"Text2", f.ersatz}}, f.haken, Schluss::Knopf1}));
+        EXPECT_EQ(doc->Text1->text(), f.ergebnis) << f.inhalt.toStdString();
+        ASSERT_EQ(boxen.size(), 1u) << "no questions";
+        const QString zahl = QString::number(f.gefunden);
+        EXPECT_TRUE(boxen[0].text.endsWith("Der Suchbegriff wurde insgesamt " + zahl +
+                                           " Mal gefunden und " + zahl + " Mal ersetzt."))
+            << boxen[0].text.toStdString();
+        if (f.gefunden)
+            EXPECT_TRUE(boxen[0].text.contains("> wurde nicht erneut gefunden. "));
+        closeDocument(doc);
+    }
+}
+
+// Cancelled in either dialog, also by its close box or Esc after an earlier confirmation:
+// nothing is searched.
+TEST_F(SuchenTest, CancelSearchesNothing) {
+    const std::pair<const char *, Schluss> faelle[] = {
+        {"mnu_Suchen", Schluss::Knopf1},        {"mnu_Suchen", Schluss::Schliessfeld},
+        {"mnu_Suchen", Schluss::Esc},           {"mnu_Replace", Schluss::Knopf2},
+        {"mnu_Replace", Schluss::Schliessfeld}, {"mnu_Replace", Schluss::Esc},
+    };
+    for (const auto &[befehl, schluss] : faelle) {
+        boxen.clear();
+        kodrin::frmChild *doc = text("aaa");
+        ASSERT_TRUE(
+            bedienen("mnu_Replace", {{{"Text1", "a"}, {"Text2", "b"}}, {}, Schluss::Knopf1}));
+        ASSERT_EQ(doc->Text1->text(), "bbb");
+        boxen.clear();
+        doc->Text1->setText("aaa");
+        Bedienung b{{{"Text1", "a"}}, {}, schluss};
+        if (befehl == std::string_view("mnu_Replace"))
+            b.tippen.push_back({"Text2", "b"});
+        ASSERT_TRUE(bedienen(befehl, b));
+        EXPECT_TRUE(boxen.empty()) << befehl;
+        EXPECT_EQ(doc->Text1->text(), "aaa");
+        closeDocument(doc);
+    }
+}
+
+} // namespace
