@@ -5,6 +5,7 @@
 #include "tsuchen.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -179,4 +180,15 @@ TEST_F(SearchTest, TheMenuItemsShowTheWindowsAgainEvenWhenMinimised) {
     EXPECT_EQ(main->action("Suchen1")->shortcut(), QKeySequence(Qt::Key_F6));
     EXPECT_EQ(main->action("ErweitertesErsetzen1")->shortcut(),
               QKeySequence(Qt::CTRL | Qt::Key_F6));
+}
+
+TEST_F(SearchTest, ALongPasteIsSearchedWhole) {
+    const QString needle = QString(40000, u'a') + u'b';
+    setUp(QString(40001, u'a') + u'b', "", false);
+    QApplication::clipboard()->setText(needle);
+    suchen().s->setFocus();
+    QTest::keyClick(suchen().s, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(suchen().s->text().size(), needle.size());
+    click(suchen().SpeedButton1);
+    EXPECT_EQ(selection(), Span(2, 40002));
 }

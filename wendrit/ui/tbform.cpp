@@ -1,5 +1,7 @@
 #include "tbform.h"
 
+#include "toolwindow.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +43,7 @@ Tbform::Tbform(QWidget *owner) : QDialog(owner) {
     buttons->addWidget(Abbrechen);
     grid->addLayout(buttons, row, 0, 1, 2);
     OK->setDefault(true);
+    allowLongTexts(this);
     connect(OK, &QPushButton::clicked, this, [this] {
         Accepted = true;
         accept();

@@ -88,6 +88,7 @@ Tersetzen::Tersetzen(TMain &main) : QWidget(&main), main_(main) {
     grid->addLayout(columns, 3, 0, 1, 3);
     grid->setRowStretch(3, 1);
 
+    allowLongTexts(this);
     for (QPushButton *button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
         button->setAutoDefault(false);
     connect(browser, &FolderBrowser::filesChanged, this, &Tersetzen::readFiles);

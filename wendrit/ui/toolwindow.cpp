@@ -1,8 +1,11 @@
 #include "toolwindow.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
+
+#include <limits>
 
 namespace wendrit {
 
@@ -26,6 +29,11 @@ void bringForward(QWidget *window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void allowLongTexts(QWidget *window) {
+    for (QLineEdit *field : window->findChildren<QLineEdit *>())
+        field->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void setOuterSize(QWidget *window, QSize outer) {

@@ -14,6 +14,9 @@ void centreOnScreen(QWidget *window);
 // Shows the window, centred when it was hidden, restored when it was minimised, in front and
 // active.
 void bringForward(QWidget *window);
+// The window's one-line fields take texts of any length, not only Qt's default 32,767
+// characters: a long paste is never cut silently.
+void allowLongTexts(QWidget *window);
 // Sizes the window so that its frame, caption included, takes the given size; the frame is
 // known only once the window manager has framed it, so call it again after showing.
 void setOuterSize(QWidget *window, QSize outer);

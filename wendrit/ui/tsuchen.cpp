@@ -72,6 +72,7 @@ TSuchen::TSuchen(TMain &main) : QWidget(&main), main_(main) {
     grid->addWidget(upper, 1, 1, 1, 4);
     grid->addWidget(panel, 2, 0, 1, 5);
 
+    allowLongTexts(this);
     for (QPushButton *button : {SpeedButton1, back, next, SpeedButton4, SpeedButton5})
         button->setAutoDefault(false);
     connect(s, &QLineEdit::textChanged, this, &TSuchen::sChange);
