@@ -50,3 +50,26 @@ TEST(TextFit, CutTextsAreFoundInEveryKindOfControl) {
         c->resize(breit, c->height());
     }
 }
+
+// A caption is cut when the window is narrower than the bold caption and the title bar's
+// buttons; a child control's title is no caption.
+TEST(TextFit, ACaptionTooWideForItsWindowIsFound) {
+    QWidget form;
+    form.setObjectName("form");
+    form.setWindowTitle("Verweis innerhalb der Seite");
+    QFont bold = form.font();
+    bold.setBold(true);
+    const int needed =
+        QFontMetrics(bold).horizontalAdvance(form.windowTitle()) + testing_support::titleBarRoom;
+    form.setFixedWidth(needed - 1);
+    const auto cut = testing_support::cutCaption(form);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].control, QString("form.caption"));
+    EXPECT_EQ(cut[0].needed, needed);
+    form.setFixedWidth(needed);
+    EXPECT_TRUE(testing_support::cutCaption(form).empty());
+    QWidget kind(&form);
+    kind.setWindowTitle("Verweis innerhalb der Seite");
+    kind.resize(10, 10);
+    EXPECT_TRUE(testing_support::cutCaption(kind).empty());
+}

@@ -127,6 +127,24 @@ inline std::vector<CutText> cutTexts(QWidget *window) {
     return cut;
 }
 
+// Room a title bar takes beside its caption: the window's icon and up to three buttons, and
+// the margins between them.
+inline constexpr int titleBarRoom = 4 * 20 + 16;
+
+// The window's caption, when the window is too narrow to show it in its title bar whole. The
+// caption is measured in the form font in bold, as title bars show it.
+inline std::vector<CutText> cutCaption(const QWidget &window) {
+    if (!window.isWindow() || window.windowTitle().isEmpty())
+        return {};
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titleBarRoom;
+    if (needed <= window.width())
+        return {};
+    return {{window.objectName() + QStringLiteral(".caption"), window.windowTitle(), needed,
+             window.width()}};
+}
+
 inline std::string describe(const std::vector<CutText> &cut) {
     std::string out;
     for (const CutText &c : cut)

@@ -7,6 +7,8 @@
 #include "url/urlzeilen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +143,28 @@ TEST_P(Dialogzeilen, OpensWithItsControlsAndAbbrechenInsertsNothing) {
     EXPECT_TRUE(w.isNull() || !w->isVisible());
     EXPECT_FALSE(hm().offenFlag(zeile().form));
     EXPECT_EQ(doc->Text1->text(), QString("bleibt"));
+}
+
+// A paste of any length goes whole into every one-line field, combo boxes included.
+TEST_P(Dialogzeilen, EveryOneLineFieldTakesAPasteOfAnyLength) {
+    neu();
+    QPointer<QWidget> dialog = werkzeugfensterOeffnen(text(zeile().form));
+    ASSERT_TRUE(dialog);
+    const QString lang(40000, u'y');
+    QApplication::clipboard()->setText(lang);
+    int felder = 0;
+    for (QLineEdit *feld : dialog->findChildren<QLineEdit *>()) {
+        if (!feld->isVisible() || !feld->isEnabled() || feld->isReadOnly())
+            continue;
+        const qsizetype vorher = feld->text().size();
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text().size(), vorher + lang.size()) << feld->objectName().toStdString();
+        ++felder;
+    }
+    dialog->close();
+    if (felder == 0)
+        GTEST_SKIP() << "no one-line field";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Dialogzeilen, ::testing::ValuesIn(dialogtabelle()), zeilenname);

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -86,6 +87,17 @@ protected:
         command();
         probe.stop();
         return seen;
+    }
+
+    // Waits until the window holds the keyboard focus and keeps it: the window system activates
+    // a tool window only after its owner has settled.
+    static bool fokusIn(QWidget *fenster) {
+        auto drin = [fenster] {
+            QWidget *f = QApplication::focusWidget();
+            return fenster && f && f->window() == fenster;
+        };
+        QTest::qWait(50);
+        return QTest::qWaitFor(drin) && (QTest::qWait(20), drin());
     }
 
     std::vector<QString> captions() {

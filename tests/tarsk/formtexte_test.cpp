@@ -2,17 +2,22 @@
 
 #include "support/textfit.h"
 
-#include "paletten/benutzertagsform.h"
+#include "assistenten/assistent1.h"
+#include "assistenten/assistent2.h"
+#include "assistenten/assistent3.h"
+#include "assistenten/assistent4.h"
+#include "assistenten/assistent5.h"
 #include "hauptfenster/einstellungen.h"
 #include "hauptfenster/form6.h"
 #include "hauptfenster/infos.h"
+#include "hauptfenster/splash.h"
+#include "paletten/benutzertagsform.h"
 #include "paletten/palettenleiste.h"
+#include "url/urleingabe.h"
+#include "url/urlzeilen.h"
 #include "vorschau/quickview.h"
 #include "vorschau/quickview1.h"
-#include "hauptfenster/splash.h"
-#include "url/urleingabe.h"
 #include "vorschau/urlquick.h"
-#include "url/urlzeilen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,17 +27,22 @@
 #include <memory>
 
 using namespace tarsk;
+using testing_support::cutCaption;
 using testing_support::cutTexts;
 using testing_support::describe;
 
 namespace {
 
-// Shows a window as the program would, lets it lay out, and checks every text in it.
-void expectTextsFit(QWidget *window, const QString &name) {
+// Shows a window as the program would, lets it lay out, and checks every text in it and, for a
+// window of its own, its caption.
+void expectTextsFit(QWidget *window, const QString &name, bool eigenesFenster = true) {
     ASSERT_TRUE(window) << name.toStdString();
     window->show();
     QApplication::processEvents();
-    const auto cut = cutTexts(window);
+    auto cut = cutTexts(window);
+    if (eigenesFenster)
+        for (const auto &caption : cutCaption(*window))
+            cut.push_back(caption);
     EXPECT_TRUE(cut.empty()) << name.toStdString() << ":\n" << describe(cut);
 }
 
@@ -80,6 +90,7 @@ TEST_F(TarskTest, EveryTextFitsItsControlInEveryToolWindow) {
 TEST_F(TarskTest, EveryTextFitsItsControlInTheOtherForms) {
     neu();
     QLineEdit ziel;
+    QString seite;
     const std::vector<std::pair<QString, std::function<QWidget *()>>> formen = {
         {"Einstellungen", [&] { return new Einstellungen(main); }},
         {"urlquick", [&] { return new Urlquick(main); }},
@@ -88,11 +99,17 @@ TEST_F(TarskTest, EveryTextFitsItsControlInTheOtherForms) {
         {"infos", [&] { return new Infos(main); }},
         {"Form6", [&] { return new Form6(main); }},
         {"splash", [&] { return new Splash; }},
+        {"assistent1", [&] { return new assistent1(seite, main); }},
+        {"assistent2", [&] { return new assistent2(seite, main); }},
+        {"assistent3", [&] { return new assistent3(seite, main); }},
+        {"assistent4", [&] { return new assistent4(seite, main); }},
+        {"assistent5", [&] { return new assistent5(seite, main); }},
     };
     for (const auto &[name, bauen] : formen) {
         std::unique_ptr<QWidget> form(bauen());
         form->setAttribute(Qt::WA_DeleteOnClose, false);
-        expectTextsFit(form.get(), name);
+        // The viewer lives maximised in the main window's document area, under its caption.
+        expectTextsFit(form.get(), name, name != "quickview");
     }
     for (const UrlZeile &zeile : urlzeilen) {
         urleingabe form(zeile, &ziel, main);

@@ -4,6 +4,8 @@
 #include "dokument/tagengine.h"
 #include "gemeinsam/werkzeugfenster.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -199,4 +201,18 @@ TEST_F(KommentarTest, InsertedCommentIsBlueWhileColouringIsOn) {
     button(k, "Command1")->click();
     EXPECT_EQ(doc->Text1->text(), QString("<!---->"));
     EXPECT_NE(doc->Text1->colorAt(0), tagfarbe);
+}
+
+// 40,000 pasted characters are all in the comment, not only the first 32,767.
+TEST_F(KommentarTest, ALongPasteIsInsertedWhole) {
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    Kommentar *k = oeffnen();
+    ASSERT_TRUE(k);
+    const QString lang(40000, u'k');
+    QApplication::clipboard()->setText(lang);
+    k->Text1->setFocus();
+    QTest::keyClick(k->Text1, Qt::Key_V, Qt::ControlModifier);
+    button(k, "Command1")->click();
+    EXPECT_EQ(doc->Text1->text(), "<!--" + lang + "-->");
 }

@@ -9,6 +9,7 @@
 #include "rahmen/farbwahl.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,3 +378,61 @@ TEST_F(SeitenassistentTest, EnterOnAFocusedUebernehmenTakesTheLinkAndStaysOnTheS
                      "<hr>\r\n<a href=\"e.htm\">E</a>\r\n<br>\r\n<hr>\r\neMail an");
     EXPECT_EQ(readFile(ziel), erwartet);
 }
+
+// A keyboard user reaches the heading size by Tab after "zentriert" and sets it by the arrows.
+TEST_F(SeitenassistentTest, TheHeadingSizeIsReachedByTabAndMovedByTheArrows) {
+    d.dialogs->fileAnswers.push_back(ziel);
+    durchlaufen({.s1 = [](assistent1 *s) {
+        // The step opens with the focus on the heading.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == s->Text1; }));
+        QTest::keyClicks(s->Text1, "Start");
+        QTest::keyClick(s->Text1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), s->Check1);
+        QTest::keyClick(s->Check1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), s->HScroll1);
+        for (Qt::Key taste : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
+            QTest::keyClick(s->HScroll1, taste);
+        EXPECT_EQ(s->HScroll1->value(), 3);
+    }});
+    QByteArray erwartet = leereSeite;
+    erwartet.replace("<title></title>\r\n", "<title>Start</title>\r\n");
+    erwartet.replace("text=\"#000000\">\r\n", "text=\"#000000\">\r\n<h3>Start</h3>\r\n<hr>\r\n");
+    EXPECT_EQ(readFile(ziel), erwartet);
+}
+
+// A heading pasted at any length is written whole.
+TEST_F(SeitenassistentTest, ALongPastedHeadingIsKeptWhole) {
+    const QString lang(40000, u'x');
+    d.dialogs->fileAnswers.push_back(ziel);
+    durchlaufen({.s1 = [&](assistent1 *s) {
+        QApplication::clipboard()->setText(lang);
+        QTest::keyClick(s->Text1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(s->Text1->text().size(), lang.size());
+    }});
+    EXPECT_TRUE(readFile(ziel).contains("<title>" + lang.toLatin1() + "</title>"));
+}
+
+namespace {
+
+class Steuerzeichennamen : public SeitenassistentTest,
+                           public ::testing::WithParamInterface<const char *> {};
+
+} // namespace
+
+// A file name holding a control character is refused with the save's failure box; nothing is
+// written, neither under that name nor under the name as shown.
+TEST_P(Steuerzeichennamen, AreRefusedWithTheFailureBoxAndWriteNothing) {
+    d.dialogs->fileAnswers.push_back(dir.filePath(QString::fromUtf8(GetParam())));
+    durchlaufen({});
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    const testing_doubles::MessageCall &meldung = d.dialogs->messages[0];
+    EXPECT_EQ(meldung.title, QString("Pelmo"));
+    EXPECT_FALSE(meldung.text.isEmpty());
+    EXPECT_EQ(meldung.style, platform::mb::OkOnly | platform::mb::Exclamation);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Namen, Steuerzeichennamen,
+                         ::testing::Values("sei\nte.htm", "seite.htm\n", "sei\rte.htm",
+                                           "sei\tte.htm", "sei\x1bte.htm", "sei\x7fte.htm",
+                                           "sei\u0085te.htm"));

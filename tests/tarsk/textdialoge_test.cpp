@@ -212,3 +212,86 @@ INSTANTIATE_TEST_SUITE_P(
                       Marke{"MarqueeBackground", "Command83", "Command3",
                             "<marquee bgcolor=#0000FF></marquee>", "<marquee></marquee>"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The size bar worked from the keyboard: Tab to it from the focus it opens with, then keys.
+struct Tastenfall {
+    const char *name;
+    std::string_view knopf;
+    std::vector<Qt::Key> tasten;
+    QString anzeige;
+    QString erwartet;
+    int mausschritte = 0; // arrow clicks before the keys
+};
+
+void PrintTo(const Tastenfall &f, std::ostream *os) {
+    *os << f.name;
+}
+
+class Groessentasten : public Textdialoge, public ::testing::WithParamInterface<Tastenfall> {};
+
+} // namespace
+
+// Right and Up make the size larger, as the right arrow of the bar does.
+TEST_P(Groessentasten, KeysMoveTheSizeTheWayTheArrowsDo) {
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    Feldtagdialog *dialog = druecken(GetParam().knopf);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(fokusIn(dialog));
+    auto *schieber = dialog->feld<QScrollBar>("HScroll1");
+    ASSERT_TRUE(schieber);
+    eingeben(dialog, "HScroll1", QString::number(GetParam().mausschritte));
+    // Reached by Tab like any other control of the dialog.
+    for (int i = 0; i < 20 && QApplication::focusWidget() != schieber; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), schieber);
+    for (Qt::Key taste : GetParam().tasten)
+        QTest::keyClick(schieber, taste);
+    EXPECT_EQ(dialog->feld<QLabel>("Label2")->text(), GetParam().anzeige);
+    EXPECT_EQ(schieber->value(), GetParam().anzeige.toInt());
+    ok(dialog);
+    EXPECT_EQ(doc->Text1->text(), GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Groessentasten,
+                         ::testing::Values(Tastenfall{"BasefontRightTwice",
+                                                      "Command14",
+                                                      {Qt::Key_Right, Qt::Key_Right},
+                                                      "+2",
+                                                      "<basefont size=\"+2\">"},
+                                           Tastenfall{"BasefontLeftThrice",
+                                                      "Command14",
+                                                      {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
+                                                      "-3",
+                                                      "<basefont size=\"-3\">"},
+                                           Tastenfall{"BasefontUpTwiceDownOnce",
+                                                      "Command14",
+                                                      {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down},
+                                                      "+1",
+                                                      "<basefont size=\"+1\">"},
+                                           Tastenfall{"BasefontPageUpToTheTop",
+                                                      "Command14",
+                                                      {Qt::Key_PageUp},
+                                                      "+10",
+                                                      "<basefont size=\"+10\">"},
+                                           Tastenfall{"BasefontMouseThenKeys",
+                                                      "Command14",
+                                                      {Qt::Key_Left},
+                                                      "+1",
+                                                      "<basefont size=\"+1\">",
+                                                      2},
+                                           Tastenfall{
+                                               "FontRightThrice",
+                                               "Command29",
+                                               {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
+                                               "+3",
+                                               "<font size=\"+3\" color=\"#000000\"></font>"},
+                                           Tastenfall{"FontMouseBackThenDown",
+                                                      "Command29",
+                                                      {Qt::Key_Down},
+                                                      "-2",
+                                                      "<font size=\"-2\" color=\"#000000\"></font>",
+                                                      -1}),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include "gemeinsam/fensterplatz.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,6 +22,14 @@ void bildschirmMittig(QWidget &fenster, const QScreen *bildschirm) {
     if (bildschirm)
         waagerechtMittig(fenster, bildschirm,
                          bildschirm->geometry().height() / 2 - fenster.height() / 2);
+}
+
+int titelbreite(const QWidget &fenster) {
+    QFont fett = fenster.font();
+    fett.setBold(true);
+    const QFontMetrics masse(fett);
+    const int knopf = masse.height() + 8;
+    return masse.horizontalAdvance(fenster.windowTitle()) * 3 / 2 + 4 * knopf + 2 * 8;
 }
 
 } // namespace tarsk

@@ -22,4 +22,9 @@ void waagerechtMittig(QWidget &fenster, const QScreen *bildschirm = nullptr,
 // Centred on the screen both ways: half the screen less half the window.
 void bildschirmMittig(QWidget &fenster, const QScreen *bildschirm = nullptr);
 
+// The width a window needs to show its whole caption in the title bar: the caption in the bold
+// form font, with half as much again for a window manager's larger and wider title font, and
+// room for the window's icon and three buttons.
+int titelbreite(const QWidget &fenster);
+
 } // namespace tarsk

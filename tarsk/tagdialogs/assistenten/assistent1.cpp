@@ -3,6 +3,7 @@
 #include "assistenten/seitenbau.h"
 #include "rahmen/farbtext.h"
 #include "rahmen/farbwahl.h"
+#include "rahmen/schieber.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -44,6 +45,7 @@ assistent1::assistent1(QString &seite, QWidget *parent)
     HScroll1->setRange(1, 6);
     HScroll1->setPageStep(6);
     HScroll1->setValue(1);
+    tastenbedienbar(*HScroll1);
     Text1->setMinimumWidth(220);
 
     fett(QStringLiteral("Geben Sie eine Überschrift für die Seite an"));

@@ -5,6 +5,8 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "rahmen/farbwahl.h"
+#include "rahmen/feldlaenge.h"
+#include "rahmen/mnemonikwache.h"
 #include "rahmen/tagdialog.h"
 
 #include <QGuiApplication>
@@ -27,6 +29,7 @@ Assistentschritt::Assistentschritt(const QString &form, const QString &caption,
       Command1(new QPushButton(weiter, this)), seite_(seite) {
     setObjectName(form);
     setWindowTitle(caption);
+    Mnemonikwache::bewachen(*this);
     auto *aussen = new QVBoxLayout(this);
     aussen->setSizeConstraint(QLayout::SetFixedSize);
     spalte_ = new QVBoxLayout;
@@ -44,6 +47,7 @@ Assistentschritt::Assistentschritt(const QString &form, const QString &caption,
 }
 
 bool Assistentschritt::zeigen() {
+    ohneLaengengrenze(*this);
     adjustSize();
     const QScreen *bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
     if (bildschirm) {

@@ -18,6 +18,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <optional>
 
 namespace tarsk {
@@ -45,6 +46,11 @@ void speichern(QWidget *eltern, const QString &seite) {
     if (!pfad || pfad->isEmpty())
         return;
     try {
+        // A line feed or other control character pasted into the name would go into the file's
+        // name unseen: the field shows it as a blank.
+        if (std::any_of(pfad->cbegin(), pfad->cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; }))
+            throw platform::RuntimeError(platform::err::BadFileName);
         platform::textfile::saveAtomic(*pfad,
                                        platform::cp1252::encode(seite + QStringLiteral("\r\n")));
     } catch (const platform::RuntimeError &error) {

@@ -3,6 +3,7 @@
 #include "gemeinsam/qtext.h"
 #include "rahmen/farbtext.h"
 #include "rahmen/gemerkt.h"
+#include "rahmen/schieber.h"
 #include "rahmen/schriftwahl.h"
 #include "url/urleingabe.h"
 
@@ -246,6 +247,7 @@ QWidget *Feldtagdialog::groesseBauen(const Feld &f, QWidget *eltern) {
     schieber->setRange(-10, 10);
     schieber->setValue(0);
     schieber->setMinimumWidth(120);
+    tastenbedienbar(*schieber);
     auto *anzeige = new QLabel(groessentext(0), eltern);
     anzeige->setObjectName(qtext(f.ziel));
     anzeige->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,8 @@
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
+#include "rahmen/feldlaenge.h"
+#include "rahmen/mnemonikwache.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarsk {
 
 Tagdialog::Tagdialog(const QString &form, const QString &caption, const char *okName,
@@ -24,6 +28,7 @@ Tagdialog::Tagdialog(const QString &form, const QString &caption, const char *ok
                          Qt::WindowCloseButtonHint) {
     setWindowTitle(caption);
     setModal(false);
+    Mnemonikwache::bewachen(*this);
 
     auto *spalte = new QVBoxLayout(this);
     felder_ = new QVBoxLayout;
@@ -43,8 +48,12 @@ Tagdialog::Tagdialog(const QString &form, const QString &caption, const char *ok
 }
 
 void Tagdialog::laden() {
-    if (minimumSize() != maximumSize())
-        setFixedSize(sizeHint().expandedTo(minimumSize()));
+    ohneLaengengrenze(*this);
+    QSize groesse =
+        minimumSize() == maximumSize() ? minimumSize() : sizeHint().expandedTo(minimumSize());
+    // The caption must not be cut off in the title bar.
+    groesse.setWidth(std::max(groesse.width(), titelbreite(*this)));
+    setFixedSize(groesse);
     bildschirmMittig(*this, mdiForm1() ? mdiForm1()->screen() : nullptr);
     startwerte();
 }

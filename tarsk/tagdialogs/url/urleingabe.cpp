@@ -5,6 +5,7 @@
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
 #include "platform/runtimeerror.h"
+#include "rahmen/feldlaenge.h"
 #include "url/urlzeilen.h"
 
 #include <QComboBox>
@@ -75,6 +76,7 @@ urleingabe::urleingabe(const UrlZeile &zeile, QLineEdit *ziel, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &urleingabe::ok);
     connect(Command2, &QPushButton::clicked, this, &urleingabe::reject);
 
+    ohneLaengengrenze(*this);
     adjustSize();
     bildschirmMittig(*this, parent ? parent->screen() : nullptr);
 
