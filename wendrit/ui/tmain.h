@@ -3,16 +3,23 @@
 #include "documentlist.h"
 #include "editorsettings.h"
 
+#include "platform/dialogs.h"
+
+#include <QColor>
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QSpinBox;
+class QVBoxLayout;
 
 namespace platform {
 class RichEdit;
@@ -27,6 +34,8 @@ class TemplatePanel;
 class Terrorlog;
 class Tersetzen;
 class Texitform;
+class Tnewform;
+struct TagCommand;
 
 // The main window: one editor for every open document, the list of open documents above it,
 // the status bar below it.
@@ -50,6 +59,14 @@ public:
     ImageViewers *viewers = nullptr;
     FilePanel *filePanel = nullptr;
     TemplatePanel *vpanel = nullptr;
+    Tnewform *newform = nullptr;
+    QMenu *TextboxPopUp = nullptr;
+    QWidget *tabpanel = nullptr;
+    QWidget *zpanel = nullptr;
+    QSpinBox *Zeilen = nullptr;
+    QSpinBox *Spalten = nullptr;
+    // The main open dialog: its title and name change for a moment where others borrow it.
+    platform::FileDialogRequest OpenDialog;
 
     EditorSettings settings;
     DocumentList list;
@@ -90,6 +107,27 @@ public:
     // The file and template panels, the picture viewers and the search windows.
     void ApplyCommand(const QString &body);
     void runUserCommandDialog();
+    // Tag commands, lists and the panels' buttons.
+    void runTagCommand(const TagCommand &command);
+    void runTagCommand(const QString &name);
+    void replaceLines(QString (*rewrite)(const QString &));
+    void numberedList(QChar type, bool toClipboard);
+    void insertPlain(const QString &text);
+    void toggleTabPanel();
+    void toggleZPanel();
+
+    // Edit, print and the dialogs of the file row.
+    void undo();
+    void cutSelection();
+    void copySelection();
+    void pasteClipboard();
+    void selectAll();
+    void printText();
+    void showNewDocumentDialog();
+    void CreateNewDocument(const QString &text);
+    void showSettingsDialog();
+    QString AskFileName(const QString &title, const QString &initialName);
+    std::optional<QColor> AskColour();
 
     bool RunExitDialog();
     bool FormCloseQuery();
@@ -104,6 +142,14 @@ private:
     void CheckPara(const QStringList &arguments);
     void buildMenus();
     void buildToolPanel(QWidget *panel);
+    QMenu *menuAt(const QString &path);
+    void fillTagMenus();
+    void buildEditItems();
+    void buildToolRows(QVBoxLayout *layout);
+    void buildPanels(QVBoxLayout *layout);
+    bool askUnsavedText();
+    void showUnnamedDocument();
+    bool shownTextIsListed() const;
     void assignShortcuts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
                      std::function<void()> run, const QKeySequence &key = {});
@@ -125,6 +171,8 @@ private:
     void storePanelSettings();
 
     QWidget *toolPanel_ = nullptr;
+    QHash<QString, QMenu *> menus_;
+    std::optional<QColor> lastColour_;
     QAction *font1_ = nullptr;
     QAction *font2_ = nullptr;
     std::array<QAction *, 10> userItems_{};
