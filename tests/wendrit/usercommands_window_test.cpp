@@ -3,6 +3,7 @@
 
 #include "tbform.h"
 #include "tcomform.h"
+#include "tvsetform.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,4 +112,16 @@ TEST_F(UserCommandTest, EditingResettingAndCancellingSlots) {
         << written.constData();
     EXPECT_TRUE(written.contains("\r\nCN3=-leer-\r\nCB3=\r\n"));
     EXPECT_TRUE(written.contains("\r\nCN5=Drei\r\nCB5=a<//>b<//>c\r\n"));
+}
+
+TEST_F(UserCommandTest, ModalDialogsCannotBeMinimisedOutOfSight) {
+    Tcomform commands(main, main->settings.user);
+    Tbform editor(main);
+    wendrit::Tvsetform folders(main, dir.path());
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&commands, &editor, &folders}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << dialog->objectName().toStdString();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << dialog->objectName().toStdString();
+    }
+    EXPECT_TRUE(folders.windowFlags() & Qt::WindowStaysOnTopHint);
 }

@@ -10,7 +10,7 @@
 
 namespace wendrit {
 
-Tbform::Tbform(QWidget *owner) : QDialog(owner) {
+Tbform::Tbform(QWidget *owner) : QDialog(owner, modalDialogFlags) {
     setObjectName(QStringLiteral("bform"));
     setWindowTitle(QStringLiteral("Benutzerdefinierter Befehl"));
     resize(564, 131);

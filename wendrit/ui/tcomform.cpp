@@ -2,6 +2,7 @@
 
 #include "editorsettings.h"
 #include "tbform.h"
+#include "toolwindow.h"
 #include "usercommands.h"
 
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@
 namespace wendrit {
 
 Tcomform::Tcomform(QWidget *owner, std::array<UserCommand, 10> &commands)
-    : QDialog(owner), commands_(commands) {
+    : QDialog(owner, modalDialogFlags), commands_(commands) {
     setObjectName(QStringLiteral("comform"));
     setWindowTitle(QStringLiteral("Benutzerbefehle"));
     resize(382, 209);

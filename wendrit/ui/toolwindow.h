@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <Qt>
 
 class QWidget;
 
@@ -11,6 +12,12 @@ namespace wendrit {
 void makeToolWindow(QWidget *window);
 // Centres the window's frame on the screen it is on.
 void centreOnScreen(QWidget *window);
+// A modal dialog's frame: a caption with a close box only, so that it cannot be minimised out
+// of sight while it blocks the program.
+constexpr Qt::WindowFlags modalDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint;
+
 // Shows the window, centred when it was hidden, restored when it was minimised, in front and
 // active.
 void bringForward(QWidget *window);

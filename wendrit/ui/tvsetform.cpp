@@ -1,6 +1,7 @@
 #include "tvsetform.h"
 
 #include "folderbrowser.h"
+#include "toolwindow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,7 +12,8 @@
 
 namespace wendrit {
 
-Tvsetform::Tvsetform(QWidget *owner, const QString &current) : QDialog(owner) {
+Tvsetform::Tvsetform(QWidget *owner, const QString &current)
+    : QDialog(owner, modalDialogFlags | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("vsetform"));
     setWindowTitle(QStringLiteral("Vorlagenverzeichnis:"));
     resize(263, 235);
