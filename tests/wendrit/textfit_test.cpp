@@ -1,8 +1,14 @@
 #include "fixture.h"
 #include "textfit.h"
 
+#include "tbform.h"
+#include "tcomform.h"
+#include "terrorlog.h"
+#include "tersetzen.h"
 #include "tnewform.h"
 #include "tsetpersform.h"
+#include "tsuchen.h"
+#include "tvsetform.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -53,4 +59,23 @@ TEST(TextFit, ACutTextIsFound) {
     const QStringList misfits = wendrit_testing::textsThatDoNotFit(&form);
     ASSERT_EQ(misfits.size(), 1);
     EXPECT_TRUE(misfits[0].startsWith("eng: Beenden ohne zu speichern"));
+}
+
+TEST_F(WendritTest, EveryTextOfTheSearchCheckAndCommandWindowsFits) {
+    main->Suchen->showDialog();
+    main->Suchen->next->show();
+    main->Suchen->back->show();
+    main->ersetzen->showDialog();
+    main->errorlog->showCheck();
+    wendrit::Tcomform commands(main, main->settings.user);
+    wendrit::Tbform editor(main);
+    wendrit::Tvsetform folders(main, dir.path());
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             main->Suchen, main->ersetzen, main->errorlog, &commands, &editor, &folders}) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(wendrit_testing::textsThatDoNotFit(window), QStringList())
+            << window->objectName().toStdString();
+        window->hide();
+    }
 }

@@ -60,7 +60,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     Textbox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Textbox, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { TextboxPopUp->popup(Textbox->mapToGlobal(at)); });
-    layout->addWidget(Textbox, 1);
+    layout->addWidget(buildMiddle(central), 1);
     setCentralWidget(central);
 
     auto *bar = new QStatusBar(this);
@@ -90,6 +90,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     OpenDialog.flags =
         platform::ofn::HideReadOnly | platform::ofn::PathMustExist | platform::ofn::FileMustExist;
     exitform = new Texitform(*this);
+    createToolWindows();
     newform = new Tnewform(*this);
     CheckPara(arguments);
 }
@@ -126,6 +127,7 @@ void TMain::CheckPara(const QStringList &arguments) {
     readSettingsFile();
     tabpanel->setVisible(settings.TABPANEL);
     zpanel->setVisible(settings.ZPANEL);
+    applyPanelSettings();
     if (!settingsFileFound_ || settings.MAX)
         showMaximized();
     else

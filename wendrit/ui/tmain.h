@@ -24,6 +24,12 @@ class QVBoxLayout;
 
 namespace wendrit {
 
+class FilePanel;
+class ImageViewers;
+class TSuchen;
+class TemplatePanel;
+class Terrorlog;
+class Tersetzen;
 class Texitform;
 class Tnewform;
 struct TagCommand;
@@ -44,6 +50,12 @@ public:
     std::array<QLabel *, 5> status{};
     QMenu *user = nullptr;
     Texitform *exitform = nullptr;
+    TSuchen *Suchen = nullptr;
+    Tersetzen *ersetzen = nullptr;
+    Terrorlog *errorlog = nullptr;
+    ImageViewers *viewers = nullptr;
+    FilePanel *filePanel = nullptr;
+    TemplatePanel *vpanel = nullptr;
     Tnewform *newform = nullptr;
     QMenu *TextboxPopUp = nullptr;
     QWidget *tabpanel = nullptr;
@@ -89,6 +101,9 @@ public:
     void openHtmlDocumentation();
     void openHelpPage();
 
+    // The file and template panels, the picture viewers and the search windows.
+    void ApplyCommand(const QString &body);
+    void runUserCommandDialog();
     // Tag commands, lists and the panels' buttons.
     void runTagCommand(const TagCommand &command);
     void runTagCommand(const QString &name);
@@ -146,6 +161,11 @@ private:
     void convertWhole(QString (*convert)(const QString &));
     void convertSelection(QString (*convert)(const QString &));
     void selectEditorFont(int number);
+    QWidget *buildMiddle(QWidget *central);
+    void createToolWindows();
+    void addPanelCommands(QMenu *bearbeiten, QMenu *markierung);
+    void applyPanelSettings();
+    void storePanelSettings();
 
     QWidget *toolPanel_ = nullptr;
     QHash<QString, QMenu *> menus_;

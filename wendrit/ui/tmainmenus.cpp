@@ -167,7 +167,8 @@ void TMain::buildMenus() {
         userItems_[i]->setObjectName(QStringLiteral("u%1").arg(i));
     }
     user->addSeparator();
-    user->addAction(QStringLiteral("&Anpassen..."))->setEnabled(false);
+    user->addAction(QStringLiteral("&Anpassen..."))->setObjectName(QStringLiteral("anpassen"));
+    addPanelCommands(bearbeiten, markierung);
 }
 
 void TMain::assignShortcuts() {

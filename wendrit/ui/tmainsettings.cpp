@@ -53,6 +53,7 @@ void TMain::FormClose() {
         settings.WXS = width();
         settings.WYS = height();
     }
+    storePanelSettings();
     Memo = settingsLines(settings);
     const QString path = settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());

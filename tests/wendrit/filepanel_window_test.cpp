@@ -1,0 +1,273 @@
+#include "fixture.h"
+#include "pictures.h"
+
+#include "fileicons.h"
+#include "filepanel.h"
+#include "folderbrowser.h"
+#include "imageviewers.h"
+#include "tgifform.h"
+#include "tjpgform.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSplitter>
+
+#include <cstdlib>
+
+namespace {
+
+// A real GIF: a logical screen of width by height holding one 1 by 1 picture.
+QByteArray gifFile(int width, int height) {
+    QByteArray bytes("GIF89a");
+    for (int v : {width, height})
+        bytes.append(char(v & 0xFF)).append(char(v >> 8));
+    bytes.append("\x80\x00\x00\x00\x00\x00\xff\xff\xff", 9);
+    bytes.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 16);
+    return bytes;
+}
+
+class FilePanelTest : public WendritTest {
+protected:
+    wendrit::FilePanel &panelOf() { return *main->filePanel; }
+    QListWidget *flist() { return panelOf().flist; }
+    void showFolder(const QString &folder) { panelOf().setFolder(folder); }
+    QStringList names() {
+        QStringList out;
+        for (int i = 0; i < flist()->count(); ++i)
+            out << flist()->item(i)->text();
+        return out;
+    }
+    int iconOf(const QString &name) {
+        const auto found = flist()->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : found[0]->data(Qt::UserRole).toInt();
+    }
+    QRect rectOf(const QString &name) {
+        const auto found = flist()->findItems(name, Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        return found.isEmpty() ? QRect() : flist()->visualItemRect(found[0]);
+    }
+    void clickFile(const QString &name) {
+        flist()->scrollToItem(flist()->findItems(name, Qt::MatchExactly).value(0));
+        QTest::mouseClick(flist()->viewport(), Qt::LeftButton, {}, rectOf(name).center());
+    }
+    // The right button selects without the click's action, as before the pop-up menu.
+    void selectFile(const QString &name) {
+        flist()->scrollToItem(flist()->findItems(name, Qt::MatchExactly).value(0));
+        QTest::mousePress(flist()->viewport(), Qt::RightButton, {}, rectOf(name).center());
+        QTest::mouseRelease(flist()->viewport(), Qt::RightButton, {}, rectOf(name).center());
+    }
+    void popup(const char *item) {
+        QAction *action = panelOf().FilePopup->findChild<QAction *>(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+};
+
+} // namespace
+
+TEST_F(FilePanelTest, ListsTheFolderInNameOrderWithIconsByExtension) {
+    for (const char *name : {"b.htm", "A.HTML", "Logo.JPG", "c.gif", "d.jpeg", "e.txt", "f.bef",
+                             "g.css", "h.zip", "i.doc", ".versteckt.htm"})
+        writeFile(name, "x");
+    QDir(dir.path()).mkdir("Unterordner.htm");
+    showFolder(dir.path());
+    // "Internet Dateien": no .zip, no .doc, no hidden file, no folder.
+    EXPECT_EQ(names(), QStringList({"A.HTML", "b.htm", "c.gif", "d.jpeg", "e.txt", "f.bef", "g.css",
+                                    "Logo.JPG"}));
+    const struct {
+        const char *name;
+        int icon;
+    } icons[] = {{"A.HTML", 0},   {"b.htm", 0}, {"c.gif", 1}, {"d.jpeg", 2},
+                 {"Logo.JPG", 2}, {"e.txt", 5}, {"f.bef", 6}, {"g.css", 4}};
+    for (const auto &c : icons)
+        EXPECT_EQ(iconOf(c.name), c.icon) << c.name;
+
+    panelOf().browser->types->setCurrentIndex(2);
+    EXPECT_EQ(panelOf().browser->types->currentText(), QString("Graphiken"));
+    EXPECT_EQ(names(), QStringList({"c.gif", "d.jpeg", "Logo.JPG"}));
+    panelOf().browser->types->setCurrentIndex(3);
+    EXPECT_EQ(iconOf("h.zip"), 3);
+    EXPECT_EQ(iconOf("i.doc"), 4);
+    EXPECT_EQ(panelOf().FileList->count(), flist()->count());
+    EXPECT_FALSE(panelOf().FileList->isVisible());
+}
+
+TEST_F(FilePanelTest, AClickOpensADocumentOrInsertsOrShowsAPicture) {
+    const QString page = writeFile("seite.htm", "<p>Seite</p>");
+    writeFile("a.gif", gifFile(640, 480));
+    writeFile("Logo.JPG", wendrit_testing::jpegBytes(40, 30));
+    showFolder(dir.path());
+
+    clickFile("seite.htm");
+    EXPECT_EQ(main->Dateiname, page);
+    EXPECT_EQ(text(), QString("<p>Seite</p>"));
+    type("x");
+    clickFile("seite.htm"); // open already: switches, keeps the edit
+    EXPECT_EQ(entries(), QStringList({page}));
+    EXPECT_EQ(text(), QString("x<p>Seite</p>"));
+
+    main->Textbox->setSelStart(0);
+    clickFile("a.gif");
+    EXPECT_TRUE(text().startsWith("<IMG SRC=\"a.gif\" border=0  width=640 height=480>"));
+    EXPECT_FALSE(main->viewers->gifform->isVisible());
+
+    panelOf().imageMode->trigger();
+    EXPECT_TRUE(main->settings.IMAGEMODE);
+    const QString before = text();
+    clickFile("Logo.JPG");
+    EXPECT_TRUE(main->viewers->JPGFORM->isVisible());
+    EXPECT_EQ(main->viewers->JPGFORM->windowTitle(), QString("40/30 - Logo.JPG"));
+    EXPECT_EQ(main->viewers->JPGFORM->frameGeometry().size(), QSize(40, 30));
+    clickFile("a.gif");
+    EXPECT_FALSE(main->viewers->JPGFORM->isVisible());
+    ASSERT_TRUE(main->viewers->gifform->isVisible());
+    EXPECT_EQ(main->viewers->gifform->windowTitle(), QString("640/480 - a.gif"));
+    EXPECT_EQ(main->viewers->gifform->frameGeometry().size(), QSize(660, 510));
+    clickFile("Logo.JPG");
+    EXPECT_FALSE(main->viewers->gifform->isVisible());
+    EXPECT_TRUE(main->viewers->JPGFORM->isVisible());
+    EXPECT_EQ(text(), before);
+    EXPECT_TRUE(d.dialogs->messages.empty());
+
+    // The picture is drawn from client point (1, 1) on.
+    const QImage drawn = main->viewers->JPGFORM->grab().toImage();
+    const QRgb blue = qRgb(0, 0, 255);
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) <
+               40;
+    };
+    EXPECT_TRUE(near(drawn.pixel(1, 1), blue));
+    EXPECT_TRUE(near(drawn.pixel(20, 20), blue));
+    EXPECT_FALSE(near(drawn.pixel(0, 0), blue));
+}
+
+TEST_F(FilePanelTest, ABrokenJpegIsReportedAndShowsNoViewer) {
+    writeFile("kaputt.jpg", wendrit_testing::jpegBytes(40, 30).left(150));
+    writeFile("leer.jpg", "");
+    writeFile("gut.jpg", wendrit_testing::jpegBytes(8, 8));
+    showFolder(dir.path());
+    panelOf().setImageMode(true);
+    clickFile("gut.jpg");
+    ASSERT_TRUE(main->viewers->JPGFORM->isVisible());
+    for (const char *name : {"kaputt.jpg", "leer.jpg"}) {
+        d.dialogs->messages.clear();
+        clickFile(name);
+        ASSERT_EQ(d.dialogs->messages.size(), 1u) << name;
+        EXPECT_TRUE(d.dialogs->messages[0].text.contains(dir.filePath(name))) << name;
+        EXPECT_TRUE(d.dialogs->messages[0].style & platform::mb::Critical);
+        EXPECT_FALSE(main->viewers->JPGFORM->isVisible()) << name;
+    }
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(FilePanelTest, PopupItemsInsertTheirMarkup) {
+    QDir(dir.path()).mkpath("web/img");
+    const QString document = writeFile("web/index.htm", "");
+    const QString target = writeFile("web/img/a.htm", "");
+    writeFile("web/img/b.gif", gifFile(3, 2));
+    writeFile("web/img/teil.txt", "x<b>y\ny");
+    open(document);
+    showFolder(dir.filePath("web/img"));
+    main->settings.UPPER = true;
+
+    const QStringList captions = [this] {
+        QStringList out;
+        for (QAction *a : panelOf().FilePopup->actions())
+            out << (a->isSeparator() ? QString("-") : a->text());
+        return out;
+    }();
+    EXPECT_EQ(captions, QStringList({"&Anzeigen ( Browser bzw. Bildbetrachter )", "-",
+                                     "&Link einfügen <A HREF=>", "&Bild einfügen <IMG SRC=>", "-",
+                                     "Background=\"\" einfügen", "&Dateiname einfügen",
+                                     "Lokalen Link einfügen", "-", "&Inhalt Einfügen",
+                                     "&Umbenennen", "-", "Bild anzeigen beim anklicken ?"}));
+
+    const struct {
+        const char *file;
+        const char *item;
+        QString inserted;
+    } cases[] = {
+        {"a.htm", "Linkeinfgen1", "<A HREF=\"img/a.htm\">a.htm</A>"},
+        {"a.htm", "Dateinameeinfgen1", "img/a.htm"},
+        {"b.gif", "AlsBackgroundeinfgen1", " Background=\"img/b.gif\" "},
+        {"a.htm", "LokalenLinkeinfgen1", "<A HREF=\"file://" + target + "\" ALT=\"\">a.htm</A>"},
+        {"b.gif", "Bildeinfgen1", "<IMG SRC=\"img/b.gif\" border=0  width=3 height=2>"},
+        {"teil.txt", "InhaltEinfgen1", "x<b>y\r\ny\r\n"},
+    };
+    for (const auto &c : cases) {
+        main->Textbox->setText("");
+        selectFile(c.file);
+        popup(c.item);
+        EXPECT_EQ(text(), c.inserted) << c.item;
+    }
+    // Link text in lower case with UPPER off.
+    main->settings.UPPER = false;
+    main->Textbox->setText("");
+    selectFile("a.htm");
+    popup("Linkeinfgen1");
+    EXPECT_EQ(text(), QString("<a href=\"img/a.htm\">a.htm</a>"));
+
+    // "&Anzeigen" on a page starts the browser with its address.
+    main->settings.HTMLVIEWER = "/usr/bin/browser";
+    popup("Anzeigen1");
+    ASSERT_EQ(d.launcher->calls.size(), 1u);
+    EXPECT_EQ(d.launcher->calls[0].arguments, QStringList({"file://" + target}));
+    EXPECT_EQ(entries(), QStringList({document}));
+}
+
+TEST_F(FilePanelTest, ContentsAndRenameDoNothingWithoutASelectedFile) {
+    writeFile("a.txt", "abc");
+    showFolder(dir.path());
+    ASSERT_TRUE(panelOf().FileName().isEmpty());
+    main->Textbox->setText("vorher");
+    popup("InhaltEinfgen1");
+    popup("Umbenennen1");
+    EXPECT_EQ(text(), QString("vorher"));
+    EXPECT_TRUE(d.dialogs->fileCalls.empty());
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}
+
+TEST_F(FilePanelTest, ImageModeFolderAndWidthAreWrittenAtClosing) {
+    QDir(dir.path()).mkdir("bilder");
+    showFolder(dir.filePath("bilder"));
+    panelOf().imageMode->trigger();
+    ASSERT_TRUE(panelOf().imageMode->isChecked());
+    auto *middle = qobject_cast<QSplitter *>(panelOf().parentWidget());
+    ASSERT_NE(middle, nullptr);
+    QList<int> sizes = middle->sizes();
+    sizes[1] += sizes[0] - 200;
+    sizes[0] = 200;
+    middle->setSizes(sizes);
+    // The panel keeps its width when the window changes size.
+    main->showNormal();
+    main->resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(panelOf().width(), 200);
+    ASSERT_TRUE(closeProgram());
+    const QByteArray written = readFile(wendrit::settingsFilePath());
+    EXPECT_TRUE(written.contains("\r\nFILEPANEL=200\r\n")) << written.constData();
+    EXPECT_TRUE(written.contains("\r\nFDIR=" + dir.filePath("bilder").toLocal8Bit() + "\r\n"));
+    EXPECT_TRUE(written.contains("\r\nIMAGEMODE=TRUE\r\n"));
+}
+
+namespace {
+
+class StoredPanels : public FilePanelTest {
+protected:
+    void beforeStart() override {
+        QDir(dir.path()).mkdir("start");
+        writeFile("start/x.htm", "");
+        writeSettingsFile("FILEPANEL=180\r\nFDIR=" + dir.filePath("start").toLocal8Bit() +
+                          "\r\nIMAGEMODE=TRUE\r\nVDIR=" + dir.path().toLocal8Bit() + "\r\n");
+    }
+};
+
+} // namespace
+
+TEST_F(StoredPanels, StartInTheStoredFolderWidthAndMode) {
+    EXPECT_EQ(panelOf().folder(), dir.filePath("start"));
+    EXPECT_EQ(names(), QStringList({"x.htm"}));
+    EXPECT_TRUE(panelOf().imageMode->isChecked());
+    EXPECT_EQ(panelOf().width(), 180);
+}

@@ -1,0 +1,151 @@
+#include "support/qtgtest.h"
+
+#include "jpegdecoder.h"
+#include "pictures.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+using namespace wendrit;
+
+namespace {
+
+// Left half red, right half blue; four rows of green at the bottom.
+QImage pattern() {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 8; x < 16; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    for (int y = 12; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.setPixel(x, y, qRgb(0, 255, 0));
+    return image;
+}
+
+QByteArray qtJpeg(const QImage &image, bool progressive) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setQuality(100);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+// A CMYK file as Adobe's programs write it: an Adobe marker and every value stored as 255 - ink.
+QByteArray adobeCmykJpeg(const QImage &rgb) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(rgb.width()) * 4);
+    while (info.next_scanline < info.image_height) {
+        const int y = int(info.next_scanline);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = rgb.pixel(x, y);
+            const int k = 255 - std::max({qRed(c), qGreen(c), qBlue(c)});
+            auto ink = [k](int v) { return k == 255 ? 0 : (255 - v - k) * 255 / (255 - k); };
+            JSAMPLE *p = &row[std::size_t(x) * 4];
+            p[0] = JSAMPLE(255 - ink(qRed(c)));
+            p[1] = JSAMPLE(255 - ink(qGreen(c)));
+            p[2] = JSAMPLE(255 - ink(qBlue(c)));
+            p[3] = JSAMPLE(255 - k);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(size));
+    std::free(out);
+    return bytes;
+}
+
+void expectNear(QRgb actual, QRgb expected, const char *where) {
+    const int tolerance = 24;
+    EXPECT_NEAR(qRed(actual), qRed(expected), tolerance) << where;
+    EXPECT_NEAR(qGreen(actual), qGreen(expected), tolerance) << where;
+    EXPECT_NEAR(qBlue(actual), qBlue(expected), tolerance) << where;
+}
+
+} // namespace
+
+TEST(JpegDecoder, ColourGreyAndCmykGiveTheirPixels) {
+    const QImage colour = pattern();
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QImage::Format format;
+        QImage expected;
+    };
+    const std::vector<Case> cases = {
+        {"baseline colour", qtJpeg(colour, false), QImage::Format_RGB32, colour},
+        {"progressive colour", qtJpeg(colour, true), QImage::Format_RGB32, colour},
+        {"grey", qtJpeg(colour.convertToFormat(QImage::Format_Grayscale8), false),
+         QImage::Format_Grayscale8, colour.convertToFormat(QImage::Format_Grayscale8)},
+        {"progressive grey", qtJpeg(colour.convertToFormat(QImage::Format_Grayscale8), true),
+         QImage::Format_Grayscale8, colour.convertToFormat(QImage::Format_Grayscale8)},
+        {"Adobe CMYK", adobeCmykJpeg(colour), QImage::Format_RGB32, colour},
+    };
+    for (const Case &c : cases) {
+        const JpegPicture picture = decodeJpeg(c.bytes);
+        ASSERT_TRUE(picture.ok()) << c.name << ": " << picture.error.toStdString();
+        EXPECT_EQ(picture.size, QSize(16, 16)) << c.name;
+        ASSERT_EQ(picture.image.format(), c.format) << c.name;
+        // Sample away from the block edges, where JPEG blurs.
+        for (QPoint at : {QPoint(2, 2), QPoint(13, 2), QPoint(2, 14), QPoint(13, 14)})
+            expectNear(picture.image.pixel(at), c.expected.pixel(at), c.name);
+    }
+}
+
+TEST(JpegDecoder, DamagedFilesGiveAnErrorAndNoPicture) {
+    const QByteArray whole = qtJpeg(pattern(), false);
+    // A header that claims 60000 by 60000 pixels: too large to hold, reported, nothing allocated.
+    QByteArray huge = whole;
+    const qsizetype sof = huge.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    for (int i : {5, 7}) {
+        huge[sof + i] = char(0xEA);
+        huge[sof + i + 1] = char(0x60);
+    }
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"not a JPEG", QByteArray("GIF89a this is no JPEG")},
+        {"cut short", whole.left(whole.size() / 2)},
+        {"header only", whole.left(200)},
+        {"too large", huge},
+    };
+    for (const auto &c : cases) {
+        const JpegPicture picture = decodeJpeg(c.bytes);
+        EXPECT_FALSE(picture.ok()) << c.name;
+        EXPECT_TRUE(picture.image.isNull()) << c.name;
+    }
+}
+
+TEST(JpegDecoder, SizeWithoutPixels) {
+    const JpegPicture picture = decodeJpeg(wendrit_testing::jpegBytes(40, 30), false);
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.size, QSize(40, 30));
+    EXPECT_TRUE(picture.image.isNull());
+}

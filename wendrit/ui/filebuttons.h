@@ -1,0 +1,12 @@
+#pragma once
+
+#include "fileicons.h"
+
+#include <QIcon>
+
+namespace wendrit {
+
+// The small pictures of the file lists, one per FileIcon.
+QIcon fileButton(FileIcon icon);
+
+} // namespace wendrit
