@@ -9,7 +9,7 @@
 #include "paths.h"
 #include "tmain.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QAction>
 #include <QComboBox>

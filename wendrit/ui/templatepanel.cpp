@@ -12,7 +12,7 @@
 #include "usercommands.h"
 
 #include "platform/dialogs.h"
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 

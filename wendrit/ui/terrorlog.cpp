@@ -4,7 +4,7 @@
 #include "tmain.h"
 #include "toolwindow.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

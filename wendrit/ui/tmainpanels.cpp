@@ -10,7 +10,7 @@
 #include "tsuchen.h"
 #include "usercommands.h"
 
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 
 #include <QAction>
 #include <QMenu>

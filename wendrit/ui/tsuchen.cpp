@@ -6,7 +6,7 @@
 #include "toolwindow.h"
 
 #include "platform/dialogs.h"
-#include "platform/richedit.h"
+#include "platform/plainedit.h"
 #include "platform/services.h"
 
 #include <QCheckBox>
