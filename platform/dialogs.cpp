@@ -2,12 +2,30 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
+
+QString Dialogs::inputText(QWidget *parent, const QString &prompt, const QString &title,
+                           const QString &preset) {
+    return inputBox(parent, prompt, title, preset).value_or(preset);
+}
+
+const std::array<QRgb, 48> &basicColors() {
+    static const std::array<QRgb, 48> colours = {
+        0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
+        0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
+        0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,
+        0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,
+        0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
+        0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF,
+    };
+    return colours;
+}
 
 int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const QString &title) {
     QMessageBox box(parent);
@@ -88,22 +106,32 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
         dialog.setFileMode((request.flags & ofn::FileMustExist) ? QFileDialog::ExistingFile
                                                                 : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & ofn::OverwritePrompt));
-    if (!request.defaultExtension.isEmpty())
-        dialog.setDefaultSuffix(request.defaultExtension);
+    // An open dialog adds its extension itself, and only to a name that does not exist as typed.
+    const bool opening = mode == QFileDialog::AcceptOpen;
+    QString suffix = request.defaultExtension;
+    if (!opening && !suffix.isEmpty())
+        dialog.setDefaultSuffix(suffix);
     if (!request.filterExtensions.isEmpty()) {
         const QStringList filters = dialog.nameFilters();
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, &request, filters](const QString &filter) {
+                         [&dialog, &request, &suffix, opening, filters](const QString &filter) {
                              const qsizetype i = filters.indexOf(filter);
-                             if (i >= 0 && i < request.filterExtensions.size())
-                                 dialog.setDefaultSuffix(request.filterExtensions.at(i));
+                             if (i < 0 || i >= request.filterExtensions.size())
+                                 return;
+                             suffix = request.filterExtensions.at(i);
+                             if (!opening)
+                                 dialog.setDefaultSuffix(suffix);
                          });
     }
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    QString chosen = dialog.selectedFiles().constFirst();
+    const QFileInfo typed(chosen);
+    if (opening && !suffix.isEmpty() && !typed.exists() && typed.suffix().isEmpty())
+        chosen += u'.' + suffix;
+    return chosen;
 }
 
 } // namespace
@@ -117,13 +145,22 @@ std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileDialogRequ
 }
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget *parent, const ColorDialogRequest &request) {
+    // Qt numbers its wells column by column, six to a column.
+    static const bool basicSet = [] {
+        const auto &colours = basicColors();
+        for (int i = 0; i < int(colours.size()); ++i)
+            QColorDialog::setStandardColor((i % 8) * 6 + i / 8, QColor(colours.at(i)));
+        return true;
+    }();
+    Q_UNUSED(basicSet);
     QColorDialog dialog(parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (request.initial)
-        dialog.setCurrentColor(*request.initial);
+    dialog.setCurrentColor(request.initial.value_or(lastColor_));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.selectedColor();
+    // Custom colours live in QColorDialog's own store for the whole run.
+    lastColor_ = dialog.selectedColor();
+    return lastColor_;
 }
 
 std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial) {

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 class QWidget;
@@ -71,7 +73,15 @@ public:
     virtual std::optional<QColor> chooseColor(QWidget *parent,
                                               const ColorDialogRequest &request) = 0;
     virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
+
+    // The input box of the forms run time: the typed text on OK, the preset text on cancel.
+    QString inputText(QWidget *parent, const QString &prompt, const QString &title,
+                      const QString &preset);
 };
+
+// The basic colours of the colour dialog as Windows shows them, eight a row, six rows; one
+// colour stands twice, so 47 differ.
+const std::array<QRgb, 48> &basicColors();
 
 // The real dialogs, Qt's own widgets rather than native ones.
 class QtDialogs : public Dialogs {
@@ -86,6 +96,9 @@ public:
 
     // "HTML-Dateien *.htm;*.html|*.html;*.htm|..." as Qt name filters.
     static QStringList nameFilters(const QString &filter);
+
+private:
+    QColor lastColor_ = Qt::black; // the colour dialog opens on the colour confirmed last
 };
 
 } // namespace platform

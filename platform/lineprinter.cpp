@@ -6,7 +6,24 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+// Some printers lose the first line in a top margin of a few millimetres.
+constexpr double safeMarginMm = 10.0;
+} // namespace
+
+void LinePrinter::printWrapped(const QString &text, int indent) {
+    const QString blanks(indent, u' ');
+    const qsizetype width = std::max(1, columns() - indent);
+    qsizetype from = 0;
+    do {
+        printLine(blanks + text.mid(from, width));
+        from += width;
+    } while (from < text.size());
+}
 
 struct QtLinePrinter::Private {
     QPrinter printer;
@@ -40,6 +57,16 @@ void QtLinePrinter::setOutputFile(const QString &path) {
 void QtLinePrinter::beginJob() {
     if (d->painter.isActive())
         d->painter.end();
+    // At least the printer's unprintable margin, and never less than a safe one.
+    QPageLayout layout = d->printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();
+    const QMarginsF now = layout.margins();
+    d->printer.setPageMargins(QMarginsF(std::max({now.left(), least.left(), safeMarginMm}),
+                                        std::max({now.top(), least.top(), safeMarginMm}),
+                                        std::max({now.right(), least.right(), safeMarginMm}),
+                                        std::max({now.bottom(), least.bottom(), safeMarginMm})),
+                              QPageLayout::Millimeter);
     if (!d->painter.begin(&d->printer))
         throw PrintError("the printer cannot start a job");
     d->painter.setFont(d->font);
@@ -56,7 +83,6 @@ void QtLinePrinter::printLine(const QString &line) {
             throw PrintError("the printer cannot start a page");
         d->y = 0;
     }
-    // A line wider than the page is cut at its edge.
     d->painter.drawText(0, d->y + metrics.ascent(), line);
     d->y += height;
 }
@@ -64,6 +90,16 @@ void QtLinePrinter::printLine(const QString &line) {
 void QtLinePrinter::endJob() {
     if (d->painter.isActive() && !d->painter.end())
         throw PrintError("the printer cannot finish the job");
+}
+
+int QtLinePrinter::columns() {
+    const QFontMetrics metrics(d->font, &d->printer);
+    const int width = d->printer.pageLayout().paintRectPixels(d->printer.resolution()).width();
+    return std::max(1, width / std::max(1, metrics.horizontalAdvance(u'M')));
+}
+
+QPageLayout QtLinePrinter::pageLayout() const {
+    return d->printer.pageLayout();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -26,6 +27,12 @@ public:
     virtual void printLine(const QString &line) = 0;
     // Ends the job; harmless when none is open.
     virtual void endJob() = 0;
+    // How many characters of the job's font one printed line holds.
+    virtual int columns() = 0;
+
+    // Prints a text after `indent` blanks; what does not fit goes on as further lines with the
+    // same indent, so nothing is cut off at the page's edge.
+    void printWrapped(const QString &text, int indent);
 };
 
 class QtLinePrinter : public LinePrinter {
@@ -37,9 +44,11 @@ public:
     void beginJob() override;
     void printLine(const QString &line) override;
     void endJob() override;
+    int columns() override;
 
     // Jobs go to a PDF file instead of the printer.
     void setOutputFile(const QString &path);
+    QPageLayout pageLayout() const;
 
 private:
     struct Private;

@@ -6,7 +6,7 @@ namespace quorrel {
 namespace {
 
 constexpr Art S = Art::Schnipsel;
-constexpr Art Sp = Art::Spaeter;
+constexpr Art Farbe = Art::Farbe;
 constexpr Tafel P1 = Tafel::Panel1;
 constexpr Tafel P2 = Tafel::Panel2;
 constexpr Tafel P3 = Tafel::Panel3;
@@ -30,8 +30,8 @@ const std::vector<Befehl> &befehle() {
         {"SpeedButton2", S, P2, 1, 2, "BR", Ohne, "Zeilenumbruch", "&HTML-Tags|&Zeilenumbruch", "<BR>"},
         {"HR", S, P2, 1, 2, "HR", Ohne, "Trennlinie einfügen", "&HTML-Tags|Tre&nnlinie", "<HR>"},
         {"SpeedButton9", S, P2, 1, 2, "<p>", Ohne, "Neuer Absatz", "&HTML-Tags|&Absatz", "<p>"},
-        {"SpeedButton8", Sp, P2, 1, 2, "", Bild::Grafik, "Verweis auf Bild", "&HTML-Tags|Bi&ld", ""},
-        {"SpeedButton13", Sp, P2, 1, 2, "Link", Bild::Bildlink, "Verweissensitive Grafik", "&HTML-Tags|verweissen. &Grafik", ""},
+        {"SpeedButton8", Art::Grafik, P2, 1, 2, "", Bild::Grafik, "Verweis auf Bild", "&HTML-Tags|Bi&ld", ""},
+        {"SpeedButton13", Art::Bildlink, P2, 1, 2, "Link", Bild::Bildlink, "Verweissensitive Grafik", "&HTML-Tags|verweissen. &Grafik", ""},
         {"SpeedButton14", S, P2, 1, 3, "FRAME base", Ohne, "FRAME Gerüst", "&Frames|&Grundgerüst", "<FRAMESET>         </FRAMESET>"},
         {"SpeedButton16", S, P2, 1, 4, "", Bild::Tabelle, "Tabellengerüst", "&Tabellen|&Grundgerüst", "<TABLE>      </TABLE>"},
         {"SpeedButton19", S, P2, 1, 5, "", Bild::Formular, "Formular Gerüst", "F&ormulare|&Grundgerüst", "<FORM action=\"\" method=post>         </FORM>", true},
@@ -48,7 +48,7 @@ const std::vector<Befehl> &befehle() {
         {"SpeedButton7", S, P2, 2, 2, "", Bild::Kommentar, "Kommentar einfügen", "&HTML-Tags|&Kommentar", "<!--  Kommentar  -->"},
         {"SpeedButton6", S, P2, 2, 2, "Center", Ohne, "Zentrieren", "&HTML-Tags|&Center", "<CENTER>       </CENTER>"},
         {"SpeedButton10", S, P2, 2, 2, "", Bild::Blinken, "Blinkenden Text einfügen", "&HTML-Tags|&Blinken", "<BLINK>       </BLINK>"},
-        {"SpeedButton12", Sp, P2, 2, 2, "", Bild::Link, "Link an URL", "&HTML-Tags|&Link", ""},
+        {"SpeedButton12", Art::Link, P2, 2, 2, "", Bild::Link, "Link an URL", "&HTML-Tags|&Link", ""},
         {"SpeedButton11", S, P2, 2, 2, "Anker", Ohne, "Anker, Sprung in Dokument definieren", "&HTML-Tags|Anke&r", "<a name=\"\">Ankertext</a>"},
         {"SpeedButton15", S, P2, 2, 3, "FRAME cont", Ohne, "FRAME Container mit Detailangaben", "&Frames|&Container", "<FRAME src=\"\" name=\"\">"},
         {"SpeedButton17", S, P2, 2, 4, "", Bild::Titelzelle, "Titelfeld", "&Tabellen|&Titelzelle", "<TH>       </TH>"},
@@ -57,7 +57,7 @@ const std::vector<Befehl> &befehle() {
         {"SpeedButton24", S, P2, 2, 5, "", Bild::Textfeld, "Textfeld", "F&ormulare|&Textfeld", "<TEXTAREA name=\"\" cols=40 rows=50>vordef.Text</TEXTAREA>"},
         {"SpeedButton25", S, P2, 2, 5, "", Bild::Checkbox, "Checkbox", "F&ormulare|&Kontrollfeld", "<INPUT type=checkbox name=\"\" value=\"\">Text"},
         {"SpeedButton26", S, P2, 2, 5, "reset", Ohne, "Reset Schalter", "F&ormulare|&Buttons|&reset", "<INPUT type=reset value=\"\">"},
-        {"SpeedButton37", Sp, P2, 1, -1, "Testen", Bild::Testen, "Browser starten und Document testen", "", ""},
+        {"SpeedButton37", Art::Testen, P2, 1, -1, "Testen", Bild::Testen, "Browser starten und Document testen", "", ""},
         // Panel1: file and clipboard buttons, then the attributes
         {"bOpen", Art::Oeffnen, P1, 1, 1, "", Bild::Oeffnen, "Datei öffnen", "", ""},
         {"bSave", Art::Speichern, P1, 1, 1, "", Bild::Speichern, "Datei speichern", "", ""},
@@ -71,15 +71,15 @@ const std::vector<Befehl> &befehle() {
         {"SpeedButton28", S, P1, 1, 3, "align", Ohne, "Eigenschaft Ausrichtung", "", "align="},
         {"SpeedButton29", S, P1, 1, 3, "height", Ohne, "Eigenschaft Höhe", "", "height="},
         {"SpeedButton30", S, P1, 1, 3, "width", Ohne, "Eigenschaft Breite", "", "width="},
-        {"SpeedButton31", Sp, P1, 1, 3, "color", Ohne, "Farbe wählen", "", ""},
+        {"SpeedButton31", Farbe, P1, 1, 3, "color", Ohne, "Farbe wählen", "", "color="},
         {"SpeedButton32", S, P1, 1, 3, "font", Ohne, "Font Tag", "", "<FONT>     </FONT>"},
         {"SpeedButton34", S, P1, 1, 3, "hspace", Ohne, "horizontalen Abstand einsetzen", "", "hspace="},
         {"SpeedButton35", S, P1, 1, 3, "vspace", Ohne, "vertikalen Abstand einsetzen", "", "vspace="},
         {"SpeedButton36", S, P1, 1, 3, "border", Ohne, "Rahmen für Tabellen", "", "border"},
         {"SpeedButton33", S, P1, 1, 3, "noshade", Ohne, "Schattierung von Rahmen ausschalten", "", "noshade"},
-        {"SpeedButton39", Sp, P1, 1, 3, "color toHEX", Ohne, "Farbe auswählen. Farbe wird als HEX Zahl eingefügt", "", ""},
+        {"SpeedButton39", Farbe, P1, 1, 3, "color toHEX", Ohne, "Farbe auswählen. Farbe wird als HEX Zahl eingefügt", "", ""},
         {"SpeedButton49", S, P1, 2, 3, "background", Ohne, "Festlegen eines Hintergrundbildes (nur innerhalb des BODY Tags", "", "background=\"\""},
-        {"SpeedButton50", Sp, P1, 2, 3, "bgcolor", Ohne, "Festlegen der Hintergrundfarbe ( nur innerhalb des BODY Tags", "", ""},
+        {"SpeedButton50", Farbe, P1, 2, 3, "bgcolor", Ohne, "Festlegen der Hintergrundfarbe ( nur innerhalb des BODY Tags", "", "bgcolor="},
         {"SpeedButton51", S, P1, 2, 3, "MAP", Ohne, "Imagemap für verweissensitive Grafiken mit mehreren Areas erstellen", "", "<MAP name=\"\">  </MAP>"},
         {"SpeedButton52", S, P1, 2, 3, "AREA SHAPE", Ohne, "Map Area festlegen", "", "<AREA SHAPE=rect COORD=\"\" HREF=\"Dokument\">"},
         {"SpeedButton53", S, P1, 2, 3, "DIV", Ohne, "innerhalb der DIV Tags weden alle Elemente gleich ausgerichtet", "", "<DIV>     </DIV>"},

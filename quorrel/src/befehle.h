@@ -17,7 +17,11 @@ enum class Art {
     Kopieren,
     Einfuegen,
     Loeschen,
-    Spaeter,      // stands in its place; its command is not built yet
+    Farbe,        // a colour from the colour dialog as text, after its text; nothing without one
+    Grafik,       // an image tag for a name asked for
+    Link,         // a link from the link dialog
+    Bildlink,     // an image link from the link dialog and a name asked for
+    Testen,       // the active document in the browser
     Beschriftung, // a label of its panel
 };
 

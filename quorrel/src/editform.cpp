@@ -61,9 +61,10 @@ void EditForm::menuesBauen() {
     datei->addAction(QStringLiteral("D&rucken"), this, &EditForm::Print1Click);
     datei->addAction(QStringLiteral("Drucker eins&tellen.."), this,
                      [this] { platform::linePrinter().setupDialog(this); });
-    datei->addAction(QStringLiteral("Testen..."));
+    datei->addAction(QStringLiteral("Testen..."), frame_, &FrameForm::SpeedButton37Click);
     datei->addSeparator();
-    datei->addAction(QStringLiteral("Browser einstellen"));
+    datei->addAction(QStringLiteral("Browser einstellen"), frame_,
+                     &FrameForm::Browsereinstellen1Click);
     datei->addAction(QStringLiteral("Be&enden"), frame_, &QWidget::close);
 
     QMenu *bearbeiten = menue(QStringLiteral("&Bearbeiten"));

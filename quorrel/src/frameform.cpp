@@ -4,8 +4,12 @@
 #include "bilder.h"
 #include "dokumenttext.h"
 #include "editform.h"
+#include "execfile.h"
+#include "farbtabelle.h"
 #include "knopftafel.h"
+#include "linkform.h"
 #include "programm.h"
+#include "quickpageform.h"
 
 #include "platform/dialogs.h"
 #include "platform/lineprinter.h"
@@ -15,6 +19,8 @@
 #include "platform/system.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -34,6 +40,13 @@ constexpr int helpFinder = 11;
 
 const QString oeffnenFilter() {
     return QStringLiteral("HTML Dokument|*.htm|Textdateien (*.txt)|*.txt|Alle Dateien|*.*");
+}
+
+const QString grafikFrage() {
+    return QStringLiteral("Geben Sie den Namen der Grafik ein.");
+}
+const QString grafikTitel() {
+    return QStringLiteral("Grafik einbinden");
 }
 
 } // namespace
@@ -74,6 +87,7 @@ FrameForm::FrameForm(QWidget *parent) : QMainWindow(parent) {
     StatusBar->setSizeGripEnabled(false);
     setStatusBar(StatusBar);
 
+    Executer = new TExecFile(this);
     menuesBauen();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &FrameForm::fensterAktiviert);
 
@@ -89,19 +103,20 @@ FrameForm::~FrameForm() {
 
 void FrameForm::neuMenueAnfuegen(QMenu *datei) {
     QMenu *neu = datei->addMenu(QStringLiteral("&Neu"));
-    // The templates and Quick Page come with their own commands.
-    neu->addAction(QStringLiteral("&HTML Dokument"));
-    neu->addAction(QStringLiteral("&Frame Indexdatei"));
-    neu->addAction(QStringLiteral("&Quick Page"));
+    neu->addAction(QStringLiteral("&HTML Dokument"), this, &FrameForm::HTMLDokument1Click);
+    neu->addAction(QStringLiteral("&Frame Indexdatei"), this, &FrameForm::FrameIndexdatei1Click);
+    neu->addAction(QStringLiteral("&Quick Page"), this, &FrameForm::QuickPage1Click);
 }
 
 void FrameForm::menuesBauen() {
     Datei = new QMenu(QStringLiteral("&Datei"), this);
     neuMenueAnfuegen(Datei);
     Datei->addAction(QStringLiteral("&Öffnen..."), this, &FrameForm::Open1Click);
-    Datei->addAction(QStringLiteral("Testen..."))->setEnabled(false);
+    Datei->addAction(QStringLiteral("Testen..."), this, &FrameForm::SpeedButton37Click)
+        ->setEnabled(false);
     Datei->addSeparator();
-    Datei->addAction(QStringLiteral("Browser einstellen"));
+    Datei->addAction(QStringLiteral("Browser einstellen"), this,
+                     &FrameForm::Browsereinstellen1Click);
     Datei->addAction(QStringLiteral("Be&enden"), this, &QWidget::close);
 
     Fenster = new QMenu(QStringLiteral("&Fenster"), this);
@@ -279,14 +294,20 @@ bool FrameForm::event(QEvent *event) {
     return QMainWindow::event(event);
 }
 
-void FrameForm::Open1Click() {
+std::optional<QString> FrameForm::oeffnenDialog(const QString &filter, const QString &endung) {
     platform::FileDialogRequest anfrage;
-    anfrage.filter = oeffnenFilter();
-    anfrage.defaultExtension = QStringLiteral("htm");
+    anfrage.filter = filter;
+    anfrage.defaultExtension = endung;
     anfrage.initialName = letzterName_;
     anfrage.flags = platform::ofn::HideReadOnly;
-    if (auto pfad = platform::dialogs().openFile(this, anfrage)) {
+    auto pfad = platform::dialogs().openFile(this, anfrage);
+    if (pfad)
         letzterName_ = *pfad;
+    return pfad;
+}
+
+void FrameForm::Open1Click() {
+    if (auto pfad = oeffnenDialog(oeffnenFilter(), QStringLiteral("htm"))) {
         EditForm *dokument = neuesDokument();
         // A window that could not take the file does not stay.
         if (!dokument->LoadEditorFile(*pfad))
@@ -295,13 +316,100 @@ void FrameForm::Open1Click() {
     ButtonCheck();
 }
 
+void FrameForm::vorlageOeffnen(const QStringList &zeilen) {
+    EditForm *dokument = neuesDokument();
+    dokument->Editor->setSelStart(dokument->Editor->textLength());
+    schnipselEinfuegen(*dokument->Editor, angefuegt(zeilen));
+    ButtonCheck();
+}
+
+void FrameForm::HTMLDokument1Click() {
+    vorlageOeffnen(htmlDokumentVorlage());
+}
+
+void FrameForm::FrameIndexdatei1Click() {
+    vorlageOeffnen(frameIndexVorlage());
+}
+
+void FrameForm::QuickPage1Click() {
+    Quick.bgColor = QStringLiteral("#FFFFFF");
+    Quick.linkColor = QStringLiteral("#0000FF");
+    Quick.vLinkColor = QStringLiteral("#800080");
+    Quick.aLinkColor = QStringLiteral("#FF0000");
+    if (!quickPageForm || quickPageForm->exec() != QDialog::Accepted)
+        return;
+    vorlageOeffnen(quickPageZeilen(Quick));
+}
+
+void FrameForm::FarbeHex(QString &text) {
+    platform::ColorDialogRequest anfrage;
+    anfrage.initial = farbe_;
+    const auto farbe = platform::dialogs().chooseColor(this, anfrage);
+    if (!farbe)
+        return;
+    farbe_ = *farbe;
+    if (const auto gefunden = farbText(*farbe))
+        text = *gefunden;
+}
+
+void FrameForm::grafikEinfuegen(EditForm &dokument) {
+    const QString name =
+        platform::dialogs().inputText(this, grafikFrage(), grafikTitel(), QString());
+    if (!name.isEmpty())
+        schnipselEinfuegen(*dokument.Editor, "<IMG SRC=\"" + name + "\" alt=\"\">");
+}
+
+void FrameForm::linkEinfuegen(EditForm &dokument, bool mitGrafik) {
+    if (!linkForm || linkForm->exec() != QDialog::Accepted)
+        return;
+    const QString anfang = "<a href=\"" + linkForm->adresse() + "\">";
+    if (!mitGrafik) {
+        schnipselEinfuegen(*dokument.Editor, anfang + linkForm->Text->text() + "</a>");
+        return;
+    }
+    const QString name = platform::dialogs().inputText(this, grafikFrage(), grafikTitel(),
+                                                       QStringLiteral("*.gif,*.jpg"));
+    schnipselEinfuegen(*dokument.Editor, anfang + "<img src=\"" + name + "\"></a>");
+}
+
+void FrameForm::Browsereinstellen1Click() {
+    // The open dialog, borrowed: the next open shows its own filter and extension again.
+    if (auto pfad =
+            oeffnenDialog(QStringLiteral("Browser|*.exe|Alle Dateien|*"), QStringLiteral("exe")))
+        BrowserPath = *pfad;
+}
+
+// The browser gets the file on disk: edits not saved yet are not in it.
+void FrameForm::SpeedButton37Click() {
+    if (BrowserPath.isEmpty()) {
+        platform::dialogs().messageBox(
+            this, QStringLiteral("Sie müssen zuerst den Browser auswählen"),
+            platform::mb::OkOnly | platform::mb::Exclamation, QStringLiteral("Browser wählen..."));
+        Browsereinstellen1Click();
+        return;
+    }
+    EditForm *dokument = aktivesDokument();
+    if (!dokument)
+        return;
+    if (dokument->FileName == untitled()) {
+        platform::dialogs().messageBox(
+            this, QStringLiteral("Sie müssen Ihre Datei zuerst abspeichern."),
+            platform::mb::OkOnly | platform::mb::Information, QStringLiteral("Information"));
+        dokument->Saveas1Click();
+        return;
+    }
+    Executer->CommandLine = BrowserPath;
+    Executer->Parameters = QStringList{dokument->FileName};
+    Executer->Execute();
+}
+
 void FrameForm::TextDrucken(const QStringList &lines) {
     platform::LinePrinter &drucker = platform::linePrinter();
     bool fehler = false;
     try {
         drucker.beginJob();
         for (const QString &line : lines)
-            drucker.printLine(QString(17, u' ') + line);
+            drucker.printWrapped(line, 17);
     } catch (const std::exception &) {
         fehler = true;
     }
@@ -327,6 +435,25 @@ void FrameForm::ausfuehren(const Befehl &befehl) {
     switch (befehl.art) {
     case Art::Schnipsel:
         schnipselEinfuegen(*dokument->Editor, QString::fromUtf8(befehl.text));
+        break;
+    case Art::Farbe: {
+        // Without a colour of the table "color toHEX" has nothing to put in: the text stays.
+        QString farbe;
+        FarbeHex(farbe);
+        const QString text = QString::fromUtf8(befehl.text) + farbe;
+        if (!text.isEmpty())
+            schnipselEinfuegen(*dokument->Editor, text);
+        break;
+    }
+    case Art::Grafik:
+        grafikEinfuegen(*dokument);
+        break;
+    case Art::Link:
+    case Art::Bildlink:
+        linkEinfuegen(*dokument, befehl.art == Art::Bildlink);
+        break;
+    case Art::Testen:
+        SpeedButton37Click();
         break;
     case Art::Speichern:
         dokument->Save1Click();

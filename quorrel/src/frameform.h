@@ -1,11 +1,14 @@
 #pragma once
 
 #include "befehle.h"
+#include "vorlagen.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QMdiArea;
@@ -21,6 +24,7 @@ class EditForm;
 class Knopftafel;
 class LinkForm;
 class QuickPageForm;
+class TExecFile;
 
 // The main window: three panels of speed buttons, the document windows, the status bar showing
 // the hint under the mouse pointer, and a menu bar that takes in the active document's menus.
@@ -34,6 +38,8 @@ public:
     LinkForm *linkForm = nullptr;
     AboutBox *aboutBox = nullptr;
     QuickPageForm *quickPageForm = nullptr;
+    QuickWerte Quick; // the Quick Page values, for the run
+    TExecFile *Executer;
 
     Knopftafel *Panel1;
     Knopftafel *Panel2;
@@ -57,6 +63,13 @@ public:
     EditForm *neuesDokument();
 
     void Open1Click();
+    void HTMLDokument1Click();
+    void FrameIndexdatei1Click();
+    void QuickPage1Click();
+    void Browsereinstellen1Click();
+    void SpeedButton37Click();
+    // Asks for a colour; one of the table sets the text, anything else leaves it as it was.
+    void FarbeHex(QString &text);
     void TextDrucken(const QStringList &lines);
     // The command of a button's row, for the active document.
     void ausfuehren(const Befehl &befehl);
@@ -80,10 +93,16 @@ private:
     void fensterlisteZeigen();
     void nebeneinander();
     void symboleAnordnen();
+    // The open dialog, which keeps the last chosen name from one use to the next.
+    std::optional<QString> oeffnenDialog(const QString &filter, const QString &endung);
+    void vorlageOeffnen(const QStringList &zeilen);
+    void grafikEinfuegen(EditForm &dokument);
+    void linkEinfuegen(EditForm &dokument, bool mitGrafik);
 
     QMdiArea *mdiArea_;
     std::vector<QPointer<EditForm>> dokumente_;
-    QString letzterName_; // the open dialog keeps the last chosen name
+    QString letzterName_;      // the open dialog keeps the last chosen name
+    QColor farbe_ = Qt::black; // the colour dialog opens on the colour confirmed last
     std::vector<QAction *> fensterliste_;
 };
 

@@ -2,8 +2,11 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
+
+#include <limits>
 
 namespace quorrel {
 
@@ -15,6 +18,14 @@ void schriftUndFarbe(QWidget *control, const QString &family, int pixels, QPalet
     QPalette farben = control->palette();
     farben.setColor(role, color);
     control->setPalette(farben);
+}
+
+QLineEdit *eingabefeld(const char *name, QWidget *parent) {
+    auto *feld = new QLineEdit(parent);
+    feld->setObjectName(QString::fromUtf8(name));
+    // Qt's own limit of 32,767 characters would cut a pasted text without a word.
+    feld->setMaxLength(std::numeric_limits<int>::max());
+    return feld;
 }
 
 void zentrieren(QWidget *fenster) {

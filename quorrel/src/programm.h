@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace quorrel {
@@ -22,6 +23,9 @@ inline QString einstellungsdatei() {
 // Gives a control a face of the given pixel height and one colour of its palette.
 void schriftUndFarbe(QWidget *control, const QString &family, int pixels, QPalette::ColorRole role,
                      const QColor &color);
+
+// A one-line text field of a dialog that takes a long paste whole.
+QLineEdit *eingabefeld(const char *name, QWidget *parent);
 
 // Puts a window in the middle of the screen.
 void zentrieren(QWidget *fenster);

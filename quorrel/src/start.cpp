@@ -24,6 +24,16 @@ void beiErzeugung(std::function<void(const char *form)> b) {
     beobachter() = std::move(b);
 }
 
+void dialogeErzeugen(FrameForm &frame) {
+    frame.linkForm = new LinkForm(&frame);
+    erzeugt("LinkForm");
+    frame.aboutBox = new AboutBox(&frame);
+    erzeugt("AboutBox");
+    frame.quickPageForm = new QuickPageForm(
+        frame.Quick, [rahmen = &frame](QString &text) { rahmen->FarbeHex(text); }, &frame);
+    erzeugt("QuickPageForm");
+}
+
 std::unique_ptr<FrameForm> programmStarten() {
     auto splash = std::make_unique<SplashForm>();
     splash->show();
@@ -32,12 +42,7 @@ std::unique_ptr<FrameForm> programmStarten() {
 
     auto frame = std::make_unique<FrameForm>();
     erzeugt("FrameForm");
-    frame->linkForm = new LinkForm(frame.get());
-    erzeugt("LinkForm");
-    frame->aboutBox = new AboutBox(frame.get());
-    erzeugt("AboutBox");
-    frame->quickPageForm = new QuickPageForm(frame.get());
-    erzeugt("QuickPageForm");
+    dialogeErzeugen(*frame);
     splash.reset();
 
     frame->showMaximized();

@@ -3,8 +3,16 @@
 
 #include "support/qtgtest.h"
 
+#include "support/doubles.h"
+#include "support/files.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -98,6 +106,115 @@ TEST(QtDialogs, FileDialogsAreGermanAndOpenOnTheAskedFilter) {
         EXPECT_EQ(accept, QString(c.accept));
         EXPECT_EQ(cancel, QString("Abbrechen"));
         EXPECT_EQ(filter, QString(c.filter));
+    }
+}
+
+// The colour dialog offers the basic colours of Windows and opens on the colour confirmed last.
+TEST(QtDialogs, TheColourDialogOffersTheBasicColoursAndOpensOnTheLastConfirmed) {
+    QtDialogs dialogs;
+    const struct {
+        std::optional<QColor> choose; // nullopt: cancel
+        QColor offered;
+    } steps[] = {{QColor(255, 0, 0), Qt::black},
+                 {std::nullopt, QColor(255, 0, 0)},
+                 {QColor(1, 2, 3), QColor(255, 0, 0)},
+                 {std::nullopt, QColor(1, 2, 3)}};
+    for (const auto &step : steps) {
+        QColor offered;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->currentColor();
+            if (!step.choose) {
+                dialog->reject();
+                return;
+            }
+            dialog->setCurrentColor(*step.choose);
+            dialog->accept();
+        });
+        EXPECT_EQ(dialogs.chooseColor(nullptr, {}), step.choose);
+        EXPECT_EQ(offered, step.offered);
+    }
+    QSet<QRgb> wells, basic;
+    for (int i = 0; i < 48; ++i)
+        wells << (QColorDialog::standardColor(i).rgb() & 0xFFFFFF);
+    for (QRgb rgb : basicColors())
+        basic << rgb;
+    EXPECT_EQ(wells, basic);
+    EXPECT_EQ(basic.size(), 47);
+    EXPECT_EQ(QColorDialog::standardColor(0), QColor(0xFF, 0x80, 0x80));
+    // a colour asked for wins over the last one
+    QColor offered;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->currentColor();
+        dialog->reject();
+    });
+    ColorDialogRequest request;
+    request.initial = QColor(0, 0, 255);
+    EXPECT_FALSE(dialogs.chooseColor(nullptr, request).has_value());
+    EXPECT_EQ(offered, QColor(0, 0, 255));
+}
+
+// The input box gives the typed text on OK and its preset on cancel, the real one and the double.
+TEST(QtDialogs, TheInputBoxGivesItsPresetOnCancel) {
+    QtDialogs dialogs;
+    const struct {
+        const char *type; // nullptr: cancel
+        QString result;
+    } cases[] = {{"neu.gif", "neu.gif"}, {nullptr, "*.gif,*.jpg"}, {"", ""}};
+    for (const auto &c : cases) {
+        QString title, preset;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            preset = box->textValue();
+            if (!c.type) {
+                box->reject();
+                return;
+            }
+            box->setTextValue(c.type);
+            box->accept();
+        });
+        EXPECT_EQ(dialogs.inputText(nullptr, "Name?", "Grafik", "*.gif,*.jpg"), c.result);
+        EXPECT_EQ(title, QString("Grafik"));
+        EXPECT_EQ(preset, QString("*.gif,*.jpg"));
+    }
+    testing_doubles::ScriptedDialogs double_;
+    double_.inputAnswers = {std::nullopt, QString("x")};
+    EXPECT_EQ(double_.inputText(nullptr, "Name?", "Grafik", "vor"), QString("vor"));
+    EXPECT_EQ(double_.inputText(nullptr, "Name?", "Grafik", "vor"), QString("x"));
+    ASSERT_EQ(double_.inputCalls.size(), 2u);
+    EXPECT_EQ(double_.inputCalls[0].initial, QString("vor"));
+}
+
+// Programs here have no extension: the open dialog adds its own only to a name that is not there.
+TEST(QtDialogs, TheOpenDialogAddsItsExtensionOnlyToANameThatDoesNotExist) {
+    QTemporaryDir dir;
+    testing_support::writeFile(dir.filePath("browser"), "x");
+    testing_support::writeFile(dir.filePath("alt.exe"), "x");
+    QtDialogs dialogs;
+    const struct {
+        const char *typed;
+        const char *result;
+    } cases[] = {{"browser", "browser"}, {"alt", "alt.exe"}, {"fehlt", "fehlt.exe"},
+                 {"alt.exe", "alt.exe"}};
+    for (const auto &c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(c.typed);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        FileDialogRequest request;
+        request.filter = "Browser|*.exe|Alle Dateien|*";
+        request.defaultExtension = "exe";
+        request.initialName = dir.filePath("x");
+        EXPECT_EQ(dialogs.openFile(nullptr, request), dir.filePath(c.result)) << c.typed;
     }
 }
 

@@ -34,6 +34,47 @@ TEST(LinePrinter, LinesGoToThePageAndAFullPageContinuesOnTheNext) {
     }
 }
 
+// Some printers lose the first line in a margin of a few millimetres.
+TEST(LinePrinter, AJobKeepsASafeMarginAndAtLeastTheUnprintableOne) {
+    QTemporaryDir dir;
+    QtLinePrinter printer;
+    printer.setOutputFile(dir.filePath("rand.pdf"));
+    printer.beginJob();
+    printer.printLine("erste Zeile");
+    printer.endJob();
+    QPageLayout layout = printer.pageLayout();
+    const QMarginsF least = layout.minimumMargins();
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    EXPECT_GE(margins.top(), 10.0);
+    EXPECT_GE(margins.left(), 10.0);
+    EXPECT_GE(layout.margins().top(), least.top());
+    EXPECT_GT(printer.columns(), 40);
+}
+
+TEST(LinePrinter, AWrappedLineGoesOnAtItsIndentAndLosesNothing) {
+    auto *printer = testing_doubles::RecordingLinePrinter::install();
+    printer->width = 10;
+    const struct {
+        QString text;
+        int indent;
+        QStringList lines;
+    } cases[] = {{"", 3, {"   "}},
+                 {"1234567", 3, {"   1234567"}},
+                 {"12345678", 3, {"   1234567", "   8"}},
+                 {"abcdefghijklmn", 6, {"      abcd", "      efgh", "      ijkl", "      mn"}},
+                 // an indent as wide as the line still moves on, one character a line
+                 {"ab", 12, {QString(12, u' ') + "a", QString(12, u' ') + "b"}}};
+    for (const auto &c : cases) {
+        printer->jobs.clear();
+        printer->beginJob();
+        printer->printWrapped(c.text, c.indent);
+        printer->endJob();
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        EXPECT_EQ(printer->jobs[0].lines, c.lines) << c.text.toStdString();
+    }
+    platform::installLinePrinter(std::make_unique<QtLinePrinter>());
+}
+
 TEST(LinePrinter, AJobThatCannotStartOrALineWithoutAJobFails) {
     QTemporaryDir dir;
     QtLinePrinter printer;

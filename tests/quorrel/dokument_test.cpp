@@ -250,6 +250,22 @@ TEST_F(DokumentTest, PrintingSendsEachLineBehindSeventeenBlanks) {
     EXPECT_EQ(drucker->setupDialogs, 1);
 }
 
+TEST_F(DokumentTest, ALineWiderThanThePageGoesOnAtTheSameIndentAndNothingIsCutOff) {
+    drucker->width = 97; // 80 characters after the indent
+    QString lang = "<CENTER>mitte<MARQUEE direction=right>";
+    while (lang.size() < 300)
+        lang += QChar(char16_t(u'a' + lang.size() % 26));
+    oeffnen(writeFile("lang.htm", lang.toLatin1() + "\r\nkurz\r\n"));
+    drucker->printAnswers.push_back(true);
+    klick("bPrint");
+    ASSERT_EQ(drucker->jobs.size(), 1u);
+    const QString einzug(17, u' ');
+    const QStringList erwartet = {einzug + lang.mid(0, 80), einzug + lang.mid(80, 80),
+                                  einzug + lang.mid(160, 80), einzug + lang.mid(240),
+                                  einzug + "kurz"};
+    EXPECT_EQ(drucker->jobs[0].lines, erwartet);
+}
+
 TEST_F(DokumentTest, APrinterFailureIsReportedAndTheJobClosed) {
     EditForm *dokument = oeffnen(writeFile("druck.htm", "a\r\nb\r\nc"));
     ASSERT_NE(dokument, nullptr);

@@ -8,12 +8,14 @@
 #include "editform.h"
 #include "frameform.h"
 #include "programm.h"
+#include "start.h"
 
 #include "platform/memo.h"
 #include "platform/profile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,8 +24,10 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <vector>
 
 // The real frame under the offscreen platform, with scripted dialogs and a recording printer.
@@ -35,6 +39,7 @@ protected:
         drucker = testing_doubles::RecordingLinePrinter::install();
         beforeFrame();
         frame = new quorrel::FrameForm;
+        quorrel::dialogeErzeugen(*frame);
         frame->show();
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
@@ -122,10 +127,43 @@ protected:
         return namen;
     }
 
+    // Runs `schritt` on the modal dialog that the next command opens; a dialog the step leaves
+    // open is cancelled.
+    static void imDialog(std::function<void(QDialog *)> schritt) {
+        QTimer::singleShot(0, [schritt] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no dialog open";
+                return;
+            }
+            schritt(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+
     int alleKnoepfe() const { return int(frame->speedButtons().size()); }
 
     testing_doubles::Doubles d{};
     testing_doubles::RecordingLinePrinter *drucker = nullptr;
     QPointer<quorrel::FrameForm> frame;
     QTemporaryDir dir;
+};
+
+// A loaded document holding "vor Wort nach", for the commands that insert into it.
+class EinfuegeTest : public QuorrelTest {
+protected:
+    quorrel::EditForm *dokument = nullptr;
+    void SetUp() override {
+        QuorrelTest::SetUp();
+        dokument = oeffnen(writeFile("e.htm", "vor Wort nach"));
+        ASSERT_NE(dokument, nullptr);
+    }
+
+    // Before each case: the loaded text, unmodified, with the given selection.
+    void zuruecksetzen(int start, int laenge) {
+        dokument->Editor->setText("vor Wort nach");
+        dokument->Editor->setModified(false);
+        dokument->Editor->select(start, laenge);
+    }
 };

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QMap>
 #include <QTest>
 
 using namespace quorrel;
@@ -102,28 +103,14 @@ const std::vector<Erwartet> &alle() {
     return liste;
 }
 
-class SchnipselTest : public QuorrelTest {
+class SchnipselTest : public EinfuegeTest {
 protected:
-    EditForm *dokument = nullptr;
-    void SetUp() override {
-        QuorrelTest::SetUp();
-        dokument = oeffnen(writeFile("s.htm", "vor Wort nach"));
-        ASSERT_NE(dokument, nullptr);
-    }
-
     // The command run by its button or its menu item.
     void ausfuehren(const Erwartet &e, bool perKnopf) {
         if (perKnopf)
             klick(e.knopf);
         else
             ausloesen(QString::fromUtf8(e.menue));
-    }
-
-    // Before each case: the loaded text, unmodified, with the given selection.
-    void zuruecksetzen(int start, int laenge) {
-        dokument->Editor->setText("vor Wort nach");
-        dokument->Editor->setModified(false);
-        dokument->Editor->select(start, laenge);
     }
 };
 
@@ -158,16 +145,27 @@ TEST_F(SchnipselTest, ButtonsOfTheTableAndOnlyThoseInsert) {
     for (const Erwartet &e : alle())
         if (e.knopf)
             knoepfe << e.knopf;
-    // the buttons of the colour, image, link and browser commands stand there and do nothing yet
+    // The colour, image, link and browser buttons ask first; with every question cancelled
+    // only "color" and "bgcolor" put in their name.
+    const QStringList mitLinkDialog = {"SpeedButton12", "SpeedButton13"};
+    const QMap<QString, QString> nurName = {{"SpeedButton31", "color="},
+                                            {"SpeedButton50", "bgcolor="}};
+    int fragende = 0;
     for (QToolButton *k : frame->speedButtons()) {
         const QString name = k->objectName();
         if (knoepfe.contains(name) || name.startsWith("b"))
             continue;
+        ++fragende;
         zuruecksetzen(4, 0);
+        if (mitLinkDialog.contains(name))
+            imDialog([](QDialog *dialog) { dialog->reject(); });
         k->click();
-        EXPECT_EQ(dokument->Editor->text(), QString("vor Wort nach")) << name.toStdString();
-        EXPECT_FALSE(dokument->Editor->modified()) << name.toStdString();
+        const QString eingefuegt = nurName.value(name);
+        EXPECT_EQ(dokument->Editor->text(), "vor " + eingefuegt + "Wort nach")
+            << name.toStdString();
+        EXPECT_EQ(dokument->Editor->modified(), !eingefuegt.isEmpty()) << name.toStdString();
     }
+    EXPECT_EQ(fragende, 7);
     EXPECT_EQ(int(knoepfe.size()) + 7 + 7, alleKnoepfe());
 }
 

@@ -25,7 +25,11 @@ TEST_F(TextpasstTest, EveryFormShowsItsTextsWhole) {
     } formen[] = {
         {"AboutBox", [] { return std::make_unique<AboutBox>(); }},
         {"LinkForm", [] { return std::make_unique<LinkForm>(); }},
-        {"QuickPageForm", [] { return std::make_unique<QuickPageForm>(); }},
+        {"QuickPageForm",
+         [] {
+             static QuickWerte werte;
+             return std::make_unique<QuickPageForm>(werte, [](QString &) {});
+         }},
         {"SplashForm", [] { return std::make_unique<SplashForm>(); }},
     };
     frame->showMaximized();

@@ -35,8 +35,9 @@ int ScriptedDialogs::messageBox(QWidget *, const QString &text, int style, const
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::inputBox(QWidget *, const QString &, const QString &,
-                                                 const QString &) {
+std::optional<QString> ScriptedDialogs::inputBox(QWidget *, const QString &prompt,
+                                                 const QString &title, const QString &initial) {
+    inputCalls.push_back({prompt, title, initial});
     return next(inputAnswers, unscripted);
 }
 

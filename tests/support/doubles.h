@@ -20,6 +20,12 @@ struct MessageCall {
     QString title;
 };
 
+struct InputCall {
+    QString prompt;
+    QString title;
+    QString initial;
+};
+
 struct FileCall {
     bool save = false;
     platform::FileDialogRequest request;
@@ -37,6 +43,7 @@ public:
     std::function<void(const MessageCall &)> onMessage;
 
     std::vector<MessageCall> messages;
+    std::vector<InputCall> inputCalls;
     std::vector<FileCall> fileCalls;
     std::vector<platform::ColorDialogRequest> colorCalls;
     int unscripted = 0;

@@ -24,12 +24,14 @@ public:
     std::vector<LineJob> jobs;
     bool failToBegin = false;
     int failAtLine = -1; // the line (0-based) that fails, or -1
+    int width = 80;      // characters a printed line holds
 
     bool printDialog(QWidget *) override;
     bool setupDialog(QWidget *) override;
     void beginJob() override;
     void printLine(const QString &line) override;
     void endJob() override;
+    int columns() override { return width; }
 
     // Installs a fresh double as the program's text printer.
     static RecordingLinePrinter *install();

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "tnewform.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -375,10 +376,10 @@ TEST_F(WendritTest, ToolButtonsRunTheirMenuItems) {
         std::function<void()> check;
     };
     const std::vector<Case> cases = {
-        {"ladenButton", [&] { d.dialogs->fileAnswers.push_back(a); },
+        {"SpeedButton13", [&] { d.dialogs->fileAnswers.push_back(a); },
          [&] { EXPECT_EQ(entries(), QStringList{a}); }},
-        {"speichernButton", [&] { typeAtStart("1"); }, [&] { EXPECT_EQ(readFile(a), "1a\r\n"); }},
-        {"viewButton", [&] { main->settings.HTMLVIEWER = "browser"; },
+        {"SpeedButton36", [&] { typeAtStart("1"); }, [&] { EXPECT_EQ(readFile(a), "1a\r\n"); }},
+        {"SpeedButton39", [&] { main->settings.HTMLVIEWER = "browser"; },
          [&] { EXPECT_EQ(d.launcher->calls.size(), 1u); }},
         {"schliessenButton", [] {}, [&] { EXPECT_TRUE(entries().isEmpty()); }},
     };
@@ -389,8 +390,10 @@ TEST_F(WendritTest, ToolButtonsRunTheirMenuItems) {
         QTest::mouseClick(button, Qt::LeftButton);
         c.check();
     }
-    EXPECT_FALSE(main->findChild<QToolButton *>("neuButton")->isEnabled());
-    EXPECT_EQ(main->findChild<QToolButton *>("viewButton")->statusTip(),
+    QTest::mouseClick(main->findChild<QToolButton *>("SpeedButton6"), Qt::LeftButton);
+    EXPECT_TRUE(main->newform->isVisible());
+    EXPECT_FALSE(main->newform->isModal());
+    EXPECT_EQ(main->findChild<QToolButton *>("SpeedButton39")->toolTip(),
               QString("Vorschau in Browser"));
     EXPECT_TRUE(d.dialogs->messages.empty());
 }

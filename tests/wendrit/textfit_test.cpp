@@ -1,8 +1,12 @@
 #include "fixture.h"
 #include "textfit.h"
 
+#include "tnewform.h"
+#include "tsetpersform.h"
+
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 
 TEST_F(WendritTest, EveryTextOfTheMainWindowFits) {
     main->showNormal();
@@ -22,6 +26,20 @@ TEST_F(WendritTest, EveryTextOfTheExitDialogFits) {
     EXPECT_EQ(wendrit_testing::textsThatDoNotFit(main->exitform), QStringList());
     EXPECT_EQ(main->exitform->size(), QSize(507, 240));
     main->exitform->hide();
+}
+
+TEST_F(WendritTest, EveryTextOfTheNewDocumentAndSettingsDialogsFits) {
+    main->newform->show();
+    QApplication::processEvents();
+    EXPECT_EQ(wendrit_testing::textsThatDoNotFit(main->newform), QStringList());
+    main->newform->hide();
+    wendrit::Tsetpersform settings(*main);
+    settings.show();
+    for (int page = 0; page < settings.TabbedNotebook1->count(); ++page) {
+        settings.TabbedNotebook1->setCurrentIndex(page);
+        QApplication::processEvents();
+        EXPECT_EQ(wendrit_testing::textsThatDoNotFit(&settings), QStringList()) << page;
+    }
 }
 
 TEST(TextFit, ACutTextIsFound) {

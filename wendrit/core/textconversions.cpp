@@ -384,4 +384,9 @@ QString ColorToHex(std::uint32_t color) {
     return out;
 }
 
+QString ColorToHex(const QColor &color) {
+    return ColorToHex(std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8 |
+                      std::uint32_t(color.blue()) << 16);
+}
+
 } // namespace wendrit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -28,6 +29,7 @@ QString TagsToUpper(const QString &text);
 QString TagsToLower(const QString &text);
 QString BackslashToSlash(const QString &text);
 QString ColorToHex(std::uint32_t color);
+QString ColorToHex(const QColor &color);
 QString asciiUpper(const QString &text);
 QString asciiLower(const QString &text);
 

@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "texitform.h"
 #include "tmainshared.h"
+#include "tnewform.h"
 
 #include "platform/launcher.h"
 #include "platform/richedit.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QScreen>
 #include <QStatusBar>
@@ -41,6 +43,8 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     toolPanel_->setFixedHeight(37);
     buildToolPanel(toolPanel_);
     layout->addWidget(toolPanel_);
+    buildToolRows(layout);
+    buildPanels(layout);
 
     Textbox = new platform::RichEdit(central);
     Textbox->setObjectName(QStringLiteral("Textbox"));
@@ -51,6 +55,11 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     designed.setPointSize(8);
     Textbox->setFont(designed);
     Textbox->viewport()->installEventFilter(this);
+    TextboxPopUp = new QMenu(this);
+    TextboxPopUp->setObjectName(QStringLiteral("TextboxPopUp"));
+    Textbox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Textbox, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { TextboxPopUp->popup(Textbox->mapToGlobal(at)); });
     layout->addWidget(Textbox, 1);
     setCentralWidget(central);
 
@@ -75,7 +84,13 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     connect(Textbox, &QTextEdit::cursorPositionChanged, this, &TMain::UpdateStatusBar);
     connect(dropdown, &QComboBox::activated, this, [this] { dropdownChange(); });
 
+    OpenDialog.title = QStringLiteral("Datei laden");
+    OpenDialog.filter = QStringLiteral(
+        "HTML|*.htm;*.html|Alle Dateien|*.*|Vorlage / Textdatei|*.txt|Benutzerbefehl|*.bef");
+    OpenDialog.flags =
+        platform::ofn::HideReadOnly | platform::ofn::PathMustExist | platform::ofn::FileMustExist;
     exitform = new Texitform(*this);
+    newform = new Tnewform(*this);
     CheckPara(arguments);
 }
 
@@ -109,6 +124,8 @@ void TMain::CheckPara(const QStringList &arguments) {
     ApplyEditorFont();
 
     readSettingsFile();
+    tabpanel->setVisible(settings.TABPANEL);
+    zpanel->setVisible(settings.ZPANEL);
     if (!settingsFileFound_ || settings.MAX)
         showMaximized();
     else

@@ -3,16 +3,23 @@
 #include "documentlist.h"
 #include "editorsettings.h"
 
+#include "platform/dialogs.h"
+
+#include <QColor>
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QSpinBox;
+class QVBoxLayout;
 
 namespace platform {
 class RichEdit;
@@ -21,6 +28,8 @@ class RichEdit;
 namespace wendrit {
 
 class Texitform;
+class Tnewform;
+struct TagCommand;
 
 // The main window: one editor for every open document, the list of open documents above it,
 // the status bar below it.
@@ -38,6 +47,14 @@ public:
     std::array<QLabel *, 5> status{};
     QMenu *user = nullptr;
     Texitform *exitform = nullptr;
+    Tnewform *newform = nullptr;
+    QMenu *TextboxPopUp = nullptr;
+    QWidget *tabpanel = nullptr;
+    QWidget *zpanel = nullptr;
+    QSpinBox *Zeilen = nullptr;
+    QSpinBox *Spalten = nullptr;
+    // The main open dialog: its title and name change for a moment where others borrow it.
+    platform::FileDialogRequest OpenDialog;
 
     EditorSettings settings;
     DocumentList list;
@@ -75,6 +92,28 @@ public:
     void openHtmlDocumentation();
     void openHelpPage();
 
+    // Tag commands, lists and the panels' buttons.
+    void runTagCommand(const TagCommand &command);
+    void runTagCommand(const QString &name);
+    void replaceLines(QString (*rewrite)(const QString &));
+    void numberedList(QChar type, bool toClipboard);
+    void insertPlain(const QString &text);
+    void toggleTabPanel();
+    void toggleZPanel();
+
+    // Edit, print and the dialogs of the file row.
+    void undo();
+    void cutSelection();
+    void copySelection();
+    void pasteClipboard();
+    void selectAll();
+    void printText();
+    void showNewDocumentDialog();
+    void CreateNewDocument(const QString &text);
+    void showSettingsDialog();
+    QString AskFileName(const QString &title, const QString &initialName);
+    std::optional<QColor> AskColour();
+
     bool RunExitDialog();
     bool FormCloseQuery();
     void FormClose();
@@ -88,6 +127,14 @@ private:
     void CheckPara(const QStringList &arguments);
     void buildMenus();
     void buildToolPanel(QWidget *panel);
+    QMenu *menuAt(const QString &path);
+    void fillTagMenus();
+    void buildEditItems();
+    void buildToolRows(QVBoxLayout *layout);
+    void buildPanels(QVBoxLayout *layout);
+    bool askUnsavedText();
+    void showUnnamedDocument();
+    bool shownTextIsListed() const;
     void assignShortcuts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
                      std::function<void()> run, const QKeySequence &key = {});
@@ -104,6 +151,8 @@ private:
     void selectEditorFont(int number);
 
     QWidget *toolPanel_ = nullptr;
+    QHash<QString, QMenu *> menus_;
+    std::optional<QColor> lastColour_;
     QAction *font1_ = nullptr;
     QAction *font2_ = nullptr;
     std::array<QAction *, 10> userItems_{};

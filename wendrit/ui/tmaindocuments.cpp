@@ -102,13 +102,7 @@ void TMain::OpenDocument(const QString &path) {
 }
 
 void TMain::AskOpenDocument() {
-    platform::FileDialogRequest request;
-    request.title = QStringLiteral("Datei laden");
-    request.filter = QStringLiteral(
-        "HTML|*.htm;*.html|Alle Dateien|*.*|Vorlage / Textdatei|*.txt|Benutzerbefehl|*.bef");
-    request.flags =
-        platform::ofn::HideReadOnly | platform::ofn::PathMustExist | platform::ofn::FileMustExist;
-    if (auto path = platform::dialogs().openFile(this, request))
+    if (auto path = platform::dialogs().openFile(this, OpenDialog))
         OpenDocument(*path);
 }
 
@@ -156,10 +150,14 @@ bool TMain::SaveDocumentAs() {
     // Write first: the entries change only once the file is safely there.
     if (!writeTextFile(*chosen, settings.SAVEUML ? CharsToEntities(text) : text))
         return false;
-    if (!Dateiname.isEmpty()) {
+    if (shownTextIsListed()) {
         list.ListDelete();
         if (dropdown->currentIndex() >= 0)
             dropdown->removeItem(dropdown->currentIndex());
+    } else if (list.current().fileName == sentinelName) {
+        // The unnamed text now lives under its name.
+        list.current().text.clear();
+        list.current().modified = false;
     }
     Dateiname = *chosen;
     setDocumentCaption();
@@ -299,19 +297,53 @@ bool TMain::RunExitDialog() {
     return exitform->run();
 }
 
+bool TMain::shownTextIsListed() const {
+    return !Dateiname.isEmpty() && dropdown->findText(Dateiname, Qt::MatchExactly) >= 0;
+}
+
+void TMain::showUnnamedDocument() {
+    StoreEditorState();
+    GoToSentinel();
+    const DocumentRecord &unnamed = list.current();
+    const bool modified = unnamed.modified;
+    showText(unnamed.text);
+    Textbox->setSelStart(unnamed.caretPos);
+    Dateiname.clear();
+    setWindowTitle(programCaption);
+    dropdown->setCurrentIndex(-1);
+    list.current().modified = modified;
+    setEditorModified(modified);
+}
+
+bool TMain::askUnsavedText() {
+    // Changed text that no list entry holds: the unnamed text, shown or not, or the text of a
+    // file deleted while shown.
+    const bool shownAtRisk = editorModified() && !shownTextIsListed();
+    bool unnamedModified = false;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list.at(i).fileName == sentinelName && list.at(i).modified)
+            unnamedModified = true;
+    const bool unnamedAtRisk = !shownAtRisk && shownTextIsListed() && unnamedModified;
+    if (!shownAtRisk && !unnamedAtRisk)
+        return true;
+    const int answer =
+        ask(this,
+            QStringLiteral(
+                "Sollen die aktuellen Änderungen im Editor in eine Datei gespeichert werden ?"),
+            platform::mb::YesNoCancel, QStringLiteral("Bestätigen"));
+    if (answer == Cancel)
+        return false;
+    if (answer != Yes)
+        return true;
+    if (unnamedAtRisk)
+        showUnnamedDocument();
+    // A cancelled or failed save keeps the program open: the text would be lost.
+    return SaveDocumentAs();
+}
+
 bool TMain::FormCloseQuery() {
-    if (editorModified() && Dateiname.isEmpty()) {
-        const int answer =
-            ask(this,
-                QStringLiteral(
-                    "Sollen die aktuellen Änderungen im Editor in eine Datei gespeichert werden ?"),
-                platform::mb::YesNoCancel, QStringLiteral("Bestätigen"));
-        if (answer == Cancel)
-            return false;
-        // A cancelled or failed save keeps the program open: the text would be lost.
-        if (answer == Yes && !SaveDocumentAs())
-            return false;
-    }
+    if (!askUnsavedText())
+        return false;
     QStringList entries;
     for (int i = 0; i < dropdown->count(); ++i)
         entries << dropdown->itemText(i);

@@ -32,13 +32,14 @@ void TMain::buildToolPanel(QWidget *panel) {
         QStyle::StandardPixmap icon;
         const char *text;
         const char *hint;
-        const char *item; // none: the new-document dialog comes with its own window
+        const char *item;
     };
     const Button buttons[] = {
-        {"neuButton", QStyle::SP_FileIcon, "", "Neue Datei anlegen", nullptr},
-        {"ladenButton", QStyle::SP_DialogOpenButton, "", "Datei öffnen", "Laden1"},
-        {"speichernButton", QStyle::SP_DialogSaveButton, "", "Datei speichern", "Speichern1"},
-        {"viewButton", QStyle::SP_CustomBase, "&View", "Vorschau in Browser", "VorschauinBrowser1"},
+        {"SpeedButton6", QStyle::SP_FileIcon, "", "Neue Datei anlegen", "NeuesHTMLDokument1"},
+        {"SpeedButton13", QStyle::SP_DialogOpenButton, "", "Datei öffnen", "Laden1"},
+        {"SpeedButton36", QStyle::SP_DialogSaveButton, "", "Datei speichern", "Speichern1"},
+        {"SpeedButton39", QStyle::SP_CustomBase, "&View", "Vorschau in Browser",
+         "VorschauinBrowser1"},
         {"schliessenButton", QStyle::SP_DialogCloseButton, "", "Datei schliessen", "Schliessen1"},
     };
     int x = 4;
@@ -46,7 +47,7 @@ void TMain::buildToolPanel(QWidget *panel) {
         auto *button = new QToolButton(panel);
         button->setObjectName(QString::fromLatin1(b.name));
         const QString hint = QString::fromUtf8(b.hint);
-        button->setStatusTip(hint);
+        // A tool tip only: a status tip would cover the status bar's panels.
         button->setToolTip(hint);
         if (b.icon != QStyle::SP_CustomBase)
             button->setIcon(style()->standardIcon(b.icon));
@@ -55,11 +56,8 @@ void TMain::buildToolPanel(QWidget *panel) {
         const int width = b.icon == QStyle::SP_CustomBase ? 44 : 31;
         button->setGeometry(x, 3, width, 31);
         x += width + 2;
-        if (b.item)
-            connect(button, &QToolButton::clicked, this,
-                    [this, item = QString::fromLatin1(b.item)] { action(item)->trigger(); });
-        else
-            button->setEnabled(false);
+        connect(button, &QToolButton::clicked, this,
+                [this, item = QString::fromLatin1(b.item)] { action(item)->trigger(); });
     }
     dropdown = new QComboBox(panel);
     dropdown->setObjectName(QStringLiteral("dropdown"));
@@ -69,7 +67,9 @@ void TMain::buildToolPanel(QWidget *panel) {
 
 void TMain::buildMenus() {
     QMenuBar *bar = menuBar();
-    QMenu *datei = bar->addMenu(QStringLiteral("&Datei"));
+    QMenu *datei = menuAt(QStringLiteral("&Datei"));
+    addItem(datei, QStringLiteral("NeuesHTMLDokument1"), QStringLiteral("&Neues HTML Dokument"),
+            [this] { showNewDocumentDialog(); });
     addItem(
         datei, QStringLiteral("Laden1"), QStringLiteral("&Laden"), [this] { AskOpenDocument(); },
         Qt::Key_F11);
@@ -81,6 +81,8 @@ void TMain::buildMenus() {
     addItem(
         datei, QStringLiteral("Schliessen1"), QStringLiteral("S&chliessen"),
         [this] { CloseWithPrompt(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    datei->addSeparator();
+    addItem(datei, QStringLiteral("Drucken1"), QStringLiteral("&Drucken"), [this] { printText(); });
     datei->addSeparator();
     addItem(
         datei, QStringLiteral("VorschauinBrowser1"), QStringLiteral("&Vorschau in Browser"),
@@ -102,7 +104,8 @@ void TMain::buildMenus() {
     datei->addSeparator();
     addItem(datei, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"), [this] { close(); });
 
-    QMenu *bearbeiten = bar->addMenu(QStringLiteral("Be&arbeiten"));
+    QMenu *bearbeiten = menuAt(QStringLiteral("Be&arbeiten"));
+    buildEditItems();
     QMenu *umlaute = bearbeiten->addMenu(QStringLiteral("&Umlaute"));
     addItem(umlaute, QStringLiteral("Konvertieren1"), QStringLiteral("&Konvertieren"),
             [this] { convertWhole(CharsToEntities); });
@@ -113,11 +116,10 @@ void TMain::buildMenus() {
     addItem(bearbeiten, QStringLiteral("HTMLCodesinKleinbuchstaben1"),
             QStringLiteral("HTML-Codes in Kleinbuchstaben"), [this] { convertWhole(TagsToLower); });
 
-    // The markup menus get their commands with the tag commands.
     for (const char *caption : {"&Text-Physik", "Text-&Logik", "&Einfügen"})
-        bar->addMenu(QString::fromUtf8(caption))->menuAction()->setEnabled(false);
+        menuAt(QString::fromUtf8(caption));
 
-    QMenu *markierung = bar->addMenu(QStringLiteral("&Markierung"));
+    QMenu *markierung = menuAt(QStringLiteral("&Markierung"));
     addItem(markierung, QStringLiteral("umlkonvert"),
             QStringLiteral("HTML &Sonderzeichen konvertieren"),
             [this] { convertSelection(EscapeHtmlSpecials); });
@@ -136,7 +138,10 @@ void TMain::buildMenus() {
             QStringLiteral("\" \\ \" ersetzen durch \" / \""),
             [this] { convertSelection(BackslashToSlash); });
 
-    QMenu *extras = bar->addMenu(QStringLiteral("E&xtras"));
+    QMenu *extras = menuAt(QStringLiteral("E&xtras"));
+    addItem(
+        extras, QStringLiteral("Einstellungen1"), QStringLiteral("&Einstellungen"),
+        [this] { showSettingsDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
     QMenu *fonts = extras->addMenu(QStringLiteral("Editor-&Schriftart"));
     font1_ = addItem(
         fonts, QStringLiteral("Standard1"), QStringLiteral("&Standard = "),
@@ -152,6 +157,8 @@ void TMain::buildMenus() {
     addItem(
         extras, QStringLiteral("HilfezumRERODudiru1"), QStringLiteral("&Hilfe zum RERO Dudiru"),
         [this] { openHelpPage(); }, QKeySequence(Qt::CTRL | Qt::Key_F12));
+
+    fillTagMenus();
 
     user = new QMenu(this);
     user->setObjectName(QStringLiteral("user"));

@@ -33,6 +33,8 @@ void TMain::readSettingsFile() {
 }
 
 void TMain::FormClose() {
+    settings.TABPANEL = !tabpanel->isHidden();
+    settings.ZPANEL = !zpanel->isHidden();
     if (isMaximized()) {
         settings.MAX = true;
     } else {
@@ -75,6 +77,8 @@ void TMain::ApplyEditorFont() {
 void TMain::selectEditorFont(int number) {
     settings.FONTNR = number;
     ApplyEditorFont();
+    if (Textbox->isVisible() && Textbox->isEnabled())
+        Textbox->setFocus();
 }
 
 } // namespace wendrit

@@ -1,0 +1,178 @@
+#include "fixture.h"
+
+#include "support/lineprinterdouble.h"
+#include "tnewform.h"
+
+#include "platform/lineprinter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+TEST_F(WendritTest, UndoTakesBackCommandsButNeverAnotherDocumentsText) {
+    main->Textbox->setText("Wort");
+    main->Textbox->select(0, 4);
+    trigger("Fett1");
+    trigger("HTMLCodesinKleinbuchstaben1");
+    EXPECT_EQ(text(), QString("<b>Wort</b>"));
+    // The menu item, the context menu's item and the button each take back one step.
+    trigger("Rckgngig2");
+    EXPECT_EQ(text(), QString("<B>Wort</B>"));
+    QTest::mouseClick(main->findChild<QToolButton *>("SpeedButton17"), Qt::LeftButton);
+    trigger("Rckgngig1");
+    EXPECT_EQ(text(), QString("Wort"));
+
+    const QString a = openWritten("a.htm", "alpha", "A");
+    openWritten("b.htm", "beta");
+    for (int i = 0; i < 5; ++i)
+        trigger("Rckgngig1");
+    EXPECT_EQ(text(), QString("beta"));
+    trigger("NeuesHTMLDokument1");
+    main->newform->Button1->click();
+    for (int i = 0; i < 5; ++i)
+        trigger("Rckgngig1");
+    EXPECT_FALSE(text().contains("beta"));
+    EXPECT_FALSE(text().contains("alpha"));
+}
+
+TEST_F(WendritTest, ClipboardCommandsThroughKeysContextMenuAndButtons) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    main->Textbox->setFocus();
+    struct Way {
+        const char *name;
+        std::function<void()> cut, copy, paste;
+    };
+    auto key = [this](Qt::Key k, Qt::KeyboardModifiers m) {
+        return [this, k, m] { QTest::keyClick(main->Textbox, k, m); };
+    };
+    auto button = [this](const char *name) {
+        return [this, name] {
+            QTest::mouseClick(main->findChild<QToolButton *>(name), Qt::LeftButton);
+        };
+    };
+    auto item = [this](const char *name) { return [this, name] { trigger(name); }; };
+    const std::vector<Way> ways = {
+        {"keys", key(Qt::Key_Delete, Qt::ShiftModifier), key(Qt::Key_Insert, Qt::ControlModifier),
+         key(Qt::Key_Insert, Qt::ShiftModifier)},
+        {"context menu", item("Ausschneiden2"), item("Kopieren3"), item("Einfgen1")},
+        {"buttons", button("SpeedButton14"), button("SpeedButton15"), button("SpeedButton16")},
+    };
+    for (const Way &w : ways) {
+        SCOPED_TRACE(w.name);
+        main->Textbox->setText("eins zwei");
+        main->Textbox->select(0, 5);
+        w.cut();
+        EXPECT_EQ(text(), QString("zwei"));
+        EXPECT_EQ(QApplication::clipboard()->text(), QString("eins "));
+        main->Textbox->select(0, 4);
+        w.copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), QString("zwei"));
+        main->Textbox->setSelStart(4);
+        w.paste();
+        EXPECT_EQ(text(), QString("zweizwei"));
+    }
+    for (const char *name : {"Rckgngig2", "Ausschneiden2", "Kopieren3", "Einfgen1", "links",
+                             "Parameter1", "cellpadding1", "alt1"})
+        EXPECT_TRUE(main->TextboxPopUp->findChild<QAction *>(name) ||
+                    main->TextboxPopUp->actions().contains(main->action(name)) ||
+                    [&] {
+                        for (QMenu *sub : main->TextboxPopUp->findChildren<QMenu *>())
+                            if (sub->actions().contains(main->action(name)))
+                                return true;
+                        return false;
+                    }())
+            << name;
+
+    // An empty clipboard pastes nothing and changes nothing.
+    main->Textbox->setText("bleibt");
+    main->setFocus();
+    QApplication::clipboard()->clear();
+    main->Textbox->document()->setModified(false);
+    trigger("Einfuegen");
+    EXPECT_EQ(text(), QString("bleibt"));
+    EXPECT_EQ(panel(3), QString("Nicht geändert"));
+}
+
+TEST_F(WendritTest, SelectAllAndTheEditorFonts) {
+    main->Textbox->setText("");
+    trigger("Allesmarkieren1");
+    EXPECT_EQ(main->Textbox->selStart(), 0);
+    EXPECT_EQ(main->Textbox->selLength(), 0);
+    main->Textbox->setText("a\r\nb");
+    main->Textbox->setSelStart(2);
+    trigger("Allesmarkieren1");
+    EXPECT_EQ(main->Textbox->selStart(), 0);
+    EXPECT_EQ(main->Textbox->selLength(), 4);
+
+    main->settings.FNAME2 = "DejaVu Sans Mono";
+    trigger("Alternativ1");
+    EXPECT_EQ(main->settings.FONTNR, 2);
+    EXPECT_TRUE(main->action("Alternativ1")->isChecked());
+    EXPECT_FALSE(main->action("Standard1")->isChecked());
+    EXPECT_EQ(main->Textbox->font().family(), QString("DejaVu Sans Mono"));
+    d.dialogs->messageAnswers = {platform::mb::No}; // the unnamed text is not kept
+    ASSERT_TRUE(closeProgram());
+    EXPECT_TRUE(readFile(wendrit::settingsFilePath()).contains("\r\nFONTNR=2\r\n"));
+}
+
+TEST_F(WendritTest, PrintingAskedForTheSetUpFirst) {
+    auto *printer = testing_doubles::RecordingLinePrinter::install();
+    main->Textbox->setText("eins\r\n  zwei\r\n<drei>");
+    printer->setupAnswers = {false};
+    trigger("Drucken1");
+    EXPECT_EQ(printer->setupDialogs, 1);
+    EXPECT_TRUE(printer->jobs.empty());
+
+    printer->setupAnswers = {true};
+    trigger("Drucken1");
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].lines, QStringList({"eins", "  zwei", "<drei>"}));
+    EXPECT_TRUE(printer->jobs[0].ended);
+    EXPECT_TRUE(d.dialogs->messages.empty());
+
+    printer->setupAnswers = {true};
+    printer->failAtLine = 1;
+    trigger("Drucken1");
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text, QString("Ein-/Ausgabefehler beim Drucken."));
+    EXPECT_TRUE(printer->jobs.back().ended);
+}
+
+namespace {
+// The real printer writing to a PDF file, its set-up answered with OK.
+class PdfPrinter : public platform::QtLinePrinter {
+public:
+    QStringList lines;
+    bool setupDialog(QWidget *) override { return true; }
+    void printLine(const QString &line) override {
+        lines << line;
+        QtLinePrinter::printLine(line);
+    }
+};
+} // namespace
+
+TEST_F(WendritTest, PrintingAThreeLineTextToAPdfFile) {
+    auto owned = std::make_unique<PdfPrinter>();
+    PdfPrinter *printer = owned.get();
+    const QString pdf = dir.filePath("druck.pdf");
+    printer->setOutputFile(pdf);
+    platform::installLinePrinter(std::move(owned));
+    main->Textbox->setText("erste\r\nzweite\r\ndritte");
+    trigger("Drucken1");
+    EXPECT_EQ(printer->lines, QStringList({"erste", "zweite", "dritte"}));
+    const QByteArray bytes = readFile(pdf);
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    testing_doubles::RecordingLinePrinter::install();
+    QProcess reader;
+    reader.start("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-", pdf});
+    if (!reader.waitForFinished(20000) || reader.exitCode() != 0)
+        GTEST_SKIP() << "no ghostscript to read the PDF back";
+    const QString read = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    EXPECT_EQ(read, QString("erste zweite dritte"));
+}

@@ -1,0 +1,163 @@
+#include "fixture.h"
+
+#include "linecommands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString crlf = "\r\n";
+}
+
+TEST(LineCommands, RewriteTheSelectionsLines) {
+    struct Case {
+        QString (*rewrite)(const QString &);
+        QString selection, result;
+    };
+    const auto numbered = [](const QString &s) { return wendrit::NumberedList(s, '1'); };
+    const auto roman = [](const QString &s) { return wendrit::NumberedList(s, 'I'); };
+    const std::vector<Case> cases = {
+        {numbered, "eins\r\nzwei", "<OL START=1 TYPE=1 ><LI>eins\r\n<LI>zwei</OL>"},
+        {numbered, "eins\r\nzwei\r\n", "<OL START=1 TYPE=1 ><LI>eins\r\n<LI>zwei\r\n<LI></OL>"},
+        {numbered, "", "<OL START=1 TYPE=1 ><LI></OL>"},
+        {roman, "a", "<OL START=1 TYPE=I ><LI>a</OL>"},
+        {wendrit::BulletList, "a\r\nb", "<LI>a\r\n<LI>b"},
+        {wendrit::BulletList, "", "<LI>"},
+        {wendrit::LineBreaks, "a\r\nb\r\n", "a<BR>\r\nb<BR>\r\n<BR>"},
+        {wendrit::LineBreaks, "", "<BR>"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.rewrite(c.selection), c.result) << c.selection.toStdString();
+}
+
+TEST(LineCommands, TableTexts) {
+    EXPECT_EQ(wendrit::TableSkeleton(2, 2),
+              "<TABLE >\r\n<TR>\r\n <TD> </TD>\r\n <TD> </TD>\r\n</TR>\r\n"
+              "<TR>\r\n <TD> </TD>\r\n <TD> </TD>\r\n</TR>\r\n</TABLE>");
+    EXPECT_EQ(wendrit::TableSkeleton(0, 5), "<TABLE >\r\n</TABLE>");
+    EXPECT_EQ(wendrit::TableSkeleton(-3, 5), "<TABLE >\r\n</TABLE>");
+    EXPECT_EQ(wendrit::TableSkeleton(3, 0),
+              "<TABLE >\r\n" + QString("<TR>\r\n</TR>\r\n").repeated(3) + "</TABLE>");
+    EXPECT_EQ(wendrit::TableRow(1), "<TR>\r\n <TD>\r\n </TD>\r\n</TR>\r\n");
+    EXPECT_EQ(wendrit::TableHeading(-2), "<TR>\r\n <th colspan=-2> </th>\r\n</TR>");
+}
+
+TEST_F(WendritTest, ListItemsWorkOnTheSelectionInTheirCase) {
+    struct Case {
+        const char *item;
+        QString result;
+    };
+    const std::vector<Case> cases = {
+        {"InListeumwandeln1", "<OL START=1 TYPE=1 ><LI>eins\r\n<LI>zwei</OL>"},
+        {"InListeumwandelnAlphabet1", "<OL START=1 TYPE=A ><LI>eins\r\n<LI>zwei</OL>"},
+        {"InListeumwandelnBullets1", "<OL START=1 TYPE=I ><LI>eins\r\n<LI>zwei</OL>"},
+        {"SList", "<LI>eins\r\n<LI>zwei"},
+        {"BRamEndederZeile1", "eins<BR>\r\nzwei<BR>"},
+    };
+    for (bool upper : {true, false})
+        for (const Case &c : cases) {
+            QApplication::clipboard()->setText("vorher");
+            main->settings.UPPER = upper;
+            main->Textbox->setText("x" + crlf + "eins" + crlf + "zwei");
+            main->Textbox->select(3, 10);
+            trigger(c.item);
+            EXPECT_EQ(text(), "x" + crlf + c.result) << c.item;
+            EXPECT_EQ(main->Textbox->selStart(), 3 + c.result.size()) << c.item;
+            const bool alphabet = QString(c.item) == "InListeumwandelnAlphabet1";
+            EXPECT_EQ(QApplication::clipboard()->text(), alphabet ? c.result : QString("vorher"))
+                << c.item;
+        }
+    for (const char *button : {"SpeedButton29", "SpeedButton30"}) {
+        main->Textbox->setText("a");
+        main->Textbox->select(0, 1);
+        QTest::mouseClick(main->findChild<QToolButton *>(button), Qt::LeftButton);
+    }
+    EXPECT_EQ(text(), QString("<LI>a"));
+}
+
+TEST_F(WendritTest, TableBuilderAndSpecialCharacters) {
+    auto click = [this](const char *name) {
+        auto *button = main->findChild<QToolButton *>(name);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    auto spin = [this](const char *name) { return main->findChild<QSpinBox *>(name); };
+    EXPECT_EQ(spin("Zeilen")->value(), 2);
+    EXPECT_EQ(spin("Spalten")->value(), 2);
+    struct Case {
+        int rows, columns;
+        bool upper;
+        const char *button;
+        QString result;
+    };
+    const std::vector<Case> cases = {
+        {2, 2, true, "SpeedButton1", wendrit::TableSkeleton(2, 2)},
+        {0, 2, false, "SpeedButton1", "<TABLE >\r\n</TABLE>"},
+        {3, 0, false, "SpeedButton1",
+         "<TABLE >\r\n<TR>\r\n</TR>\r\n<TR>\r\n</TR>\r\n<TR>\r\n</TR>\r\n</TABLE>"},
+        {2, -2, true, "SpeedButton2", "<TR>\r\n <TH COLSPAN=-2> </TH>\r\n</TR>"},
+        {2, 3, false, "SpeedButton2", "<tr>\r\n <th colspan=3> </th>\r\n</tr>"},
+        {2, 1, false, "SpeedButton4", "<TR>\r\n <TD>\r\n </TD>\r\n</TR>\r\n"},
+        {2, 1, false, "SpeedButton3", "BGCOLOR=  BORDERCOLOR= BORDERCOLORLIGHT= BORDERCOLORDARK="},
+    };
+    for (const Case &c : cases) {
+        spin("Zeilen")->setValue(c.rows);
+        spin("Spalten")->setValue(c.columns);
+        EXPECT_EQ(spin("Spalten")->value(), c.columns);
+        main->settings.UPPER = c.upper;
+        main->Textbox->setText("Wort");
+        main->Textbox->select(0, 4);
+        click(c.button);
+        EXPECT_EQ(text(), c.result) << c.button;
+    }
+    // Typed values have no bounds either.
+    spin("Zeilen")->selectAll();
+    QTest::keyClicks(spin("Zeilen"), "-123456789");
+    EXPECT_EQ(spin("Zeilen")->value(), -123456789);
+
+    const char *entities[][2] = {
+        {"SpeedButton47", "&nbsp;"},  {"SpeedButton53", "&lt;"},    {"SpeedButton54", "&gt;"},
+        {"SpeedButton55", "&amp;"},   {"SpeedButton56", "&quot;"},  {"SpeedButton48", "&copy;"},
+        {"SpeedButton49", "&reg;"},   {"SpeedButton50", "&trade;"}, {"SpeedButton51", "&sect;"},
+        {"SpeedButton52", "&micro;"}, {"SpeedButton57", "&raquo;"}, {"SpeedButton58", "&laquo;"},
+        {"SpeedButton59", "&para;"}};
+    main->settings.UPPER = false;
+    main->Textbox->setText("");
+    QString all;
+    for (const auto &[button, entity] : entities) {
+        click(button);
+        all += entity;
+    }
+    EXPECT_EQ(text(), all);
+    main->Textbox->setText("<a & \"b\">");
+    main->Textbox->setSelStart(2);
+    click("SpeedButton61");
+    EXPECT_EQ(text(), QString("<a & \"b\">"));
+    main->Textbox->select(0, 9);
+    click("SpeedButton61");
+    EXPECT_EQ(text(), QString("&lt;a &amp; &quot;b&quot;&gt;"));
+}
+
+TEST_F(WendritTest, PanelSwitchesShowAndHideThePanelsAndTheChoiceIsKept) {
+    EXPECT_FALSE(main->tabpanel->isHidden());
+    EXPECT_FALSE(main->zpanel->isHidden());
+    const int editorHeight = main->Textbox->height();
+    QTest::mouseClick(main->findChild<QToolButton *>("tabdownbutton"), Qt::LeftButton);
+    EXPECT_TRUE(main->tabpanel->isHidden());
+    QTest::mouseClick(main->findChild<QToolButton *>("ztabbutton"), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QToolButton *>("ztabbutton"), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QToolButton *>("ztabbutton"), Qt::LeftButton);
+    EXPECT_TRUE(main->zpanel->isHidden());
+    QApplication::processEvents();
+    EXPECT_GT(main->Textbox->height(), editorHeight);
+    ASSERT_TRUE(closeProgram());
+    const QByteArray ini = readFile(wendrit::settingsFilePath());
+    EXPECT_TRUE(ini.contains("TABPANEL=FALSE\r\nZPANEL=FALSE\r\n")) << ini.constData();
+    delete main;
+    main = new wendrit::TMain({});
+    EXPECT_TRUE(main->tabpanel->isHidden());
+    EXPECT_TRUE(main->zpanel->isHidden());
+}

@@ -1,0 +1,143 @@
+#include "fixture.h"
+
+#include "tsetpersform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+class SetpersformTest : public WendritTest {
+protected:
+    // Opens the dialog from the menu and acts on it while it is shown modally.
+    void withDialog(std::function<void(wendrit::Tsetpersform &)> act) {
+        bool acted = false;
+        QTimer::singleShot(0, main, [&] {
+            auto *dialog = qobject_cast<wendrit::Tsetpersform *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no settings dialog";
+                if (QWidget *other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            acted = true;
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        trigger("Einstellungen1");
+        EXPECT_TRUE(acted);
+    }
+};
+
+TEST_F(SetpersformTest, FieldsShowTheSettingsAndSaveTakesThem) {
+    main->settings.AUTOR = "Alt";
+    main->settings.HTMLDOK = "/doku/index.htm";
+    main->Textbox->setText("abc");
+    main->Textbox->select(2, 1);
+    withDialog([&](wendrit::Tsetpersform &f) {
+        EXPECT_EQ(f.windowTitle(), QString("Einstellungen"));
+        EXPECT_EQ(f.TabbedNotebook1->count(), 4);
+        EXPECT_EQ(f.name->text(), QString("Alt"));
+        EXPECT_EQ(f.cback->text(), QString("FFFFFF"));
+        EXPECT_TRUE(f.upper->isChecked());
+        EXPECT_TRUE(f.htmldok->isReadOnly());
+        EXPECT_EQ(main->Textbox->selStart(), 1);
+        EXPECT_EQ(main->Textbox->selLength(), 0);
+        f.name->clear();
+        QTest::keyClicks(f.name, "Neu");
+        f.ctext->clear();
+        QTest::keyClicks(f.ctext, "ff00aa");
+        EXPECT_EQ(f.ctext->text(), QString("FF00AA"));
+        QTest::keyClicks(f.ctext, "bb");
+        EXPECT_EQ(f.ctext->text(), QString("FF00AA"));
+        f.cvlink->clear();
+        QTest::keyClicks(f.cvlink, "xyz");
+        EXPECT_EQ(f.cvlink->text(), QString("XYZ"));
+        f.upper->setChecked(false);
+        f.p->setChecked(true);
+        f.hr->setText("<hr size=1>");
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    const wendrit::EditorSettings &s = main->settings;
+    EXPECT_EQ(s.AUTOR, QString("Neu"));
+    EXPECT_EQ(s.TEXT, QString("FF00AA"));
+    EXPECT_EQ(s.VLINK, QString("XYZ"));
+    EXPECT_FALSE(s.UPPER);
+    EXPECT_TRUE(s.P);
+    EXPECT_EQ(s.HR, QString("<hr size=1>"));
+    EXPECT_EQ(s.HTMLDOK, QString("/doku/index.htm"));
+
+    d.dialogs->messageAnswers = {platform::mb::No};
+    ASSERT_TRUE(closeProgram());
+    const QByteArray ini = readFile(wendrit::settingsFilePath());
+    for (const char *line :
+         {"\r\nTEXT=FF00AA\r\n", "\r\nVLINK=XYZ\r\n", "\r\nUPPER=FALSE\r\n", "\r\nP=TRUE\r\n"})
+        EXPECT_TRUE(ini.contains(line)) << line;
+    EXPECT_TRUE(ini.contains("Neu"));
+}
+
+TEST_F(SetpersformTest, CancelledPickersAndCancelChangeNothing) {
+    main->settings.HTMLVIEWER = "/bin/browser";
+    const wendrit::EditorSettings kept = main->settings;
+    main->Textbox->setText("abc");
+    main->Textbox->setSelStart(3);
+    withDialog([&](wendrit::Tsetpersform &f) {
+        f.htmlviewer->setText("getippt");
+        for (QToolButton *button : f.colourButtons)
+            QTest::mouseClick(button, Qt::LeftButton);
+        for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+                 f.SpeedButton1, f.SpeedButton2, f.Button3, f.Button4})
+            QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(f.ctext->text(), QString("000000"));
+        EXPECT_EQ(f.cvlink->text(), QString("FF0000"));
+        EXPECT_EQ(f.htmlviewer->text(), QString("getippt"));
+        EXPECT_EQ(f.htmldok->text(), QString());
+        EXPECT_EQ(f.fname1->text(), kept.FNAME1);
+        EXPECT_EQ(f.fsize2->text(), QString::number(kept.FSIZE2));
+        f.name->setText("Weg");
+        f.upper->setChecked(false);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+    });
+    EXPECT_EQ(main->settings.AUTOR, kept.AUTOR);
+    EXPECT_TRUE(main->settings.UPPER);
+    EXPECT_EQ(main->Textbox->selStart(), 1);
+    ASSERT_EQ(d.dialogs->fileCalls.size(), 2u);
+    EXPECT_EQ(d.dialogs->fileCalls[0].request.title, QString("Externe HTML-Doku :"));
+    EXPECT_EQ(d.dialogs->fileCalls[1].request.title, QString("Programm wählen..."));
+    EXPECT_EQ(d.dialogs->fileCalls[1].request.initialName, QString("/bin/browser"));
+    EXPECT_EQ(main->OpenDialog.title, QString("Datei laden"));
+}
+
+TEST_F(SetpersformTest, PickedValuesFillTheFieldsAndANewFontShowsAtOnce) {
+    main->Textbox->setText("abc");
+    main->Textbox->document()->setModified(false);
+    const QString doc = writeFile("doku.htm", "x");
+    d.dialogs->colorAnswers = {QColor(0x0a, 0xbc, 0xde)};
+    d.dialogs->fileAnswers = {doc, QString("/usr/bin/firefox")};
+    QFont chosen("DejaVu Serif");
+    chosen.setPointSize(14);
+    d.dialogs->fontAnswers = {chosen};
+    withDialog([&](wendrit::Tsetpersform &f) {
+        QTest::mouseClick(f.colourButtons[1], Qt::LeftButton);
+        EXPECT_EQ(f.cback->text(), QString("0ABCDE"));
+        QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(f.htmldok->text(), doc);
+        QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+        EXPECT_EQ(f.htmlviewer->text(), QString("/usr/bin/firefox"));
+        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        EXPECT_EQ(f.fname1->text(), QString("DejaVu Serif"));
+        EXPECT_EQ(f.fsize1->text(), QString("14"));
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    EXPECT_EQ(main->settings.BGCOLOR, QString("0ABCDE"));
+    EXPECT_EQ(main->settings.HTMLDOK, doc);
+    EXPECT_EQ(main->settings.FSIZE1, 14);
+    EXPECT_EQ(main->Textbox->font().family(), QString("DejaVu Serif"));
+    EXPECT_EQ(main->Textbox->font().pointSize(), 14);
+    EXPECT_EQ(main->action("Standard1")->text(), QString("&Standard = DejaVu Serif"));
+    EXPECT_EQ(panel(3), QString("Nicht geändert"));
+}

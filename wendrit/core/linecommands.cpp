@@ -1,0 +1,61 @@
+#include "linecommands.h"
+
+#include <QStringList>
+
+namespace wendrit {
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+
+QStringList linesOf(const QString &selection) {
+    return selection.split(crlf);
+}
+} // namespace
+
+QString NumberedList(const QString &selection, QChar type) {
+    QStringList lines = linesOf(selection);
+    for (int i = 0; i < lines.size(); ++i)
+        lines[i].prepend(i == 0 ? QStringLiteral("<OL START=1 TYPE=%1 ><LI>").arg(type)
+                                : QStringLiteral("<LI>"));
+    lines.last().append(QStringLiteral("</OL>"));
+    return lines.join(crlf);
+}
+
+QString BulletList(const QString &selection) {
+    QStringList lines = linesOf(selection);
+    for (QString &line : lines)
+        line.prepend(QStringLiteral("<LI>"));
+    return lines.join(crlf);
+}
+
+QString LineBreaks(const QString &selection) {
+    QStringList lines = linesOf(selection);
+    for (QString &line : lines)
+        line.append(QStringLiteral("<BR>"));
+    return lines.join(crlf);
+}
+
+QString TableSkeleton(int rows, int columns) {
+    QString out = QStringLiteral("<TABLE >") + crlf;
+    for (int r = 0; r < rows; ++r) {
+        out += QStringLiteral("<TR>") + crlf;
+        for (int c = 0; c < columns; ++c)
+            out += QStringLiteral(" <TD> </TD>") + crlf;
+        out += QStringLiteral("</TR>") + crlf;
+    }
+    return out + QStringLiteral("</TABLE>");
+}
+
+QString TableRow(int columns) {
+    QString out = QStringLiteral("<TR>") + crlf;
+    for (int c = 0; c < columns; ++c)
+        out += QStringLiteral(" <TD>") + crlf + QStringLiteral(" </TD>") + crlf;
+    return out + QStringLiteral("</TR>") + crlf;
+}
+
+QString TableHeading(int columns) {
+    return QStringLiteral("<TR>") + crlf + QStringLiteral(" <th colspan=%1> </th>").arg(columns) +
+           crlf + QStringLiteral("</TR>");
+}
+
+} // namespace wendrit

@@ -1,0 +1,64 @@
+#include "tnewform.h"
+
+#include "tagcommands.h"
+#include "tmain.h"
+
+#include "platform/richedit.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wendrit {
+
+Tnewform::Tnewform(TMain &main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint),
+      main_(main) {
+    setObjectName(QStringLiteral("Tnewform"));
+    setWindowTitle(QStringLiteral("Neues Dokument anlegen"));
+    setModal(false);
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QFormLayout;
+    title = new QLineEdit(this);
+    title->setObjectName(QStringLiteral("title"));
+    top->addRow(QStringLiteral("Titel der Seite:"), title);
+    layout->addLayout(top);
+    auto *group = new QGroupBox(QStringLiteral("Angaben für die Suchmaschinen:"), this);
+    auto *fields = new QFormLayout(group);
+    keyword = new QLineEdit(group);
+    keyword->setObjectName(QStringLiteral("keyword"));
+    diz = new QLineEdit(group);
+    diz->setObjectName(QStringLiteral("diz"));
+    fields->addRow(QStringLiteral("Schlüsselwörter:"), keyword);
+    fields->addRow(QStringLiteral("Beschreibung:"), diz);
+    layout->addWidget(group);
+    auto *buttons = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("&Erstellen"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1->setDefault(true);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    layout->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, &Tnewform::create);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    // A fixed dialog border: the size follows the contents, never the user.
+    setFixedSize(sizeHint().expandedTo(QSize(502, 166)));
+}
+
+void Tnewform::create() {
+    main_.CreateNewDocument(
+        newDocumentText(main_.settings, title->text(), keyword->text(), diz->text()));
+    accept();
+    main_.activateWindow();
+    main_.Textbox->setFocus();
+}
+
+} // namespace wendrit
