@@ -1,8 +1,8 @@
 #include "dialogs.h"
 
+#include "filedialog.h"
+
 #include <QColorDialog>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -95,9 +95,7 @@ namespace {
 
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request,
                                      QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
+    FileDialog dialog(parent, request.title, mode);
     const QStringList filters = QtDialogs::nameFilters(request.filter);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -106,32 +104,22 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
         dialog.setFileMode((request.flags & ofn::FileMustExist) ? QFileDialog::ExistingFile
                                                                 : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & ofn::OverwritePrompt));
-    // An open dialog adds its extension itself, and only to a name that does not exist as typed.
-    const bool opening = mode == QFileDialog::AcceptOpen;
-    QString suffix = request.defaultExtension;
-    if (!opening && !suffix.isEmpty())
-        dialog.setDefaultSuffix(suffix);
+    if (!request.defaultExtension.isEmpty())
+        dialog.setDefaultExtension(request.defaultExtension);
     if (!request.filterExtensions.isEmpty()) {
         const QStringList filters = dialog.nameFilters();
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, &request, &suffix, opening, filters](const QString &filter) {
+                         [&dialog, &request, filters](const QString &filter) {
                              const qsizetype i = filters.indexOf(filter);
-                             if (i < 0 || i >= request.filterExtensions.size())
-                                 return;
-                             suffix = request.filterExtensions.at(i);
-                             if (!opening)
-                                 dialog.setDefaultSuffix(suffix);
+                             if (i >= 0 && i < request.filterExtensions.size())
+                                 dialog.setDefaultExtension(request.filterExtensions.at(i));
                          });
     }
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    QString chosen = dialog.selectedFiles().constFirst();
-    const QFileInfo typed(chosen);
-    if (opening && !suffix.isEmpty() && !typed.exists() && typed.suffix().isEmpty())
-        chosen += u'.' + suffix;
-    return chosen;
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace

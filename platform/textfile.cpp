@@ -2,12 +2,14 @@
 
 #include "runtimeerror.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,51 +36,146 @@ QByteArray readAll(const QString &path) {
 
 namespace {
 
-void writeAll(QFileDevice &file, const QByteArray &bytes) {
-    if (file.write(bytes) != bytes.size() || !file.flush())
+// A descriptor that is closed however the save ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closing can report a write the kernel could not finish.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Every byte from where the descriptor stands; a write that stops short (a full disk, EFBIG)
+// fails. Plain writes, not positioned ones: a terminal cannot seek.
+bool writeAll(int fd, const QByteArray &bytes) {
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The bytes, flushed to the disk and the descriptor closed: only then is the text safe.
+bool writeDurably(Descriptor &file, const QByteArray &bytes) {
+    return writeAll(file.get(), bytes) && ::ftruncate(file.get(), off_t(bytes.size())) == 0 &&
+           ::fsync(file.get()) == 0 && file.close();
+}
+
+// A new file beside the target, named after it; -1 with errno where the folder refuses one.
+int createBeside(const QByteArray &target, QByteArray &name, mode_t mode) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.';
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void syncFolder(const QByteArray &target) {
+    const QByteArray folder =
+        QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        (void)::fsync(dir.get());
+}
+
+// Overwrites the file where it stands, so that every hard link of it sees the new text. The new
+// size is reserved before the first old byte is touched: a full disk fails with the old text
+// whole. Where the write still fails part-way, the complete text stays in the named copy.
+void writeThrough(const QByteArray &target, const QByteArray &bytes, const QByteArray &copy) {
+    Descriptor file(::open(target.constData(), O_WRONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        throw RuntimeError(err::PermissionDenied);
+    if (!bytes.isEmpty() && ::posix_fallocate(file.get(), 0, off_t(bytes.size())) != 0) {
+        if (!copy.isEmpty())
+            ::unlink(copy.constData());
         throw RuntimeError(err::DiskFull);
+    }
+    if (!writeDurably(file, bytes))
+        throw RuntimeError(err::DiskFull);
+    if (!copy.isEmpty())
+        ::unlink(copy.constData());
 }
 
 // Writes the new text beside the file first, so that a failure up to the in-place write loses
-// nothing, then overwrites the file itself: every hard link of it sees the new text.
-void saveInPlace(const QString &path, const QByteArray &bytes) {
-    QTemporaryFile copy(QFileInfo(path).absolutePath() + QStringLiteral("/.") +
-                        QFileInfo(path).fileName() + QStringLiteral(".XXXXXX"));
-    if (!copy.open())
-        throw RuntimeError(err::PermissionDenied);
-    writeAll(copy, bytes);
-    if (::fsync(copy.handle()) != 0)
-        throw RuntimeError(err::DiskFull);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        throw RuntimeError(err::PermissionDenied);
-    try {
-        writeAll(file, bytes);
-        if (!file.resize(bytes.size()) || ::fsync(file.handle()) != 0)
-            throw RuntimeError(err::DiskFull);
-    } catch (const RuntimeError &) {
-        // The file is half written: the complete text stays in the copy beside it.
-        copy.setAutoRemove(false);
-        throw;
+// nothing; a folder that takes no new file leaves the in-place write alone.
+void saveInPlace(const QByteArray &target, const QByteArray &bytes) {
+    QByteArray copy;
+    Descriptor file(createBeside(target, copy, 0600));
+    if (file.get() < 0) {
+        writeThrough(target, bytes, {});
+        return;
     }
+    if (!writeDurably(file, bytes)) {
+        ::unlink(copy.constData());
+        throw RuntimeError(err::DiskFull);
+    }
+    writeThrough(target, bytes, copy);
 }
 
-void saveReplacing(const QString &path, const QByteArray &bytes, const struct stat *old) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw RuntimeError(QFileInfo(QFileInfo(path).absolutePath()).isDir() ? err::PermissionDenied
-                                                                             : err::PathNotFound);
+void saveReplacing(const QByteArray &target, const QByteArray &bytes, const struct stat *old) {
+    QByteArray temporary;
+    // A new file gets the permissions of any file the user creates; an old one keeps its own.
+    Descriptor file(createBeside(target, temporary, old ? 0600 : 0666));
+    if (file.get() < 0) {
+        const int error = errno;
+        // A writable file in a folder the user may not write: written where it stands.
+        if (old && (error == EACCES || error == EPERM) && ::access(target.constData(), W_OK) == 0) {
+            writeThrough(target, bytes, {});
+            return;
+        }
+        const QFileInfo folder(QFileInfo(QFile::decodeName(target)).absolutePath());
+        throw RuntimeError(folder.isDir() ? err::PermissionDenied : err::PathNotFound);
     }
-    // The new file keeps the old one's owner where the user may give it; where not, it is the
-    // user's own, as any file the user creates.
-    if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
-        (void)::fchown(file.handle(), old->st_uid, old->st_gid);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (old) {
+        (void)::fchmod(file.get(), old->st_mode & 07777);
+        // The owner where the user may give it; where not, the file is the user's own.
+        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
+            (void)::fchown(file.get(), old->st_uid, old->st_gid);
+    }
+    if (!writeDurably(file, bytes)) {
+        ::unlink(temporary.constData());
         throw RuntimeError(err::DiskFull);
     }
-    if (!file.commit())
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
         throw RuntimeError(err::PathFileAccess);
+    }
+    syncFolder(target);
+}
+
+// Where a name is a symbolic link, the file it names is replaced and the link stays.
+QByteArray resolved(const QByteArray &path) {
+    char *real = ::realpath(path.constData(), nullptr);
+    if (!real)
+        return path;
+    QByteArray out(real);
+    ::free(real);
+    return out;
 }
 
 } // namespace
@@ -86,7 +183,7 @@ void saveReplacing(const QString &path, const QByteArray &bytes, const struct st
 void saveAtomic(const QString &path, const QByteArray &bytes, Links links) {
     if (path.isEmpty())
         throw RuntimeError(err::BadFileName);
-    const QByteArray native = QFile::encodeName(path);
+    QByteArray native = QFile::encodeName(path);
     struct stat old {};
     if (links == Links::Replace && ::lstat(native.constData(), &old) == 0 && S_ISLNK(old.st_mode)) {
         // A link planted in place of the file: the link goes, the file it names stays untouched.
@@ -94,24 +191,26 @@ void saveAtomic(const QString &path, const QByteArray &bytes, Links links) {
             throw RuntimeError(err::PermissionDenied);
     }
     if (::stat(native.constData(), &old) != 0) {
-        saveReplacing(path, bytes, nullptr);
+        saveReplacing(native, bytes, nullptr);
         return;
     }
     if (S_ISCHR(old.st_mode)) {
         // A terminal or similar device cannot be replaced by a rename; write it in place.
-        QFile device(path);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Descriptor device(::open(native.constData(), O_WRONLY | O_CLOEXEC));
+        if (device.get() < 0)
             throw RuntimeError(err::PermissionDenied);
-        writeAll(device, bytes);
+        if (!writeAll(device.get(), bytes) || !device.close())
+            throw RuntimeError(err::DiskFull);
         return;
     }
     // A FIFO would block for ever, a folder or socket cannot hold the text: never opened.
     if (!S_ISREG(old.st_mode))
         throw RuntimeError(err::PathFileAccess);
+    native = resolved(native);
     if (old.st_nlink > 1 && links == Links::Follow)
-        saveInPlace(path, bytes);
+        saveInPlace(native, bytes);
     else
-        saveReplacing(path, bytes, &old);
+        saveReplacing(native, bytes, &old);
 }
 
 } // namespace platform::textfile

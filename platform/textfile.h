@@ -14,10 +14,12 @@ enum class Links {
     Replace, // the link itself is replaced, its target never touched
 };
 
-// Saves without destroying the old file on a failure. A regular file is replaced through a
-// temporary file and a rename, keeping its permissions and, where allowed, its owner; a file
-// with further hard links is written through in place once the new text is safely on disk beside
-// it; a character device is written in place; anything else (a FIFO, a folder) is refused.
+// Saves without destroying the old file on a failure: every byte is on the disk (written, synced)
+// before the old text is given up. A regular file is replaced through a new file beside it and a
+// rename, keeping its permissions and, where allowed, its owner; a file with further hard links is
+// written through in place once the new text is safely on disk beside it and its new size is
+// reserved; a writable file in a folder that takes no new file is written in place; a character
+// device is written in place; anything else (a FIFO, a folder) is refused.
 void saveAtomic(const QString &path, const QByteArray &bytes, Links links = Links::Follow);
 
 } // namespace platform::textfile

@@ -2,11 +2,13 @@
 #include "start.h"
 
 #include "platform/application.h"
+#include "platform/programarguments.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
+    platform::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.qtArgc(), arguments.qtArgv());
     platform::prepareApplication(app);
     QApplication::setApplicationName(QStringLiteral("quorrel"));
     auto frame = quorrel::programmStarten();

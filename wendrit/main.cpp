@@ -1,13 +1,15 @@
 #include "tmain.h"
 
 #include "platform/application.h"
+#include "platform/programarguments.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
+    platform::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.qtArgc(), arguments.qtArgv());
     platform::prepareApplication(app);
     QApplication::setApplicationName(QStringLiteral("wendrit"));
-    wendrit::TMain window(QCoreApplication::arguments().mid(1));
+    wendrit::TMain window(arguments.arguments());
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #include "dialogvorlagen.h"
 #include "editmodul.h"
 
+#include "platform/titlebuttons.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,6 +81,7 @@ Dialogform::Dialogform(const Dialogvorlage &vorlage, QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromUtf8(vorlage.name));
     setWindowTitle(QString::fromUtf8(vorlage.caption));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     auto *spalte = new QVBoxLayout(this);
     for (const Dialograhmen &r : vorlage.rahmen)
         spalte->addWidget(rahmenBauen(r, this));

@@ -3,6 +3,8 @@
 #include "bilder.h"
 #include "programm.h"
 
+#include "platform/titlebuttons.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +15,8 @@ namespace quorrel {
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
 
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);

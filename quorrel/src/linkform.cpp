@@ -2,6 +2,8 @@
 
 #include "programm.h"
 
+#include "platform/titlebuttons.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,8 +31,8 @@ QComboBox *auswahl(const char *name, const QStringList &eintraege, QWidget *pare
 LinkForm::LinkForm(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LinkForm"));
     setWindowTitle(QStringLiteral("Link zu..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     setFixedSize(398, 174);
 
     Protokoll = auswahl(

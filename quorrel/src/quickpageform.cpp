@@ -4,6 +4,8 @@
 #include "farbfeld.h"
 #include "programm.h"
 
+#include "platform/titlebuttons.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,8 +29,8 @@ QuickPageForm::QuickPageForm(QuickWerte &werte, std::function<void(QString &)> f
     : QDialog(parent), werte_(werte), farbeHex_(std::move(farbeHex)) {
     setObjectName(QStringLiteral("QuickPageForm"));
     setWindowTitle(QStringLiteral("Quick Page"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     setFixedSize(440, 414);
 
     auto *kopf = new QLabel(

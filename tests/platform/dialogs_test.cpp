@@ -1,22 +1,24 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 
-#include "support/qtgtest.h"
-
 #include "support/doubles.h"
 #include "support/files.h"
+#include "support/qtgtest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QSet>
-#include <QTemporaryDir>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QPushButton>
+#include <QFileSystemModel>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace platform;
@@ -24,7 +26,8 @@ using namespace platform;
 namespace {
 
 // Presses the button with the given text on the message box once it is shown.
-void pressLater(const QString &buttonText, QString *seenText = nullptr, QString *seenTitle = nullptr) {
+void pressLater(const QString &buttonText, QString *seenText = nullptr,
+                QString *seenTitle = nullptr) {
     QTimer::singleShot(0, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -79,9 +82,9 @@ TEST(QtDialogs, FileDialogsAreGermanAndOpenOnTheAskedFilter) {
         int filterIndex;
         const char *accept;
         const char *filter;
-    } cases[] = {{false, 2, "Öffnen", "*.* (*)"},
-                 {false, 1, "Öffnen", "*.exe;*.com (*.exe *.com)"},
-                 {true, 2, "Speichern", "*.* (*)"}};
+    } cases[] = {{false, 2, "Öffnen", "*.*"},
+                 {false, 1, "Öffnen", "*.exe;*.com"},
+                 {true, 2, "Speichern", "*.*"}};
     for (const auto &c : cases) {
         QString accept, cancel, filter;
         QTimer::singleShot(0, [&] {
@@ -100,8 +103,8 @@ TEST(QtDialogs, FileDialogsAreGermanAndOpenOnTheAskedFilter) {
         FileDialogRequest request;
         request.filter = "*.exe;*.com|*.exe;*.com|*.*|*.*";
         request.filterIndex = c.filterIndex;
-        const auto name = c.save ? dialogs.saveFile(nullptr, request)
-                                 : dialogs.openFile(nullptr, request);
+        const auto name =
+            c.save ? dialogs.saveFile(nullptr, request) : dialogs.openFile(nullptr, request);
         EXPECT_FALSE(name.has_value());
         EXPECT_EQ(accept, QString(c.accept));
         EXPECT_EQ(cancel, QString("Abbrechen"));
@@ -225,4 +228,70 @@ TEST(Settings, ValuesPersistPerApplicationAndSection) {
     EXPECT_EQ(settings::get("probe", "allgemein", "Color", "1"), QString("0"));
     EXPECT_EQ(settings::get("probe", "anders", "Color"), QString("7"));
     EXPECT_EQ(settings::get("andere", "allgemein", "Color", "x"), QString("x"));
+}
+
+// Each filter's description shows once, as the program wrote it, and still filters.
+TEST(QtDialogs, FilterDescriptionsShowOnceAndStillFilter) {
+    QtDialogs dialogs;
+    QStringList shown, modelFilters;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *combo = dialog->findChild<QComboBox *>("fileTypeCombo");
+        ASSERT_NE(combo, nullptr);
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        if (auto *model = dialog->findChild<QFileSystemModel *>())
+            modelFilters = model->nameFilters();
+        dialog->reject();
+    });
+    FileDialogRequest request;
+    request.filter = "HTML (*.htm;*.html)|*.htm;*.html|Textdateien (*.txt)|*.txt|"
+                     "alle Dateien (*.*)|*.*";
+    EXPECT_FALSE(dialogs.openFile(nullptr, request).has_value());
+    EXPECT_EQ(shown,
+              QStringList({"HTML (*.htm;*.html)", "Textdateien (*.txt)", "alle Dateien (*.*)"}));
+    EXPECT_EQ(modelFilters, QStringList({"*.htm", "*.html"}));
+}
+
+// A name typed without extension: an open dialog takes an existing file as it is named and adds
+// the default extension only where no such file exists; a save dialog always adds it.
+TEST(QtDialogs, TheDefaultExtensionIsAddedWhereTheTypedNameIsNoFile) {
+    QTemporaryDir dir;
+    testing_support::writeFile(dir.filePath("liesmich"), "text");
+    testing_support::writeFile(dir.filePath("seite.htm"), "<p>");
+    const struct {
+        bool save;
+        int flags;
+        const char *typed;
+        const char *chosen;
+    } cases[] = {{false, ofn::FileMustExist, "liesmich", "liesmich"},
+                 {false, ofn::FileMustExist, "seite", "seite.htm"},
+                 {false, ofn::PathMustExist, "neu", "neu.htm"},
+                 {false, ofn::FileMustExist, "seite.htm", "seite.htm"},
+                 {true, ofn::OverwritePrompt, "liesmich", "liesmich.htm"},
+                 {true, 0, "neu", "neu.htm"}};
+    QtDialogs dialogs;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            edit->setText(dir.filePath(c.typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+            // A dialog that did not take the name is not left open.
+            QTimer::singleShot(500, dialog, [dialog] { dialog->reject(); });
+        });
+        FileDialogRequest request;
+        request.filter = "HTML (*.htm)|*.htm|alle Dateien (*.*)|*.*";
+        request.defaultExtension = "htm";
+        request.flags = c.flags;
+        request.filterIndex = 2;
+        const auto name =
+            c.save ? dialogs.saveFile(nullptr, request) : dialogs.openFile(nullptr, request);
+        ASSERT_TRUE(name.has_value());
+        EXPECT_EQ(*name, dir.filePath(c.chosen));
+    }
 }

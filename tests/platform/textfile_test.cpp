@@ -2,10 +2,12 @@
 #include "platform/textfile.h"
 
 #include "support/fifo.h"
+#include "support/limits.h"
 #include "support/qtgtest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -147,4 +149,127 @@ TEST(TextFile, ReplacingALinkLeavesItsTargetUntouched) {
     textfile::saveAtomic(link, "durch");
     EXPECT_EQ(read(target), QByteArray("durch"));
     EXPECT_TRUE(S_ISLNK(status(link).st_mode));
+}
+
+namespace {
+QStringList entries(const QString &dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+void link(const QString &from, const QString &to) {
+    ASSERT_EQ(::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0);
+}
+} // namespace
+
+TEST(TextFile, AWriteThatFailsAtTheDiskLeavesTheOldFileAndReportsIt) {
+    enum class Old { None, Plain, Linked };
+    for (Old old : {Old::None, Old::Plain, Old::Linked}) {
+        SCOPED_TRACE(int(old));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("seite.htm");
+        if (old != Old::None)
+            write(path, "alter Text, 35 Bytes lang, bleibt.");
+        if (old == Old::Linked)
+            link(path, dir.filePath("zweiter.htm"));
+        const QStringList before = entries(dir.path());
+        try {
+            testing_support::FileSizeLimit limit(64);
+            textfile::saveAtomic(path, QByteArray(200, 'n'));
+            ADD_FAILURE() << "reported as saved";
+        } catch (const RuntimeError &e) {
+            EXPECT_EQ(e.number(), err::DiskFull);
+        }
+        EXPECT_EQ(entries(dir.path()), before);
+        if (old != Old::None)
+            EXPECT_EQ(read(path), QByteArray("alter Text, 35 Bytes lang, bleibt."));
+    }
+}
+
+// A file of two links on a small disk that has room for the new text once, beside the file,
+// but not for the file to grow as well.
+TEST(TextFile, ALinkedFileOnANearlyFullDiskKeepsItsOldTextOrTakesTheNewOneWhole) {
+    struct Case {
+        int freePages;
+        bool saved;
+    };
+    for (const Case &c : {Case{4, false}, Case{6, true}}) {
+        SCOPED_TRACE(c.freePages);
+        QTemporaryDir dir;
+        const QByteArray oldText(100, 'a');
+        const QByteArray newText(11025, 'n');
+        const int code = testing_support::inChild([&]() -> int {
+            if (!testing_support::mountSmallDisk(dir.path(), 64))
+                return testing_support::ChildSkipped;
+            const QString path = dir.filePath("a.htm");
+            write(path, oldText);
+            if (::link(QFile::encodeName(path).constData(),
+                       QFile::encodeName(dir.filePath("b.htm")).constData()) != 0)
+                return 1;
+            QFile filler(dir.filePath("voll"));
+            filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            while (filler.write(QByteArray(4096, 'f')) == 4096) {
+            }
+            const qint64 full = QFileInfo(filler).size() / 4096 * 4096;
+            if (!filler.resize(full - c.freePages * 4096))
+                return 2;
+            filler.close();
+            bool threw = false;
+            try {
+                textfile::saveAtomic(path, newText);
+            } catch (const RuntimeError &e) {
+                threw = e.number() == err::DiskFull;
+            }
+            const QByteArray expected = c.saved ? newText : oldText;
+            if (threw == c.saved)
+                return 3;
+            if (read(path) != expected || read(dir.filePath("b.htm")) != expected)
+                return 4;
+            if (entries(dir.path()) != QStringList({"a.htm", "b.htm", "voll"}))
+                return 5;
+            return testing_support::ChildPassed;
+        });
+        EXPECT_CHILD_PASSED(code, "no small disk can be mounted here");
+    }
+}
+
+// Run as a user without privileges: root may write any folder.
+TEST(TextFile, AWritableFileInAFolderTheUserMayNotWriteIsSavedWhereItStands) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("offen.htm");
+    const QString linked = dir.filePath("verknuepft.htm");
+    const QString locked = dir.filePath("gesperrt.htm");
+    for (const QString &p : {path, linked, locked})
+        write(p, "ein alter, etwas laengerer Text");
+    link(linked, dir.filePath("zweiter.htm"));
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(path, everyone));
+    ASSERT_TRUE(QFile::setPermissions(linked, everyone));
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const int code = testing_support::inChild([&]() -> int {
+        if (!testing_support::becomeNobody())
+            return testing_support::ChildSkipped;
+        try {
+            textfile::saveAtomic(path, "neu");
+            textfile::saveAtomic(linked, "neu");
+        } catch (const RuntimeError &) {
+            return 1;
+        }
+        if (read(path) != "neu" || read(linked) != "neu" ||
+            read(dir.filePath("zweiter.htm")) != "neu")
+            return 2;
+        // What the user may not write stays refused.
+        for (const QString &p : {locked, dir.filePath("neu.htm")}) {
+            try {
+                textfile::saveAtomic(p, "neu");
+                return 3;
+            } catch (const RuntimeError &e) {
+                if (e.number() != err::PermissionDenied)
+                    return 4;
+            }
+        }
+        return read(locked) == "ein alter, etwas laengerer Text" ? testing_support::ChildPassed : 5;
+    });
+    EXPECT_CHILD_PASSED(code, "no unprivileged user to run as");
 }

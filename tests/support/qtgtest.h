@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -15,3 +16,7 @@ inline void PrintTo(const QString &s, std::ostream *os) {
 }
 
 inline void PrintTo(const QColor &c, std::ostream *os) { *os << c.name().toStdString(); }
+
+inline void PrintTo(const QRect &r, std::ostream *os) {
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}

@@ -151,7 +151,9 @@ TEST_F(StoredSettings, AreReadAndUnknownKeysDropped) {
     EXPECT_EQ(main->action("Alternativ1")->text(), QString("&Alternativ = DejaVu Sans Mono"));
     EXPECT_TRUE(d.dialogs->messages.empty());
 
-    main->setGeometry(60, 70, 620, 410);
+    // The frame's corner and the inner size, as reading puts them back.
+    main->move(60, 70);
+    main->resize(620, 410);
     ASSERT_TRUE(closeProgram());
     const QByteArray written = readFile(wendrit::settingsFilePath());
     EXPECT_FALSE(written.contains("FOO")) << written.constData();

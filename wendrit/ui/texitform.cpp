@@ -3,6 +3,7 @@
 #include "tmain.h"
 
 #include "platform/richedit.h"
+#include "platform/titlebuttons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@ namespace wendrit {
 Texitform::Texitform(TMain &main) : QDialog(&main), main_(main) {
     setObjectName(QStringLiteral("Texitform"));
     setWindowTitle(QStringLiteral("Speichern vor Beenden ?"));
+    platform::setTitleButtons(*this,
+                              platform::TitleButton::Close | platform::TitleButton::Maximise);
     resize(507, 240);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

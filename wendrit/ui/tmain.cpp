@@ -113,8 +113,8 @@ void TMain::CheckPara(const QStringList &arguments) {
 
     for (UserCommand &command : settings.user)
         command = UserCommand();
-    settings.WX = geometry().x();
-    settings.WY = geometry().y();
+    settings.WX = pos().x();
+    settings.WY = pos().y();
     settings.WXS = width();
     settings.WYS = height();
     settings.FONTNR = 1;

@@ -6,6 +6,7 @@
 
 #include "platform/richedit.h"
 #include "platform/textfile.h"
+#include "platform/windowplace.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,7 +30,13 @@ void TMain::readSettingsFile() {
                            "Wählen sie ein neues aus."),
             platform::mb::OkOnly, QStringLiteral("Fehler !"));
     ApplyEditorFont();
-    setGeometry(settings.WX, settings.WY, settings.WXS, settings.WYS);
+    // What the window got is what the file gets back, also while it stays maximised.
+    const QRect applied =
+        platform::placeWindow(*this, settings.WX, settings.WY, settings.WXS, settings.WYS);
+    settings.WX = applied.x();
+    settings.WY = applied.y();
+    settings.WXS = applied.width();
+    settings.WYS = applied.height();
 }
 
 void TMain::FormClose() {
@@ -40,8 +47,9 @@ void TMain::FormClose() {
     } else {
         // The same rectangle that reading gives the window, so nothing drifts between runs.
         settings.MAX = false;
-        settings.WX = geometry().x();
-        settings.WY = geometry().y();
+        const QPoint corner = platform::framePosition(*this); // where reading puts it
+        settings.WX = corner.x();
+        settings.WY = corner.y();
         settings.WXS = width();
         settings.WYS = height();
     }

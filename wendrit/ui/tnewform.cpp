@@ -4,6 +4,7 @@
 #include "tmain.h"
 
 #include "platform/richedit.h"
+#include "platform/titlebuttons.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,6 +22,7 @@ Tnewform::Tnewform(TMain &main)
       main_(main) {
     setObjectName(QStringLiteral("Tnewform"));
     setWindowTitle(QStringLiteral("Neues Dokument anlegen"));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     setModal(false);
     auto *layout = new QVBoxLayout(this);
     auto *top = new QFormLayout;

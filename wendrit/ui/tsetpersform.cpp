@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
+#include "platform/titlebuttons.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -55,6 +56,7 @@ Tsetpersform::Tsetpersform(TMain &main)
       main_(main) {
     setObjectName(QStringLiteral("Tsetpersform"));
     setWindowTitle(QStringLiteral("Einstellungen"));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     auto *layout = new QVBoxLayout(this);
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));

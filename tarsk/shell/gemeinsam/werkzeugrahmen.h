@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/titlebuttons.h"
+
 #include <QCloseEvent>
 #include <QString>
 #include <QWidget>
@@ -33,6 +35,7 @@ protected:
         : Fenster(std::forward<Argumente>(argumente)...), form_(form) {
         this->setObjectName(form);
         this->setAttribute(Qt::WA_DeleteOnClose);
+        platform::setTitleButtons(*this, platform::TitleButton::Close);
         werkzeugflagSetzen(form_, true);
     }
 

@@ -8,6 +8,7 @@
 #include "platform/forms/twips.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "platform/titlebuttons.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,6 +45,7 @@ Einstellungen::Einstellungen(QWidget *parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("einstellungen"));
     setWindowTitle(QStringLiteral("Optionen"));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     setFixedSize(platform::twipsToPixels(3780), platform::twipsToPixels(2955));
 
     Label1 = beschriftung(this, "Label1", QStringLiteral("Browser festlegen"),

@@ -1,13 +1,14 @@
 #include "infofenster/hinweisdialog.h"
 
 #include "gemeinsam/fensterplatz.h"
+#include "platform/titlebuttons.h"
 
 #include <QKeyEvent>
 
 namespace tarsk {
 
 Hinweisdialog::Hinweisdialog(QWidget *parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::setTitleButtons(*this, platform::TitleButton::None);
 }
 
 void Hinweisdialog::showEvent(QShowEvent *event) {

@@ -14,6 +14,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "platform/titlebuttons.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,6 +42,9 @@ Quickview1::Quickview1(QWidget *parent)
       Label2(new QLabel(Picture1)), HTML1(new platform::HtmlView(this)) {
     setObjectName(QStringLiteral("quickview1"));
     setWindowTitle(QStringLiteral("HTML-Viewer"));
+    platform::setTitleButtons(*this, platform::TitleButton::Close |
+                                         platform::TitleButton::Minimise |
+                                         platform::TitleButton::Maximise);
     setAttribute(Qt::WA_DeleteOnClose);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -9,6 +9,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "platform/titlebuttons.h"
 #include "vorschau/quickview1.h"
 
 #include <QLabel>
@@ -41,8 +42,7 @@ Urlquick::Urlquick(QWidget *parent)
       Command2(new QPushButton(QStringLiteral("&Abbrechen"), this)) {
     setObjectName(QStringLiteral("urlquick"));
     setWindowTitle(QStringLiteral("URL laden"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     setFixedSize(twipsToPixels(4830), twipsToPixels(2715));
 
     const std::pair<QWidget *, const char *> namen[] = {

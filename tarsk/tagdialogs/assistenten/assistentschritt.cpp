@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
+#include "platform/titlebuttons.h"
 #include "rahmen/farbwahl.h"
 #include "rahmen/feldlaenge.h"
 #include "rahmen/mnemonikwache.h"
@@ -29,6 +30,7 @@ Assistentschritt::Assistentschritt(const QString &form, const QString &caption,
       Command1(new QPushButton(weiter, this)), seite_(seite) {
     setObjectName(form);
     setWindowTitle(caption);
+    platform::setTitleButtons(*this, platform::TitleButton::None);
     Mnemonikwache::bewachen(*this);
     auto *aussen = new QVBoxLayout(this);
     aussen->setSizeConstraint(QLayout::SetFixedSize);

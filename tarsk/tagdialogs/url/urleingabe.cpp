@@ -5,6 +5,7 @@
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
 #include "platform/runtimeerror.h"
+#include "platform/titlebuttons.h"
 #include "rahmen/feldlaenge.h"
 #include "url/urlzeilen.h"
 
@@ -25,6 +26,7 @@ urleingabe::urleingabe(const UrlZeile &zeile, QLineEdit *ziel, QWidget *parent)
       zeile_(zeile), ziel_(ziel) {
     setObjectName(qtext(zeile.name));
     setWindowTitle(qtext(zeile.caption));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));

@@ -1,0 +1,63 @@
+#include "minimiseguard.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+bool isDialogOrToolWindow(const QWidget &form) {
+    const Qt::WindowType type = form.windowType();
+    return type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
+} // namespace
+
+MinimiseGuard::MinimiseGuard(QWidget &form) : QObject(&form), form_(form) {
+    setObjectName(QStringLiteral("minimiseGuard"));
+    form.installEventFilter(this);
+}
+
+void MinimiseGuard::watch(QWidget &form) {
+    if (!form.findChild<MinimiseGuard *>(QStringLiteral("minimiseGuard"),
+                                         Qt::FindDirectChildrenOnly))
+        new MinimiseGuard(form);
+}
+
+bool MinimiseGuard::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &form_ && event->type() == QEvent::WindowStateChange && form_.isMinimized() &&
+        isDialogOrToolWindow(form_)) {
+        // The pointer on the form's own frame: its minimise button was pressed. (A window
+        // manager may give the keyboard focus to neither window, so the pointer tells.)
+        const bool byItsButton = form_.frameGeometry().contains(QCursor::pos());
+        // Once the events of the minimising have run: the main window's state is known then,
+        // and a tool window of a minimised main window has been hidden by Qt.
+        QTimer::singleShot(100, this, [this, byItsButton] { restore(byItsButton); });
+    }
+    return false;
+}
+
+void MinimiseGuard::restore(bool byItsButton) {
+    if (!form_.isMinimized())
+        return;
+    QWidget *main = form_.parentWidget() ? form_.parentWidget()->window() : nullptr;
+    if (main && main->isMinimized() && !byItsButton) {
+        // Minimised with its main window: a hidden form forgets it, to come back with that
+        // window; a shown one comes back with it anyway.
+        if (!form_.isVisible())
+            form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+        return;
+    }
+    form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+    if (main && main->isMinimized()) {
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        main->show();
+    }
+    form_.show();
+    form_.raise();
+    form_.activateWindow();
+}
+
+} // namespace platform

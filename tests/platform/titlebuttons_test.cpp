@@ -1,0 +1,92 @@
+#include "platform/titlebuttons.h"
+
+#include "support/qtgtest.h"
+#include "support/titlebuttons.h"
+
+#include <QCursor>
+#include <QDialog>
+#include <QTest>
+#include <QWidget>
+
+using platform::setTitleButtons;
+using platform::TitleButton;
+using testing_support::titleButtonsOf;
+
+// The buttons asked for and no others; the window's type and its other hints stay.
+TEST(TitleButtons, AFormGetsExactlyItsButtons) {
+    const struct {
+        Qt::WindowFlags flags;
+        platform::TitleButtons buttons;
+    } cases[] = {
+        {Qt::Dialog, TitleButton::None},
+        {Qt::Dialog | Qt::WindowMinMaxButtonsHint, TitleButton::Close},
+        {Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint,
+         TitleButton::Close},
+        {Qt::Window, TitleButton::Close | TitleButton::Maximise},
+        {Qt::Window, testing_support::allTitleButtons},
+    };
+    for (const auto &c : cases) {
+        QWidget form(nullptr, c.flags);
+        setTitleButtons(form, c.buttons);
+        EXPECT_EQ(int(titleButtonsOf(form)), int(c.buttons));
+        EXPECT_EQ(form.windowType(), Qt::WindowType(int(c.flags & Qt::WindowType_Mask)));
+        const Qt::WindowFlags kept = Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint;
+        EXPECT_EQ(form.windowFlags() & kept, c.flags & kept);
+    }
+}
+
+namespace {
+// A main window with a dialog or tool window of its own, both shown, side by side.
+struct Windows {
+    QWidget main;
+    QDialog *form = new QDialog(&main);
+    explicit Windows(Qt::WindowType type) {
+        form->setWindowFlags(type);
+        setTitleButtons(*form, TitleButton::Close);
+        main.setGeometry(20, 20, 300, 200);
+        form->setGeometry(400, 300, 200, 100);
+        main.show();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    // As a window manager minimises a dialog's group, through the minimise button under the
+    // pointer: the main window first, then the form.
+    void minimiseBothWithThePointerOn(const QWidget &window) {
+        QCursor::setPos(window.frameGeometry().center());
+        main.setWindowState(main.windowState() | Qt::WindowMinimized);
+        form->setWindowState(form->windowState() | Qt::WindowMinimized);
+        QTest::qWait(300);
+    }
+};
+} // namespace
+
+// A dialog or tool window minimised by its own button takes the main window along in a window
+// manager: both come back.
+TEST(TitleButtons, AMinimisedFormBringsItsMainWindowBack) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        SCOPED_TRACE(int(type));
+        Windows w(type);
+        w.minimiseBothWithThePointerOn(*w.form);
+        EXPECT_FALSE(w.main.isMinimized());
+        EXPECT_TRUE(w.main.isVisible());
+        EXPECT_FALSE(w.form->isMinimized());
+        EXPECT_TRUE(w.form->isVisible());
+    }
+}
+
+// Minimising the main window leaves it minimised; a tool window Qt hid with it does not stay
+// minimised, so that it comes back with the main window instead of taking it down again.
+TEST(TitleButtons, AMinimisedMainWindowStaysMinimised) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        SCOPED_TRACE(int(type));
+        Windows w(type);
+        w.minimiseBothWithThePointerOn(w.main);
+        EXPECT_TRUE(w.main.isMinimized());
+        if (!w.form->isVisible())
+            EXPECT_FALSE(w.form->windowState() & Qt::WindowMinimized);
+        w.main.setWindowState(w.main.windowState() & ~Qt::WindowMinimized);
+        w.main.show();
+        QTest::qWait(50);
+        EXPECT_FALSE(w.main.isMinimized());
+    }
+}
