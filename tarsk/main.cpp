@@ -1,4 +1,4 @@
-#include "hauptfenster/splash.h"
+#include "hauptfenster/programmstart.h"
 
 #include "platform/application.h"
 #include "platform/programarguments.h"

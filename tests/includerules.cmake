@@ -3,6 +3,8 @@
 #   platform/forms/   includes only platform/
 #   <program>/        includes only its own folder and platform/; tarsk's shell not its dialogs,
 #                     wendrit's core not its window
+#   tarsk/shell/      folder by folder from the bottom up, as tarsk_shell_order says; the tag
+#                     dialogs sit on the shell below its main window
 #   tests/<program>/  as its program, plus tests/support/
 # An include is looked up beside the file, at the top and in every folder of the programs and
 # tests; it breaks the rules when it is found only in places the file may not use.
@@ -25,14 +27,49 @@ foreach(top IN LISTS programs ITEMS tests)
     endif()
 endforeach()
 
+# tarsk's shell from the bottom up: "folder:what it may include", folders below tarsk/shell/.
+# The shared module hands out the document type; documents, palettes and previews know
+# neither each other nor the main window, which reaches them all.
+set(tarsk_shell_order
+    "gemeinsam:gemeinsam/,dokument/form2.h"
+    "infofenster:gemeinsam/,infofenster/"
+    "dokument:gemeinsam/,dokument/"
+    "paletten:gemeinsam/,dokument/,paletten/"
+    "vorschau:gemeinsam/,dokument/,vorschau/"
+    "hauptfenster:gemeinsam/,infofenster/,dokument/,paletten/,vorschau/,hauptfenster/"
+    "../tagdialogs:gemeinsam/,dokument/,paletten/,vorschau/")
+
+function(tarsk_shell_allowed folder out)
+    set(result "")
+    foreach(entry IN LISTS tarsk_shell_order)
+        string(REPLACE ":" ";" parts "${entry}")
+        list(GET parts 0 name)
+        if(name STREQUAL folder)
+            list(GET parts 1 targets)
+            string(REPLACE "," ";" targets "${targets}")
+            foreach(t IN LISTS targets)
+                list(APPEND result "tarsk/shell/${t}")
+            endforeach()
+        endif()
+    endforeach()
+    if(NOT result)
+        message(SEND_ERROR "tarsk/shell/${folder}/ has no place in tarsk_shell_order")
+    endif()
+    set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
 # The folders a file may include from, relative to ROOT with a trailing slash.
 function(allowed_for rel out)
     set(allowed "platform/")
     if(rel MATCHES "^platform/forms/")
     elseif(rel MATCHES "^platform/")
         set(forbidden "platform/forms/" PARENT_SCOPE)
-    elseif(rel MATCHES "^tarsk/shell/")
-        list(APPEND allowed "tarsk/shell/")
+    elseif(rel MATCHES "^tarsk/shell/([^/]+)/")
+        tarsk_shell_allowed("${CMAKE_MATCH_1}" shell)
+        list(APPEND allowed ${shell})
+    elseif(rel MATCHES "^tarsk/tagdialogs/")
+        tarsk_shell_allowed("../tagdialogs" shell)
+        list(APPEND allowed "tarsk/tagdialogs/" ${shell})
     elseif(rel MATCHES "^wendrit/core/")
         list(APPEND allowed "wendrit/core/")
     elseif(rel MATCHES "^tests/support/")

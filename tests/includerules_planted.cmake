@@ -25,3 +25,16 @@ endfunction()
 
 check(core_includes_ui TRUE "wendrit/core/kern.cpp=fenster.h")
 check(ui_includes_core FALSE "wendrit/ui/fenster.cpp=kern.h" "wendrit/core/kern.cpp=kern.h")
+
+# tarsk's shell from the bottom up: a document must not reach back up to the main window, nor
+# the tag dialogs into it; the main window reaches the documents.
+set(shell "tarsk/shell/hauptfenster/mdiform1.h=QMainWindow" "tarsk/shell/dokument/form2.h=QWidget")
+check(document_includes_main_window TRUE ${shell}
+      "tarsk/shell/dokument/form2.cpp=hauptfenster/mdiform1.h")
+check(palette_includes_main_window TRUE ${shell}
+      "tarsk/shell/paletten/leiste.cpp=hauptfenster/mdiform1.h")
+check(dialog_includes_main_window TRUE ${shell}
+      "tarsk/tagdialogs/rahmen/tagdialog.cpp=hauptfenster/mdiform1.h")
+check(main_window_includes_document FALSE ${shell}
+      "tarsk/shell/hauptfenster/mdiform1.cpp=dokument/form2.h")
+check(shell_folder_out_of_order TRUE ${shell} "tarsk/shell/neu/x.cpp=dokument/form2.h")

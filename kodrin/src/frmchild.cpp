@@ -1,7 +1,5 @@
 #include "frmchild.h"
 
-#include "frmedit.h"
-
 #include "platform/plainedit.h"
 
 #include <QCloseEvent>
@@ -10,7 +8,7 @@
 
 namespace kodrin {
 
-frmChild::frmChild(frmEdit *editor) : editor_(editor) {
+frmChild::frmChild() {
     setWindowTitle(QStringLiteral("Form1"));
     resize(5415 / 15, 3375 / 15);
     Text1 = new platform::PlainEdit(this);
@@ -26,7 +24,7 @@ frmChild::frmChild(frmEdit *editor) : editor_(editor) {
     connect(Text1, &platform::PlainEdit::changed, this, [this] { Changed = true; });
     connect(Text1, &platform::PlainEdit::keyPressed, this, [this](int &) {
         Changed = true;
-        editor_->undoErlauben(true);
+        emit getippt();
     });
     Text1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
@@ -34,11 +32,11 @@ frmChild::frmChild(frmEdit *editor) : editor_(editor) {
 
 bool frmChild::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Text1 && event->type() == QEvent::FocusIn)
-        editor_->textFokus(this);
+        emit textFokussiert();
     if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *maus = static_cast<QMouseEvent *>(event);
         if (maus->button() == Qt::RightButton) {
-            editor_->bearbeitenMenueZeigen(maus->globalPosition().toPoint());
+            emit kontextmenue(maus->globalPosition().toPoint());
             return true;
         }
     }
@@ -50,13 +48,13 @@ bool frmChild::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmChild::closeEvent(QCloseEvent *event) {
-    if (!editor_->schliessenErlaubt(this)) {
+    if (schliessfrage_ && !schliessfrage_()) {
         event->ignore();
         return;
     }
     offen = false;
     event->accept();
-    editor_->dokumentGeschlossen(this);
+    emit geschlossen();
 }
 
 } // namespace kodrin

@@ -4,15 +4,16 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace kodrin {
 
-class frmEdit;
-
-// A document window: one plain text control filling the window.
+// A document window: one plain text control filling the window. It tells its frame what
+// happens through signals and knows nothing of it.
 class frmChild : public QWidget {
     Q_OBJECT
 public:
-    explicit frmChild(frmEdit *editor);
+    frmChild();
 
     platform::PlainEdit *Text1;
     QString DateiName;
@@ -21,12 +22,25 @@ public:
     bool neu = true;
     bool offen = true;
 
+    // Asked before the window closes (unsaved changes); without it the window just closes.
+    void setSchliessfrage(std::function<bool()> frage) { schliessfrage_ = std::move(frage); }
+
+signals:
+    // A key was typed into the text.
+    void getippt();
+    // The text took the focus.
+    void textFokussiert();
+    // The right button was pressed over the text, at this place on the screen.
+    void kontextmenue(const QPoint &global);
+    // The window has closed.
+    void geschlossen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    frmEdit *editor_;
+    std::function<bool()> schliessfrage_;
 };
 
 } // namespace kodrin

@@ -8,6 +8,7 @@
 #include "werkzeugleisten.h"
 
 #include "platform/dialogs.h"
+#include "platform/mdi/windowmenu.h"
 #include "platform/plainedit.h"
 #include "platform/services.h"
 #include "platform/system.h"
@@ -102,8 +103,16 @@ void frmEdit::menusBauen() {
     }
     action(QStringLiteral("mnu_noHtm"))->setCheckable(true);
     platform::PlainEdit::reserveShortcuts(tasten);
-    connect(menu(QStringLiteral("mnu_Datei")), &QMenu::aboutToShow, this,
-            &frmEdit::fensterlisteZeigen);
+    auto *liste = new platform::mdi::WindowMenu(menu(QStringLiteral("mnu_Datei")), mdiArea);
+    liste->setWindows([this] {
+        QList<QMdiSubWindow *> fenster;
+        for (frmChild *dokument : dokumente())
+            if (auto *w = qobject_cast<QMdiSubWindow *>(dokument->parentWidget()))
+                fenster.append(w);
+        return fenster;
+    });
+    liste->setActivate(
+        [this](QMdiSubWindow *w) { DokumentAktivieren(qobject_cast<frmChild *>(w->widget())); });
 }
 
 void frmEdit::befehleVerbinden() {
@@ -315,27 +324,6 @@ void frmEdit::undoErlauben(bool an) {
 
 void frmEdit::bearbeitenMenueZeigen(const QPoint &global) {
     menu(QStringLiteral("mnu_Edit"))->popup(global);
-}
-
-void frmEdit::fensterlisteZeigen() {
-    QMenu *datei = menu(QStringLiteral("mnu_Datei"));
-    qDeleteAll(fensterliste_);
-    fensterliste_.clear();
-    const QList<frmChild *> offene = dokumente();
-    if (offene.isEmpty())
-        return;
-    fensterliste_.append(datei->addSeparator());
-    frmChild *aktiv = aktivesDokument();
-    int nummer = 0;
-    for (frmChild *dokument : offene) {
-        QAction *a =
-            datei->addAction(QStringLiteral("&%1 %2").arg(++nummer).arg(dokument->windowTitle()));
-        a->setCheckable(true);
-        a->setChecked(dokument == aktiv);
-        QPointer<frmChild> ziel(dokument);
-        connect(a, &QAction::triggered, this, [this, ziel] { DokumentAktivieren(ziel); });
-        fensterliste_.append(a);
-    }
 }
 
 void frmEdit::mnu_ende() {

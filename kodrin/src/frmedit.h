@@ -70,7 +70,6 @@ private:
     void statusleisteBauen();
     void befehleVerbinden();
     std::function<void()> dialogBefehl(void (*befehl)(frmEdit &, frmChild &));
-    void fensterlisteZeigen();
     void informationZeigen();
 
     frmChild *neuesFenster(const QString &caption);
@@ -105,7 +104,6 @@ private:
     QMap<QString, std::function<void()>> befehle_;
     QMap<QString, QMenu *> menus_;
     QList<QAction *> knoepfe_[2];
-    QList<QAction *> fensterliste_;
     QList<QPointer<frmChild>> Dokumente;
     QString dialogName_; // the common dialog keeps the name it last held
     QLabel *statusBild_ = nullptr;

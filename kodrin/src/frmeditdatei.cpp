@@ -50,7 +50,13 @@ QString frmEdit::dateiDialog(bool speichern, const QString &title, const QString
 }
 
 frmChild *frmEdit::neuesFenster(const QString &caption) {
-    auto *dokument = new frmChild(this);
+    auto *dokument = new frmChild;
+    dokument->setSchliessfrage([this, dokument] { return schliessenErlaubt(dokument); });
+    connect(dokument, &frmChild::getippt, this, [this] { undoErlauben(true); });
+    connect(dokument, &frmChild::textFokussiert, this, [this, dokument] { textFokus(dokument); });
+    connect(dokument, &frmChild::kontextmenue, this, &frmEdit::bearbeitenMenueZeigen);
+    connect(dokument, &frmChild::geschlossen, this,
+            [this, dokument] { dokumentGeschlossen(dokument); });
     dokument->setWindowTitle(caption);
     QMdiSubWindow *fenster = mdiArea->addSubWindow(dokument);
     fenster->setAttribute(Qt::WA_DeleteOnClose);

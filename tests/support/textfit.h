@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocumentFragment>
@@ -143,6 +144,18 @@ inline std::vector<CutText> cutCaption(const QWidget &window) {
         return {};
     return {{window.objectName() + QStringLiteral(".caption"), window.windowTitle(), needed,
              window.width()}};
+}
+
+// The cut texts as "name: text" lines, labels before buttons; empty when every text fits.
+inline QStringList cutTextLines(QWidget *window) {
+    QStringList labels;
+    QStringList others;
+    for (const CutText &c : cutTexts(window)) {
+        const QString name = c.control.mid(window->objectName().size() + 1);
+        const bool label = qobject_cast<QLabel *>(window->findChild<QWidget *>(name)) != nullptr;
+        (label ? labels : others) << name + QStringLiteral(": ") + c.text;
+    }
+    return labels + others;
 }
 
 inline std::string describe(const std::vector<CutText> &cut) {

@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "hauptfenster/form6.h"
-#include "hauptfenster/infos.h"
 #include "hauptfenster/werkzeugleiste.h"
+#include "infofenster/form6.h"
+#include "infofenster/infos.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -4,7 +4,8 @@
 
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
-#include "hauptfenster/splash.h"
+#include "hauptfenster/programmstart.h"
+#include "infofenster/splash.h"
 #include "platform/forms/klickfeld.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include "platform/paths.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -50,10 +52,7 @@ QString MakeRelativePath(const QString &documentPath, const QString &targetPath)
 }
 
 QString fileNamePart(const QString &path) {
-    for (qsizetype i = path.size() - 1; i >= 0; --i)
-        if (isSeparator(path.at(i)))
-            return path.mid(i + 1);
-    return path;
+    return platform::fileNamePart(path);
 }
 
 QString folderPart(const QString &path) {

@@ -3,8 +3,8 @@
 #include "dokument/form2.h"
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
@@ -24,7 +24,7 @@ QClipboard &zwischenablage() {
 }
 
 void meldung(const QString &text) {
-    platform::dialogs().messageBox(mdiForm1(), text, platform::mb::OkOnly, apptitle);
+    platform::dialogs().messageBox(fensterbuch().rahmen(), text, platform::mb::OkOnly, apptitle);
 }
 
 const QString zwischenablageBelegt = QStringLiteral(
@@ -82,14 +82,14 @@ void kopieren() {
 }
 
 void einfugen() {
-    MDIForm1 *main = mdiForm1();
+    Fensterbuch &buch = fensterbuch();
     try {
         aktivesDokument().Text1->setFocus();
-        main->Text2->setText(zwischenablageText());
+        buch.ablage()->setText(zwischenablageText());
         tagsfaerben(true);
-        aktivesDokument().Text1->setSelRtf(main->Text2->richText());
-        main->Text2->setText(QString());
-        main->Text2->setSelColor(platform::windowTextColor());
+        aktivesDokument().Text1->setSelRtf(buch.ablage()->richText());
+        buch.ablage()->setText(QString());
+        buch.ablage()->setSelColor(platform::windowTextColor());
         aktivesDokument().Text1->setFocus();
     } catch (const platform::RuntimeError &) {
         meldung(QStringLiteral("Kann Inhalt der Zwischenablage nicht einfügen"));

@@ -3,10 +3,11 @@
 #include "dokument/form2.h"
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/lineends.h"
 #include "platform/printing.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
@@ -37,36 +38,21 @@ QString seitenvorlage() {
 }
 
 QString zeilenLaden(const QString &roh) {
-    QString text;
-    text.reserve(roh.size() + roh.size() / 32 + 2);
-    qsizetype start = 0;
-    const qsizetype n = roh.size();
-    while (start < n) {
-        qsizetype cr = roh.indexOf(u'\r', start);
-        if (cr < 0) {
-            text.append(QStringView(roh).mid(start));
-            text.append(u"\r\n");
-            break;
-        }
-        text.append(QStringView(roh).mid(start, cr - start));
-        text.append(u"\r\n");
-        start = cr + 1;
-        if (start < n && roh.at(start) == u'\n')
-            ++start;
-    }
-    return text;
+    return platform::crlfLines(roh);
 }
 
 void neuesdokument() {
-    MDIForm1 *main = mdiForm1();
+    Fensterbuch &buch = fensterbuch();
     Form2 *neu = nullptr;
     guarded([&] {
-        main->setEnabled(false);
+        buch.rahmen()->setEnabled(false);
         platform::setHourglass();
     });
-    guarded([&] { main->dokumentda(); });
+    guarded([&] { emit buch.dokumentKommt(); });
     guarded([&] {
-        neu = main->dokumentErzeugen();
+        neu = buch.dokumentErzeugen();
+        if (!neu)
+            throw platform::RuntimeError(platform::err::NoObject);
         neu->setCaption(QStringLiteral("unbenannt") + QString::number(hm().neuzaehler));
     });
     ++hm().neuzaehler;
@@ -79,18 +65,18 @@ void neuesdokument() {
         platform::setDefaultPointer();
         if (!neu)
             throw platform::RuntimeError(platform::err::NoObject);
-        main->dokumentZeigen(neu);
+        emit buch.dokumentZeigen(neu);
         platform::doEvents();
     });
     guarded([&] {
-        main->setEnabled(true);
+        buch.rahmen()->setEnabled(true);
         aktivesDokument().Text1->setFocus();
     });
 }
 
 void dokumentoeffnen() {
-    MDIForm1 *main = mdiForm1();
-    auto name = platform::dialogs().openFile(main, dateidialog());
+    Fensterbuch &buch = fensterbuch();
+    auto name = platform::dialogs().openFile(buch.rahmen(), dateidialog());
     if (!name)
         return;
     try {
@@ -98,43 +84,46 @@ void dokumentoeffnen() {
         if (platform::textfile::length(hm().dateipfad) < groessengrenze)
             dokumentladen();
         else
-            platform::dialogs().messageBox(main,
-                                           QStringLiteral("Die Datei ist zu groß um geöffnet zu werden."),
-                                           platform::mb::OkOnly, apptitle);
+            platform::dialogs().messageBox(
+                buch.rahmen(), QStringLiteral("Die Datei ist zu groß um geöffnet zu werden."),
+                platform::mb::OkOnly, apptitle);
     } catch (const platform::RuntimeError &) {
         // a name that cannot be opened ends the command quietly
     }
 }
 
 void dokumentladen() {
-    MDIForm1 *main = mdiForm1();
-    guarded([&] { main->setEnabled(false); });
+    Fensterbuch &buch = fensterbuch();
+    guarded([&] { buch.rahmen()->setEnabled(false); });
     guarded([&] { platform::setHourglass(); });
     try {
         const QString text =
             zeilenLaden(platform::cp1252::decode(platform::textfile::readAll(hm().dateipfad)));
-        main->Text2->setText(text);
+        buch.ablage()->setText(text);
         tagsfaerben(true);
-        main->dokumentda();
+        emit buch.dokumentKommt();
         // Taken before the window exists: its load uses the scratch box for the template.
-        std::unique_ptr<QTextDocument> inhalt = main->Text2->takeDocument();
-        Form2 *neu = main->dokumentErzeugen();
+        std::unique_ptr<QTextDocument> inhalt = buch.ablage()->takeDocument();
+        Form2 *neu = buch.dokumentErzeugen();
+        if (!neu)
+            throw platform::RuntimeError(platform::err::NoObject);
         // Shown at its final size first, so the long text is laid out once.
-        main->dokumentZeigen(neu);
+        emit buch.dokumentZeigen(neu);
         neu->Text1->adoptDocument(std::move(inhalt));
         // The caption keeps the path's own case: it is where Save writes.
         neu->setCaption(hm().dateipfad);
         neu->geandert = false;
     } catch (const platform::RuntimeError &) {
-        platform::dialogs().messageBox(main, QStringLiteral("Fehler beim Öffnen der Datei"),
+        platform::dialogs().messageBox(buch.rahmen(),
+                                       QStringLiteral("Fehler beim Öffnen der Datei"),
                                        platform::mb::OkOnly, apptitle);
     }
     guarded([&] { platform::setDefaultPointer(); });
-    guarded([&] { main->setEnabled(true); });
-    guarded([&] { main->Text2->setText(QString()); });
-    guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
+    guarded([&] { buch.rahmen()->setEnabled(true); });
+    guarded([&] { buch.ablage()->setText(QString()); });
+    guarded([&] { buch.ablage()->setSelColor(platform::windowTextColor()); });
     // After a failed load there may be no document to take the focus: nothing more to report.
-    if (Form2 *dokument = main->aktivesDokument())
+    if (Form2 *dokument = buch.aktivesDokument())
         guarded([&] { dokument->Text1->setFocus(); });
 }
 
@@ -147,7 +136,7 @@ void schreiben(Form2 &dokument, const QString &pfad) {
 } // namespace
 
 void speicherfehler(const platform::RuntimeError &error) {
-    platform::dialogs().messageBox(mdiForm1(), error.description(),
+    platform::dialogs().messageBox(fensterbuch().rahmen(), error.description(),
                                    platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
 }
 
@@ -179,8 +168,8 @@ void dokumentspeichern() {
 }
 
 void speichernals() {
-    MDIForm1 *main = mdiForm1();
-    auto name = platform::dialogs().saveFile(main, dateidialog());
+    Fensterbuch &buch = fensterbuch();
+    auto name = platform::dialogs().saveFile(buch.rahmen(), dateidialog());
     if (!name) {
         hm().speichernabgebrochen = true;
         return;
@@ -201,7 +190,7 @@ void speichernals() {
 
 void drucken() {
     try {
-        auto kopien = platform::printing().printDialog(mdiForm1());
+        auto kopien = platform::printing().printDialog(fensterbuch().rahmen());
         if (!kopien)
             return;
         platform::printing().printText(aktivesDokument().Text1->text(), *kopien);
@@ -212,7 +201,7 @@ void drucken() {
 
 void druckereinrichten() {
     try {
-        platform::printing().setupDialog(mdiForm1());
+        platform::printing().setupDialog(fensterbuch().rahmen());
     } catch (const platform::RuntimeError &) {
     }
 }

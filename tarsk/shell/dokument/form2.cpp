@@ -3,8 +3,8 @@
 #include "dokument/dateibefehle.h"
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
@@ -32,12 +32,12 @@ Form2::Form2(QWidget *parent) : QWidget(parent), Text1(new platform::RichEdit(th
 }
 
 void Form2::laden() {
-    MDIForm1 *main = mdiForm1();
-    guarded([&] { main->Text2->setText(seitenvorlage()); });
+    platform::RichEdit *ablage = fensterbuch().ablage();
+    guarded([&] { ablage->setText(seitenvorlage()); });
     guarded([&] { tagsfaerben(false); });
-    guarded([&] { Text1->adoptDocument(main->Text2->takeDocument()); });
-    guarded([&] { main->Text2->setText(QString()); });
-    guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
+    guarded([&] { Text1->adoptDocument(ablage->takeDocument()); });
+    guarded([&] { ablage->setText(QString()); });
+    guarded([&] { ablage->setSelColor(platform::windowTextColor()); });
     ++hm().offenedokumente;
     geandert = false;
 }
@@ -48,27 +48,27 @@ void Form2::resizeEvent(QResizeEvent *event) {
 }
 
 bool Form2::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Text1->viewport() && event->type() == QEvent::MouseMove && mdiForm1())
-        mdiForm1()->quickhilfeaus();
+    if (watched == Text1->viewport() && event->type() == QEvent::MouseMove)
+        emit mausBewegt();
     return QWidget::eventFilter(watched, event);
 }
 
 bool Form2::darfSchliessen() {
     if (!geandert)
         return true;
-    MDIForm1 *main = mdiForm1();
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     guarded([&] {
-        if (sub) {
-            main->mdiArea()->setActiveSubWindow(sub);
+        if (sub && fensterbuch().flaeche()) {
+            fensterbuch().flaeche()->setActiveSubWindow(sub);
             sub->showMaximized();
         }
     });
-    guarded([&] { main->dokumentbefehleZeigen(); });
+    guarded([&] { emit frageKommt(); });
     const QString frage = caption() + QStringLiteral(" wurde geändert.") + u'\r' +
                           QStringLiteral("Möchten Sie die Änderungen speichern?");
-    int antwort = platform::dialogs().messageBox(
-        main, frage, platform::mb::YesNoCancel | platform::mb::Question, apptitle);
+    int antwort = platform::dialogs().messageBox(fensterbuch().rahmen(), frage,
+                                                 platform::mb::YesNoCancel | platform::mb::Question,
+                                                 apptitle);
     if (antwort == platform::mb::Yes) {
         dokumentspeichern();
         if (!hm().speichernabgebrochen)
@@ -86,8 +86,7 @@ void Form2::schliessenZulassen() {
     gezaehlt_ = false;
     geandert = false;
     --hm().offenedokumente;
-    if (hm().offenedokumente == 0 && mdiForm1())
-        mdiForm1()->keindokument();
+    emit ausgezaehlt();
 }
 
 void Form2::schliessenOhneFrage() {
@@ -108,9 +107,7 @@ void Form2::closeEvent(QCloseEvent *event) {
     // Closed by itself rather than through its frame: the frame goes too.
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->close();
-    // Unload: with the last document gone, every open tool window goes too.
-    if (hm().offenedokumente == 0 && mdiForm1())
-        mdiForm1()->werkzeugfensterEntladen();
+    emit geschlossen();
 }
 
 } // namespace tarsk

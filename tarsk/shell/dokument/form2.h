@@ -29,6 +29,16 @@ public:
     // Closes without asking again (shut-down has asked every document before).
     void schliessenOhneFrage();
 
+signals:
+    // The mouse moves over the text.
+    void mausBewegt();
+    // Asks about its changes: the frame shows the document commands for the question.
+    void frageKommt();
+    // Counted out of the open documents.
+    void ausgezaehlt();
+    // Closed by the user or by its frame.
+    void geschlossen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

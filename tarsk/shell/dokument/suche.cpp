@@ -3,11 +3,11 @@
 #include "dokument/finden.h"
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
@@ -21,15 +21,15 @@ namespace {
 
 // The find window while it is loaded.
 finden *findfenster() {
-    MDIForm1 *main = mdiForm1();
-    if (!main || !hm().offenFlag(formname::finden))
+    Fensterbuch &buch = fensterbuch();
+    if (!buch.rahmen() || !hm().offenFlag(formname::finden))
         return nullptr;
-    return qobject_cast<finden *>(main->geladenesFenster(qtext(formname::finden)));
+    return qobject_cast<finden *>(buch.geladenesFenster(qtext(formname::finden)));
 }
 
 void nichtGefunden() {
     platform::dialogs().messageBox(
-        mdiForm1(), hm().suchbegriff + QStringLiteral(" konnte nicht gefunden werden."),
+        fensterbuch().rahmen(), hm().suchbegriff + QStringLiteral(" konnte nicht gefunden werden."),
         platform::mb::OkOnly, apptitle);
 }
 

@@ -5,8 +5,8 @@
 #include "dokument/form2.h"
 #include "dokument/fortschritt.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
 
@@ -18,24 +18,24 @@
 namespace tarsk {
 
 void tagseinfuegen(const QString &snippet) {
-    MDIForm1 *main = mdiForm1();
-    guarded([&] { main->Text2->setText(snippet); });
+    Fensterbuch &buch = fensterbuch();
+    guarded([&] { buch.ablage()->setText(snippet); });
     guarded([&] { tagsfaerben(false); });
-    guarded([&] { aktivesDokument().Text1->setSelRtf(main->Text2->richText()); });
-    guarded([&] { main->Text2->setText(QString()); });
-    guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
+    guarded([&] { aktivesDokument().Text1->setSelRtf(buch.ablage()->richText()); });
+    guarded([&] { buch.ablage()->setText(QString()); });
+    guarded([&] { buch.ablage()->setSelColor(platform::windowTextColor()); });
     guarded([&] { aktivesDokument().Text1->setFocus(); });
 }
 
 void tagsfaerben(bool zeigen) {
     if (hm().tagsfarbig == 0)
         return;
-    MDIForm1 *main = mdiForm1();
+    Fensterbuch &buch = fensterbuch();
     platform::setHourglass();
-    main->setEnabled(false);
+    buch.rahmen()->setEnabled(false);
 
     guarded([&] {
-        platform::RichEdit *text2 = main->Text2;
+        platform::RichEdit *text2 = buch.ablage();
         QTextDocument *doc = text2->document();
         const QString raw = doc->toRawText();
         const int laenge = text2->textLength();
@@ -69,7 +69,7 @@ void tagsfaerben(bool zeigen) {
             platform::doEvents();
             const int prozent = int(std::nearbyint(double(p) / laenge * 100.0));
             if (zeigen)
-                fortschrittsbalken(*main->Pic, prozent, true);
+                fortschrittsbalken(*buch.fortschritt(), prozent, true);
         }
         cursor.endEditBlock();
         doc->setUndoRedoEnabled(true);
@@ -78,8 +78,8 @@ void tagsfaerben(bool zeigen) {
     });
 
     platform::setDefaultPointer();
-    main->setEnabled(true);
-    guarded([&] { fortschrittsbalken(*main->Pic, 0, false); });
+    buch.rahmen()->setEnabled(true);
+    guarded([&] { fortschrittsbalken(*buch.fortschritt(), 0, false); });
 }
 
 void tasteFaerben(Form2 &dokument, int taste) {

@@ -5,8 +5,8 @@
 #include "dokument/fortschritt.h"
 #include "dokument/tagspannen.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/system.h"
@@ -19,17 +19,17 @@
 namespace tarsk {
 
 void tagsbearbeiten(const QString &modus) {
-    MDIForm1 *main = mdiForm1();
+    Fensterbuch &buch = fensterbuch();
     // The document is taken before the main window is disabled: disabling it can leave the MDI
     // area without a current window until pending events have run.
-    QPointer<Form2> ziel = main->aktivesDokument();
+    QPointer<Form2> ziel = buch.aktivesDokument();
     auto dokument = [&]() -> Form2 & {
         if (!ziel)
             throw platform::RuntimeError(platform::err::NoObject);
         return *ziel;
     };
     guarded([&] {
-        main->setEnabled(false);
+        buch.rahmen()->setEnabled(false);
         platform::setHourglass();
     });
     int caret = 0;
@@ -42,8 +42,8 @@ void tagsbearbeiten(const QString &modus) {
         const QChar art = modus.size() == 1 ? modus.at(0) : QChar();
         kopie = spannenBearbeiten(kopie, art, [&](int p, int laenge) {
             if (laenge != 0)
-                fortschrittsbalken(*main->Pic, int(std::nearbyint(double(p) / laenge * 100.0)),
-                                   true);
+                fortschrittsbalken(*buch.fortschritt(),
+                                   int(std::nearbyint(double(p) / laenge * 100.0)), true);
             platform::doEvents();
         });
     });
@@ -55,11 +55,11 @@ void tagsbearbeiten(const QString &modus) {
         d.geandert = true;
     });
     guarded([&] { dokument().Text1->select(caret, 0); });
-    guarded([&] { main->setEnabled(true); });
-    guarded([&] { main->Text2->setText(QString()); });
-    guarded([&] { main->Text2->setSelColor(platform::windowTextColor()); });
+    guarded([&] { buch.rahmen()->setEnabled(true); });
+    guarded([&] { buch.ablage()->setText(QString()); });
+    guarded([&] { buch.ablage()->setSelColor(platform::windowTextColor()); });
     guarded([&] { platform::setDefaultPointer(); });
-    guarded([&] { fortschrittsbalken(*main->Pic, 0, false); });
+    guarded([&] { fortschrittsbalken(*buch.fortschritt(), 0, false); });
     guarded([&] { dokument().Text1->setFocus(); });
 }
 

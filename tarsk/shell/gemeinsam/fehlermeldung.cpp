@@ -1,7 +1,7 @@
 #include "gemeinsam/fehlermeldung.h"
 
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 
@@ -17,7 +17,7 @@ QString fehlermeldungText(const platform::RuntimeError &error) {
 }
 
 void fehlermeldung(const platform::RuntimeError &error) {
-    platform::dialogs().messageBox(mdiForm1(), fehlermeldungText(error),
+    platform::dialogs().messageBox(fensterbuch().rahmen(), fehlermeldungText(error),
                                    platform::mb::OkOnly | platform::mb::Critical,
                                    QStringLiteral("Fehler in Programmausführung"));
 }

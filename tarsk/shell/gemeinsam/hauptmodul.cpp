@@ -1,6 +1,6 @@
 #include "gemeinsam/hauptmodul.h"
 
-#include "hauptfenster/mdiform1.h"
+#include "gemeinsam/fensterbuch.h"
 #include "platform/runtimeerror.h"
 
 namespace tarsk {
@@ -25,8 +25,8 @@ Hauptmodul &hm() {
 }
 
 Form2 &aktivesDokument() {
-    MDIForm1 *main = mdiForm1();
-    Form2 *doc = main ? main->aktivesDokument() : nullptr;
+    Fensterbuch &buch = fensterbuch();
+    Form2 *doc = buch.aktivesDokument();
     if (!doc)
         throw platform::RuntimeError(platform::err::NoObject);
     return *doc;

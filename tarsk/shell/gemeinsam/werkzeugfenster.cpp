@@ -1,7 +1,7 @@
 #include "gemeinsam/werkzeugfenster.h"
 
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 
 #include <QWidget>
 
@@ -33,10 +33,10 @@ QStringList fensterfabrikNamen() {
 void fensterfabrikenLeeren() { fabriken().clear(); }
 
 QWidget *werkzeugfensterOeffnen(const QString &form) {
-    MDIForm1 *main = mdiForm1();
-    if (!main)
+    Fensterbuch &buch = fensterbuch();
+    if (!buch.rahmen())
         return nullptr;
-    QWidget *fenster = main->geladenesFenster(form);
+    QWidget *fenster = buch.geladenesFenster(form);
     // A window whose flag is clear has been unloaded and only waits for its deletion.
     const int index = werkzeugIndex(form.toStdString());
     if (fenster && index >= 0 && !hm().offen[std::size_t(index)])
@@ -49,9 +49,9 @@ QWidget *werkzeugfensterOeffnen(const QString &form) {
         if (!fenster)
             return nullptr;
         fenster->setObjectName(form);
-        main->fensterGeladen(fenster);
+        buch.fensterGeladen(fenster);
     }
-    main->ontop(fenster);
+    emit buch.obenZeigen(fenster);
     return fenster;
 }
 

@@ -2,17 +2,18 @@
 
 #include "dokument/form2.h"
 #include "dokument/fortschritt.h"
+#include "gemeinsam/bilder.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "gemeinsam/werkzeugfensterfuehrung.h"
 #include "hauptfenster/befehlsnamen.h"
-#include "hauptfenster/bilder.h"
-#include "hauptfenster/form6.h"
 #include "hauptfenster/statusleiste.h"
 #include "hauptfenster/werkzeugleiste.h"
+#include "infofenster/form6.h"
 #include "paletten/palettenleiste.h"
 #include "platform/clock.h"
 #include "platform/forms/klickfeld.h"
@@ -125,6 +126,12 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     Pic->setGeometry(platform::twipsToPixels(6720), 4, platform::twipsToPixels(2400),
                      platform::twipsToPixels(255));
     Pic->hide();
+    fensterbuch().rahmenSetzen({this, area_, Text2, Pic, [this] { return aktivesDokument(); },
+                                [this] { return dokumentErzeugen(); }});
+    connect(&fensterbuch(), &Fensterbuch::obenZeigen, this, &MDIForm1::ontop);
+    connect(&fensterbuch(), &Fensterbuch::dokumentKommt, this, &MDIForm1::dokumentda);
+    connect(&fensterbuch(), &Fensterbuch::dokumentZeigen, this, &MDIForm1::dokumentZeigen);
+    viewerVerbinden();
 
     Label2 = new Klickfeld(leiste1);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -143,12 +150,14 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     werkzeugfensterEintragen();
     Timer2 = new QTimer(this);
     statusleisteEinrichten(*this);
-    paletten = new Palettenleiste(this);
+    paletten = new Palettenleiste(leiste1, leiste2, this);
+    connect(paletten, &Palettenleiste::selektorGeklickt, this, &MDIForm1::quickhilfeaus);
 }
 
 MDIForm1::~MDIForm1() {
     if (instanz == this)
         instanz = nullptr;
+    fensterbuch().rahmenLoesen(this);
 }
 
 void MDIForm1::laden() {
@@ -216,16 +225,11 @@ void MDIForm1::ontop(QWidget *zuladendeform) {
 }
 
 void MDIForm1::fensterGeladen(QWidget *fenster) {
-    std::erase_if(geladen_, [](const QPointer<QWidget> &w) { return w.isNull(); });
-    geladen_.emplace_back(fenster);
+    fensterbuch().fensterGeladen(fenster);
 }
 
 QWidget *MDIForm1::geladenesFenster(const QString &name) const {
-    // The newest of that name: an older one is an unloaded window waiting for its deletion.
-    for (auto it = geladen_.rbegin(); it != geladen_.rend(); ++it)
-        if (*it && (*it)->objectName() == name)
-            return *it;
-    return nullptr;
+    return fensterbuch().geladenesFenster(name);
 }
 
 void MDIForm1::werkzeugfensterEntladen() {
@@ -251,7 +255,7 @@ void MDIForm1::allesbeenden(const QString &formname) {
         return;
     beendenlaeuft_ = true;
     // A copy: closing a window may load or drop others.
-    const std::vector<QPointer<QWidget>> fenster = geladen_;
+    const std::vector<QPointer<QWidget>> fenster = fensterbuch().geladeneFenster();
     for (auto it = fenster.rbegin(); it != fenster.rend(); ++it) {
         QPointer<QWidget> w = *it;
         if (w && w->objectName() != formname)
@@ -311,6 +315,17 @@ std::vector<Form2 *> MDIForm1::dokumente() const {
 
 Form2 *MDIForm1::dokumentErzeugen() {
     auto *dokument = new Form2;
+    connect(dokument, &Form2::mausBewegt, this, &MDIForm1::quickhilfeaus);
+    connect(dokument, &Form2::frageKommt, this, &MDIForm1::dokumentbefehleZeigen);
+    connect(dokument, &Form2::ausgezaehlt, this, [this] {
+        if (hm().offenedokumente == 0)
+            keindokument();
+    });
+    // With the last document gone, every open tool window goes too.
+    connect(dokument, &Form2::geschlossen, this, [this] {
+        if (hm().offenedokumente == 0)
+            werkzeugfensterEntladen();
+    });
     QMdiSubWindow *sub = area_->addSubWindow(dokument);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(bilder::programmsymbol());

@@ -97,17 +97,19 @@ private:
     void werkzeugleisteBauen();
     void quickhilfeBauen();
     void quickhilfeEinrichten();
-    void fenstermenuAktualisieren();
-    void anordnen(int art);
     void widmungPruefen();
+    void viewerVerbinden();
+    // The editing commands and bars: gone while a page is viewed, back in the editor, the help
+    // button moved along.
+    void bearbeitungZeigen(bool zeigen);
+    void viewerAktiviert(QWidget *viewer);
+    void viewerDeaktiviert();
 
     QMdiArea *area_;
     QPointer<QMdiSubWindow> zeigen_; // shown while disabled, activated once enabled
     std::map<QString, QAction *> actions_;
     std::map<QString, QMenu *> menus_;
     std::map<QString, QToolButton *> knoepfe_;
-    std::vector<QPointer<QWidget>> geladen_;
-    std::vector<QAction *> fensterliste_;
     bool beendenlaeuft_ = false;
     bool beendet_ = false;
 };

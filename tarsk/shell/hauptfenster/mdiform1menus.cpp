@@ -10,8 +10,10 @@
 #include "gemeinsam/werkzeugfenster.h"
 #include "hauptfenster/befehlsnamen.h"
 #include "hauptfenster/einstellungen.h"
-#include "hauptfenster/infos.h"
 #include "hauptfenster/mdiform1.h"
+#include "infofenster/infos.h"
+#include "platform/mdi/arrange.h"
+#include "platform/mdi/windowmenu.h"
 #include "platform/richedit.h"
 #include "platform/system.h"
 #include "vorschau/quickview.h"
@@ -166,10 +168,10 @@ void MDIForm1::menusBauen() {
         {"gross", [] { tagsbearbeiten(QStringLiteral("g")); }},
         {"klein", [] { tagsbearbeiten(QStringLiteral("k")); }},
         {"tagsentfernen", [] { tagsbearbeiten(QStringLiteral("l")); }},
-        {"horizontal", [this] { anordnen(1); }},
-        {"vertikal", [this] { anordnen(2); }},
-        {"uberlappend", [this] { anordnen(0); }},
-        {"anordnen", [this] { anordnen(3); }},
+        {"horizontal", [this] { platform::mdi::tileHorizontally(*area_); }},
+        {"vertikal", [this] { platform::mdi::tileVertically(*area_); }},
+        {"uberlappend", [this] { area_->cascadeSubWindows(); }},
+        {"anordnen", [this] { platform::mdi::arrangeIcons(*area_); }},
         {"inhalt", [this] { platform::showHelp(this, QStringLiteral("tarsk.HLP"), 3, apptitle); }},
         {"hilfezurhilfe", [this] { platform::showHelp(this, QString(), 4, apptitle); }},
         {"suchen", [] { werkzeugfensterOeffnen(qtext(formname::finden)); }},
@@ -184,70 +186,7 @@ void MDIForm1::menusBauen() {
     for (const auto &[name, befehl] : befehle)
         connect(action(name), &QAction::triggered, this, befehl);
 
-    connect(menu(qtext(befehlsname::fenster)), &QMenu::aboutToShow, this,
-            &MDIForm1::fenstermenuAktualisieren);
-}
-
-void MDIForm1::fenstermenuAktualisieren() {
-    QMenu *fenster = menu(qtext(befehlsname::fenster));
-    for (QAction *a : fensterliste_) {
-        fenster->removeAction(a);
-        a->deleteLater();
-    }
-    fensterliste_.clear();
-    const auto subs = area_->subWindowList();
-    if (subs.isEmpty())
-        return;
-    fensterliste_.push_back(fenster->addSeparator());
-    int nummer = 1;
-    for (QMdiSubWindow *sub : subs) {
-        QAction *a = fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(sub->windowTitle()));
-        a->setCheckable(true);
-        a->setChecked(sub == area_->currentSubWindow());
-        connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
-            if (sub)
-                area_->setActiveSubWindow(sub);
-        });
-        fensterliste_.push_back(a);
-    }
-}
-
-void MDIForm1::anordnen(int art) {
-    const auto subs = area_->subWindowList();
-    if (subs.isEmpty())
-        return;
-    if (art == 0) {
-        area_->cascadeSubWindows();
-        return;
-    }
-    const QSize flaeche = area_->viewport()->size();
-    if (art == 3) {
-        // Icons of minimised windows in a row along the bottom.
-        int x = 0;
-        for (QMdiSubWindow *sub : subs) {
-            if (!sub->isMinimized())
-                continue;
-            sub->move(x, flaeche.height() - sub->height());
-            x += sub->width();
-        }
-        return;
-    }
-    QList<QMdiSubWindow *> offen;
-    for (QMdiSubWindow *sub : subs)
-        if (!sub->isMinimized())
-            offen << sub;
-    const int n = int(offen.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow *sub = offen[i];
-        sub->showNormal();
-        if (art == 1) {
-            int h = flaeche.height() / n;
-            sub->setGeometry(0, i * h, flaeche.width(), h);
-        } else {
-            int w = flaeche.width() / n;
-            sub->setGeometry(i * w, 0, w, flaeche.height());
-        }
-    }
+    new platform::mdi::WindowMenu(menu(qtext(befehlsname::fenster)), area_);
 }
 
 } // namespace tarsk

@@ -2,11 +2,11 @@
 
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
-#include "hauptfenster/mdiform1.h"
 #include "paletten/palettentabelle.h"
 #include "platform/dialogs.h"
 #include "platform/richedit.h"
@@ -30,7 +30,7 @@ bool framepruefen() {
     if (!gelesen)
         return false;
     if (gefunden)
-        platform::dialogs().messageBox(mdiForm1(),
+        platform::dialogs().messageBox(fensterbuch().rahmen(),
                                        QStringLiteral("Body Tag gefunden. Bitte löschen."),
                                        platform::mb::OkOnly, apptitle);
     return !gefunden;

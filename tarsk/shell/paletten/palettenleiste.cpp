@@ -3,7 +3,6 @@
 #include "dokument/tagengine.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
-#include "hauptfenster/mdiform1.h"
 #include "paletten/palettenbefehle.h"
 #include "paletten/palettentabelle.h"
 #include "paletten/selektor.h"
@@ -22,7 +21,8 @@ int px(int twips) {
 
 } // namespace
 
-Palettenleiste::Palettenleiste(MDIForm1 *main) : QObject(main), main_(main) {
+Palettenleiste::Palettenleiste(QWidget *selektorleiste, QWidget *palettenstreifen, QObject *rahmen)
+    : QObject(rahmen), selektorleiste_(selektorleiste), palettenstreifen_(palettenstreifen) {
     setObjectName(QStringLiteral("paletten"));
     selektorenBauen();
     panelsBauen();
@@ -30,7 +30,7 @@ Palettenleiste::Palettenleiste(MDIForm1 *main) : QObject(main), main_(main) {
 
 void Palettenleiste::selektorenBauen() {
     for (const Palette &palette : paletten) {
-        auto *s = new Selektor(selektorbild(palette.hilfeknopf), main_->leiste1);
+        auto *s = new Selektor(selektorbild(palette.hilfeknopf), selektorleiste_);
         const QString name = qtext(palette.selektor);
         s->setObjectName(name);
         s->setGeometry(px(palette.left), 0, px(selektorgroesse), px(selektorgroesse));
@@ -44,7 +44,7 @@ void Palettenleiste::selektorenBauen() {
 void Palettenleiste::panelsBauen() {
     for (const Palette &palette : paletten) {
         // Every panel lies at the strip's top left corner; the visible one is the palette shown.
-        auto *panel = new QWidget(main_->leiste2);
+        auto *panel = new QWidget(palettenstreifen_);
         panel->setObjectName(qtext(palette.panel));
         panel->setGeometry(0, 0, px(palette.breite), px(palette.hoehe));
         panel->hide();
@@ -92,7 +92,7 @@ void Palettenleiste::palettenaus() {
 }
 
 void Palettenleiste::selektorKlick(const QString &selektor) {
-    main_->quickhilfeaus();
+    emit selektorGeklickt();
     palettenaus();
     for (const Palette &palette : paletten)
         if (qtext(palette.selektor) == selektor)

@@ -10,7 +10,6 @@ class QWidget;
 
 namespace tarsk {
 
-class MDIForm1;
 class Selektor;
 
 // The palette selectors in the selector bar and the palette panels in the palette strip,
@@ -18,7 +17,8 @@ class Selektor;
 class Palettenleiste : public QObject {
     Q_OBJECT
 public:
-    explicit Palettenleiste(MDIForm1 *main);
+    // Selectors go into the selector bar, panels into the palette strip; owned by the frame.
+    Palettenleiste(QWidget *selektorleiste, QWidget *palettenstreifen, QObject *rahmen);
 
     // Hides every palette panel.
     void palettenaus();
@@ -29,13 +29,18 @@ public:
     QWidget *panel(const QString &name) const;
     QPushButton *knopf(const QString &name) const;
 
+signals:
+    // A selector was clicked: the frame ends its quick help.
+    void selektorGeklickt();
+
 private:
     void selektorenBauen();
     void panelsBauen();
     QPushButton *knopfBauen(std::string_view panel, std::string_view name, std::string_view caption,
                             int left, int top, int breite, int hoehe);
 
-    MDIForm1 *main_;
+    QWidget *selektorleiste_;
+    QWidget *palettenstreifen_;
     std::map<QString, Selektor *> selektoren_;
     std::map<QString, QWidget *> panels_;
     std::map<QString, QPushButton *> knoepfe_;

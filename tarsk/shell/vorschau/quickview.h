@@ -23,14 +23,18 @@ public:
     // that folder cannot be had.
     static QString tempPfad();
 
+signals:
+    void mausBewegt();
+    // It became the area's current child, or stopped being it (closing included).
+    void aktiviert();
+    void deaktiviert();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void aktivierungPruefen();
-    void aktivieren();
-    void deaktivieren();
 
     bool aktiv_ = false;
     bool entladen_ = false;

@@ -4,9 +4,9 @@
 #include "dokument/form2.h"
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
 #include "platform/forms/twips.h"
 #include "platform/htmlview.h"
@@ -74,22 +74,22 @@ Quickview1::Quickview1(QWidget *parent)
 }
 
 void Quickview1::urlLaden(const QString &url) {
-    MDIForm1 *main = mdiForm1();
-    if (!main)
+    Fensterbuch &buch = fensterbuch();
+    if (!buch.rahmen())
         return;
     try {
         auto *viewer =
-            qobject_cast<Quickview1 *>(main->geladenesFenster(QStringLiteral("quickview1")));
+            qobject_cast<Quickview1 *>(buch.geladenesFenster(QStringLiteral("quickview1")));
         if (!viewer) {
-            viewer = new Quickview1(main);
-            main->fensterGeladen(viewer);
+            viewer = new Quickview1(buch.rahmen());
+            buch.fensterGeladen(viewer);
         }
         viewer->show();
         viewer->raise();
         viewer->activateWindow();
         viewer->HTML1->load(url);
     } catch (const platform::RuntimeError &) {
-        platform::dialogs().messageBox(main, QStringLiteral("Fehler beim Laden"),
+        platform::dialogs().messageBox(buch.rahmen(), QStringLiteral("Fehler beim Laden"),
                                        platform::mb::Exclamation, apptitle);
     }
 }
@@ -128,22 +128,22 @@ void Quickview1::verlaufGewaehlt(int index) {
 }
 
 void Quickview1::sourcecodeUebernehmen() {
-    MDIForm1 *main = mdiForm1();
-    if (!main)
+    Fensterbuch &buch = fensterbuch();
+    if (!buch.rahmen())
         return;
     guarded([&] { neuesdokument(); });
     guarded([&] { aktivesDokument().Text1->setText(QString()); });
-    guarded([&] { main->Text2->setText(HTML1->sourceText()); });
+    guarded([&] { buch.ablage()->setText(HTML1->sourceText()); });
     guarded([&] { tagsfaerben(true); });
-    guarded([&] { aktivesDokument().Text1->setSelRtf(main->Text2->richText()); });
+    guarded([&] { aktivesDokument().Text1->setSelRtf(buch.ablage()->richText()); });
     guarded([&] {
-        main->Text2->setText(QString());
-        main->Text2->setSelColor(platform::windowTextColor());
+        buch.ablage()->setText(QString());
+        buch.ablage()->setSelColor(platform::windowTextColor());
     });
     guarded([&] { aktivesDokument().Text1->setSelStart(0); });
     guarded([&] {
         Form2 &dokument = aktivesDokument();
-        main->activateWindow();
+        buch.rahmen()->activateWindow();
         dokument.Text1->setFocus();
     });
 }

@@ -1,9 +1,9 @@
 #include "vorschau/urlquick.h"
 
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/urlregel.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
 #include "platform/forms/twips.h"
 #include "platform/runtimeerror.h"
@@ -91,7 +91,7 @@ Urlquick::Urlquick(QWidget *parent)
 }
 
 void Urlquick::urlladen() {
-    Urlquick dialog(mdiForm1());
+    Urlquick dialog(fensterbuch().rahmen());
     dialog.exec();
 }
 

@@ -3,9 +3,9 @@
 #include "dokument/dateibefehle.h"
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/optionen.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/richedit.h"
@@ -14,7 +14,7 @@
 namespace tarsk {
 
 void vorschau() {
-    MDIForm1 *main = mdiForm1();
+    Fensterbuch &buch = fensterbuch();
     Form2 *dokument = nullptr;
     try {
         dokument = &aktivesDokument();
@@ -23,7 +23,7 @@ void vorschau() {
         return;
     }
     if (dokument->Text1->text().isEmpty()) {
-        platform::dialogs().messageBox(main,
+        platform::dialogs().messageBox(buch.rahmen(),
                                        QStringLiteral("Eine leere Datei kann nicht geladen werden"),
                                        platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
         return;
@@ -32,7 +32,7 @@ void vorschau() {
         const QString frage = dokument->caption() + QStringLiteral(" wurde geändert.") + u'\n' +
                               QStringLiteral("Möchten Sie die Änderungen speichern?");
         const int antwort = platform::dialogs().messageBox(
-            main, frage, platform::mb::YesNoCancel | platform::mb::Question, apptitle);
+            buch.rahmen(), frage, platform::mb::YesNoCancel | platform::mb::Question, apptitle);
         if (antwort == platform::mb::Yes)
             dokumentspeichern();
         else if (antwort != platform::mb::No)
@@ -41,7 +41,8 @@ void vorschau() {
     const QString browser = optionLesen(QStringLiteral("browser"), QString());
     // The document goes to the browser as one argument, whatever its path holds; no shell.
     if (!platform::launcher().startDetached(browser, {dokument->caption()}))
-        platform::dialogs().messageBox(main, QStringLiteral("Fehler beim Starten des Browsers"),
+        platform::dialogs().messageBox(buch.rahmen(),
+                                       QStringLiteral("Fehler beim Starten des Browsers"),
                                        platform::mb::OkOnly | platform::mb::Exclamation, apptitle);
 }
 

@@ -1,8 +1,8 @@
 #include "assistenten/assistent.h"
 
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/system.h"
 
 namespace tarsk {
@@ -15,12 +15,12 @@ void Assistent::weiter() {
 
 std::optional<QString> Assistent::snippet() {
     guarded([] { platform::setHourglass(); });
-    guarded([] { mdiForm1()->setEnabled(false); });
+    guarded([] { fensterbuch().rahmen()->setEnabled(false); });
     return aufbauen();
 }
 
 void Assistent::nachEinfuegen() {
-    guarded([] { mdiForm1()->setEnabled(true); });
+    guarded([] { fensterbuch().rahmen()->setEnabled(true); });
     guarded([] { platform::setDefaultPointer(); });
 }
 

@@ -6,9 +6,9 @@
 #include "assistenten/assistent4.h"
 #include "assistenten/assistent5.h"
 #include "dokument/dateibefehle.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/seitenassistentstart.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/runtimeerror.h"
@@ -69,7 +69,7 @@ void seitenassistent(QWidget *eltern) {
 }
 
 void seitenassistentEintragen() {
-    seitenassistentstartEintragen([] { seitenassistent(mdiForm1()); });
+    seitenassistentstartEintragen([] { seitenassistent(fensterbuch().rahmen()); });
 }
 
 } // namespace tarsk

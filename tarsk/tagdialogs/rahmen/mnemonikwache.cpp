@@ -1,10 +1,11 @@
 #include "rahmen/mnemonikwache.h"
 
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
@@ -41,7 +42,7 @@ bool Mnemonikwache::eventFilter(QObject *ziel, QEvent *event) {
     case QEvent::ShortcutOverride:
         if (altBuchstabe(ziel, *static_cast<QKeyEvent *>(event))) {
             // Only the window's own shortcuts may match this key: the menu bar sits it out.
-            MDIForm1 *main = mdiForm1();
+            auto *main = qobject_cast<QMainWindow *>(fensterbuch().rahmen());
             if (main && main->menuBar() && main->menuBar()->isEnabled() && !gesperrt_) {
                 gesperrt_ = main->menuBar();
                 gesperrt_->setEnabled(false);

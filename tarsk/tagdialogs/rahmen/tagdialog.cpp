@@ -2,9 +2,9 @@
 
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
+#include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "rahmen/feldlaenge.h"
 #include "rahmen/mnemonikwache.h"
 
@@ -54,7 +54,8 @@ void Tagdialog::laden() {
     // The caption must not be cut off in the title bar.
     groesse.setWidth(std::max(groesse.width(), titelbreite(*this)));
     setFixedSize(groesse);
-    bildschirmMittig(*this, mdiForm1() ? mdiForm1()->screen() : nullptr);
+    QWidget *rahmen = fensterbuch().rahmen();
+    bildschirmMittig(*this, rahmen ? rahmen->screen() : nullptr);
     startwerte();
 }
 

@@ -1,4 +1,4 @@
-#include "hauptfenster/form6.h"
+#include "infofenster/form6.h"
 
 #include "platform/forms/twips.h"
 #include "platform/system.h"

@@ -1,4 +1,4 @@
-#include "hauptfenster/bilder.h"
+#include "gemeinsam/bilder.h"
 
 #include <QFont>
 #include <QPainter>

@@ -20,6 +20,10 @@ public:
     QTimer Timer1;
     Klickfeld *Image1;
 
+signals:
+    // The timer ran out or the user clicked: time for the main window.
+    void fertig();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -27,9 +31,5 @@ protected:
 private:
     void angeklickt();
 };
-
-// Program start: the splash, then through its timer or a click the main window.
-void programmStarten();
-void hauptfensterLaden();
 
 } // namespace tarsk

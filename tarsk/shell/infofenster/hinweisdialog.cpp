@@ -1,4 +1,4 @@
-#include "hauptfenster/hinweisdialog.h"
+#include "infofenster/hinweisdialog.h"
 
 #include "gemeinsam/fensterplatz.h"
 #include "platform/titlebuttons.h"

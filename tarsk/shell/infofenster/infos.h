@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hauptfenster/hinweisdialog.h"
+#include "infofenster/hinweisdialog.h"
 
 namespace tarsk {
 

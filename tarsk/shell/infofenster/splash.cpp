@@ -1,14 +1,12 @@
-#include "hauptfenster/splash.h"
+#include "infofenster/splash.h"
 
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
-#include "hauptfenster/mdiform1.h"
 #include "platform/forms/klickfeld.h"
 #include "platform/forms/twips.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -23,17 +21,19 @@ Splash::Splash(QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setText(QStringLiteral("<span style='color:white; font-size:28pt; font-weight:bold'>"
-                                   "Pelmo</span><br><span style='color:#c0c0ff'>HTML-Editor</span>"));
+    Image1->setText(
+        QStringLiteral("<span style='color:white; font-size:28pt; font-weight:bold'>"
+                       "Pelmo</span><br><span style='color:#c0c0ff'>HTML-Editor</span>"));
     connect(Image1, &Klickfeld::clicked, this, &Splash::angeklickt);
 
     Timer1.setInterval(1500);
-    connect(&Timer1, &QTimer::timeout, this, &hauptfensterLaden);
+    connect(&Timer1, &QTimer::timeout, this, &Splash::fertig);
     Timer1.start();
 
-    const int splashSetting = platform::settings::get(QStringLiteral("tarsk"), QStringLiteral("allgemein"),
-                                                      QStringLiteral("splash"), QStringLiteral("1"))
-                                  .toInt();
+    const int splashSetting =
+        platform::settings::get(QStringLiteral("tarsk"), QStringLiteral("allgemein"),
+                                QStringLiteral("splash"), QStringLiteral("1"))
+            .toInt();
     if (splashSetting == 0)
         return; // loaded but never seen; the timer still brings up the main window
     bildschirmMittig(*this);
@@ -50,25 +50,14 @@ void Splash::paintEvent(QPaintEvent *) {
         p.fillRect(QRectF(0, 2.0 * k, width(), 2.0), QColor(0, 0, k));
 }
 
-void Splash::mouseReleaseEvent(QMouseEvent *) { angeklickt(); }
+void Splash::mouseReleaseEvent(QMouseEvent *) {
+    angeklickt();
+}
 
 void Splash::angeklickt() {
     Timer1.stop();
     close();
-    hauptfensterLaden();
+    emit fertig();
 }
-
-void hauptfensterLaden() {
-    if (mdiForm1())
-        return;
-    auto *main = new MDIForm1;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("splash") && w->isWindow())
-            main->fensterGeladen(w);
-    main->laden();
-}
-
-void programmStarten() { new Splash; }
 
 } // namespace tarsk

@@ -1,6 +1,6 @@
-#include "hauptfenster/infos.h"
+#include "infofenster/infos.h"
 
-#include "hauptfenster/bilder.h"
+#include "gemeinsam/bilder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The part of a path after its last separator, "\" or "/"; the whole path when it has none.
+QString fileNamePart(const QString &path);
+
+} // namespace platform
