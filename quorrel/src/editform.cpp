@@ -2,7 +2,6 @@
 
 #include "befehle.h"
 #include "dokumenttext.h"
-#include "frameform.h"
 #include "programm.h"
 
 #include "platform/cp1252.h"
@@ -26,7 +25,7 @@
 
 namespace quorrel {
 
-EditForm::EditForm(FrameForm *frame) : frame_(frame) {
+EditForm::EditForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("EditForm"));
     FileName = untitled();
     setWindowTitle(untitled());
@@ -55,19 +54,19 @@ QMenu *EditForm::menue(const QString &titel) {
 
 void EditForm::menuesBauen() {
     QMenu *datei = menue(QStringLiteral("&Datei"));
-    frame_->neuMenueAnfuegen(datei);
-    datei->addAction(QStringLiteral("&Öffnen.."), frame_, &FrameForm::Open1Click);
+    Neu1 = datei->addMenu(QStringLiteral("&Neu"));
+    datei->addAction(QStringLiteral("&Öffnen.."), this, &EditForm::oeffnenGewaehlt);
     datei->addAction(QStringLiteral("&Schließen"), this, [this] { unterfenster()->close(); });
     datei->addAction(QStringLiteral("&Speichern"), this, &EditForm::Save1Click);
     datei->addAction(QStringLiteral("Speichern &als..."), this, &EditForm::Saveas1Click);
     datei->addAction(QStringLiteral("D&rucken"), this, &EditForm::Print1Click);
     datei->addAction(QStringLiteral("Drucker eins&tellen.."), this,
                      [this] { platform::linePrinter().setupDialog(this); });
-    datei->addAction(QStringLiteral("Testen..."), frame_, &FrameForm::SpeedButton37Click);
+    datei->addAction(QStringLiteral("Testen..."), this, &EditForm::testenGewaehlt);
     datei->addSeparator();
-    datei->addAction(QStringLiteral("Browser einstellen"), frame_,
-                     &FrameForm::Browsereinstellen1Click);
-    datei->addAction(QStringLiteral("Be&enden"), frame_, &QWidget::close);
+    datei->addAction(QStringLiteral("Browser einstellen"), this,
+                     &EditForm::browserEinstellenGewaehlt);
+    datei->addAction(QStringLiteral("Be&enden"), this, &EditForm::beendenGewaehlt);
 
     QMenu *bearbeiten = menue(QStringLiteral("&Bearbeiten"));
     Ausschneiden1 =
@@ -140,7 +139,7 @@ void EditForm::befehlsmenuesBauen() {
             if (zeile->tafel == Tafel::Keine)
                 schnipselEinfuegen(*Editor, QString::fromUtf8(zeile->text));
             else
-                frame_->ausfuehren(*zeile);
+                emit befehlGewaehlt(*zeile);
         });
     }
 }
@@ -242,7 +241,7 @@ bool EditForm::Saveas1Click() {
 
 void EditForm::Print1Click() {
     if (platform::linePrinter().printDialog(this))
-        frame_->TextDrucken(Editor->lines());
+        emit druckenGewaehlt(Editor->lines());
 }
 
 bool EditForm::CloseQuery() {
@@ -271,7 +270,7 @@ void EditForm::closeEvent(QCloseEvent *event) {
         return;
     }
     event->accept();
-    frame_->dokumentGeschlossen(this);
+    emit geschlossen(this);
 }
 
 } // namespace quorrel

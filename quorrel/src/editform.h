@@ -1,5 +1,7 @@
 #pragma once
 
+#include "befehle.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -15,17 +17,16 @@ class Memo;
 
 namespace quorrel {
 
-class FrameForm;
-
 // The most characters a document may hold; a larger file is not opened.
 constexpr qsizetype memoKapazitaet = 2 * 1024 * 1024;
 
 // A document window: the memo holding the document, its file name, and its menus, which the
-// frame shows in its menu bar while the window is current.
+// frame shows in its menu bar while the window is current. It does not know its frame: what the
+// frame must do it announces as signals.
 class EditForm : public QWidget {
     Q_OBJECT
 public:
-    explicit EditForm(FrameForm *frame);
+    explicit EditForm(QWidget *parent = nullptr);
 
     platform::Memo *Editor;
     QString FileName;
@@ -33,6 +34,7 @@ public:
     // The ten menus in the order the menu bar shows them.
     const std::vector<QMenu *> &menues() const { return menues_; }
     QMenu *PopupMenu1;
+    QMenu *Neu1; // filled by the frame
     QAction *Ausschneiden1, *Kopieren1, *Einfuegen1, *Loeschen1, *AllesMarkieren1;
     QAction *Cut1, *Copy1, *Paste1;
     QAction *Linksbuendig1, *Rechtsbuendig1, *Zentriert1, *Zeilenumbruch1;
@@ -48,6 +50,17 @@ public:
     void loeschen();
     QMdiSubWindow *unterfenster() const;
 
+signals:
+    void oeffnenGewaehlt();
+    void testenGewaehlt();
+    void browserEinstellenGewaehlt();
+    void beendenGewaehlt();
+    // A command that needs the frame (a dialog or a tool window) was chosen.
+    void befehlGewaehlt(const quorrel::Befehl &befehl);
+    // The print dialog was confirmed.
+    void druckenGewaehlt(const QStringList &lines);
+    void geschlossen(quorrel::EditForm *dokument);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -61,7 +74,6 @@ private:
     void meldung(const QString &text);
     static QString zuGross();
 
-    FrameForm *frame_;
     std::vector<QMenu *> menues_;
     QFont letzteSchrift_;
     bool ohneFrage_ = false;

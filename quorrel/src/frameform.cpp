@@ -13,6 +13,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/lineprinter.h"
+#include "platform/mdi/arrange.h"
+#include "platform/mdi/windowmenu.h"
 #include "platform/memo.h"
 #include "platform/profile.h"
 #include "platform/services.h"
@@ -101,8 +103,7 @@ FrameForm::~FrameForm() {
     disconnect(mdiArea_, nullptr, this, nullptr);
 }
 
-void FrameForm::neuMenueAnfuegen(QMenu *datei) {
-    QMenu *neu = datei->addMenu(QStringLiteral("&Neu"));
+void FrameForm::neuEintraegeAnfuegen(QMenu *neu) {
     neu->addAction(QStringLiteral("&HTML Dokument"), this, &FrameForm::HTMLDokument1Click);
     neu->addAction(QStringLiteral("&Frame Indexdatei"), this, &FrameForm::FrameIndexdatei1Click);
     neu->addAction(QStringLiteral("&Quick Page"), this, &FrameForm::QuickPage1Click);
@@ -110,7 +111,7 @@ void FrameForm::neuMenueAnfuegen(QMenu *datei) {
 
 void FrameForm::menuesBauen() {
     Datei = new QMenu(QStringLiteral("&Datei"), this);
-    neuMenueAnfuegen(Datei);
+    neuEintraegeAnfuegen(Datei->addMenu(QStringLiteral("&Neu")));
     Datei->addAction(QStringLiteral("&Öffnen..."), this, &FrameForm::Open1Click);
     Datei->addAction(QStringLiteral("Testen..."), this, &FrameForm::SpeedButton37Click)
         ->setEnabled(false);
@@ -120,10 +121,12 @@ void FrameForm::menuesBauen() {
     Datei->addAction(QStringLiteral("Be&enden"), this, &QWidget::close);
 
     Fenster = new QMenu(QStringLiteral("&Fenster"), this);
-    Fenster->addAction(QStringLiteral("&Tile"), this, &FrameForm::nebeneinander);
+    Fenster->addAction(QStringLiteral("&Tile"), this,
+                       [this] { platform::mdi::tileHorizontally(*mdiArea_); });
     Fenster->addAction(QStringLiteral("&Cascade"), mdiArea_, &QMdiArea::cascadeSubWindows);
-    Fenster->addAction(QStringLiteral("&Arrange icons"), this, &FrameForm::symboleAnordnen);
-    connect(Fenster, &QMenu::aboutToShow, this, &FrameForm::fensterlisteZeigen);
+    Fenster->addAction(QStringLiteral("&Arrange icons"), this,
+                       [this] { platform::mdi::arrangeIcons(*mdiArea_); });
+    new platform::mdi::WindowMenu(Fenster, mdiArea_);
 
     Hilfe = new QMenu(QStringLiteral("&?"), this);
     Hilfe->addAction(QStringLiteral("&über"), this, [this] {
@@ -148,53 +151,6 @@ void FrameForm::menuesZeigen(EditForm *dokument) {
     menuBar()->addMenu(Hilfe);
 }
 
-void FrameForm::fensterlisteZeigen() {
-    for (QAction *a : fensterliste_)
-        delete a;
-    fensterliste_.clear();
-    const auto fenster = mdiArea_->subWindowList(QMdiArea::CreationOrder);
-    if (fenster.isEmpty())
-        return;
-    fensterliste_.push_back(Fenster->addSeparator());
-    int nummer = 1;
-    for (QMdiSubWindow *w : fenster) {
-        QAction *a =
-            Fenster->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(w->windowTitle()));
-        a->setCheckable(true);
-        a->setChecked(w == mdiArea_->currentSubWindow());
-        connect(a, &QAction::triggered, this, [this, w] { mdiArea_->setActiveSubWindow(w); });
-        fensterliste_.push_back(a);
-    }
-}
-
-// One above the other, each as wide as the client area.
-void FrameForm::nebeneinander() {
-    std::vector<QMdiSubWindow *> fenster;
-    for (QMdiSubWindow *w : mdiArea_->subWindowList(QMdiArea::CreationOrder))
-        if (!w->isMinimized() && w->isVisible())
-            fenster.push_back(w);
-    if (fenster.empty())
-        return;
-    const QRect flaeche = mdiArea_->viewport()->rect();
-    const int hoehe = flaeche.height() / int(fenster.size());
-    for (std::size_t i = 0; i < fenster.size(); ++i) {
-        fenster[i]->showNormal();
-        fenster[i]->setGeometry(0, int(i) * hoehe, flaeche.width(), hoehe);
-    }
-}
-
-// The minimised windows in a row along the bottom.
-void FrameForm::symboleAnordnen() {
-    int x = 0;
-    const int unten = mdiArea_->viewport()->height();
-    for (QMdiSubWindow *w : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
-        if (!w->isMinimized())
-            continue;
-        w->move(x, unten - w->height());
-        x += w->width();
-    }
-}
-
 std::vector<EditForm *> FrameForm::dokumente() const {
     std::vector<EditForm *> liste;
     for (QMdiSubWindow *w : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
@@ -216,7 +172,16 @@ EditForm *FrameForm::aktivesDokument() const {
 }
 
 EditForm *FrameForm::neuesDokument() {
-    auto *dokument = new EditForm(this);
+    auto *dokument = new EditForm;
+    neuEintraegeAnfuegen(dokument->Neu1);
+    connect(dokument, &EditForm::oeffnenGewaehlt, this, &FrameForm::Open1Click);
+    connect(dokument, &EditForm::testenGewaehlt, this, &FrameForm::SpeedButton37Click);
+    connect(dokument, &EditForm::browserEinstellenGewaehlt, this,
+            &FrameForm::Browsereinstellen1Click);
+    connect(dokument, &EditForm::beendenGewaehlt, this, &QWidget::close);
+    connect(dokument, &EditForm::befehlGewaehlt, this, &FrameForm::ausfuehren);
+    connect(dokument, &EditForm::druckenGewaehlt, this, &FrameForm::TextDrucken);
+    connect(dokument, &EditForm::geschlossen, this, &FrameForm::dokumentGeschlossen);
     dokumente_.emplace_back(dokument);
     QMdiSubWindow *fenster = mdiArea_->addSubWindow(dokument);
     fenster->resize(435, 341);

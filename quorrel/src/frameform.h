@@ -74,7 +74,7 @@ public:
     // The command of a button's row, for the active document.
     void ausfuehren(const Befehl &befehl);
     // The three new-document items, for the frame's and every document window's menu.
-    void neuMenueAnfuegen(QMenu *datei);
+    void neuEintraegeAnfuegen(QMenu *neu);
 
     QToolButton *knopf(const QString &name) const;
     std::vector<QToolButton *> speedButtons() const;
@@ -90,9 +90,6 @@ private:
     void menuesBauen();
     void fensterAktiviert(QMdiSubWindow *fenster);
     void menuesZeigen(EditForm *dokument);
-    void fensterlisteZeigen();
-    void nebeneinander();
-    void symboleAnordnen();
     // The open dialog, which keeps the last chosen name from one use to the next.
     std::optional<QString> oeffnenDialog(const QString &filter, const QString &endung);
     void vorlageOeffnen(const QStringList &zeilen);
@@ -103,7 +100,6 @@ private:
     std::vector<QPointer<EditForm>> dokumente_;
     QString letzterName_;      // the open dialog keeps the last chosen name
     QColor farbe_ = Qt::black; // the colour dialog opens on the colour confirmed last
-    std::vector<QAction *> fensterliste_;
 };
 
 } // namespace quorrel
