@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
+#include <QPixmap>
+#include <QIcon>
+#include <QStyle>
 #include <QWidget>
 
 using testing_support::cutTexts;
@@ -72,4 +76,43 @@ TEST(TextFit, ACaptionTooWideForItsWindowIsFound) {
     kind.setWindowTitle("Verweis innerhalb der Seite");
     kind.resize(10, 10);
     EXPECT_TRUE(testing_support::cutCaption(kind).empty());
+}
+
+// A tool button's text fits when the label room inside the frame holds it, the icon beside it
+// included; the button's hint is wider than that and is no measure.
+TEST(TextFit, ToolButtonsAreMeasuredByTheRoomTheirLabelGets) {
+    struct Fall {
+        const char *name;
+        Qt::ToolButtonStyle art;
+        bool bild;
+    } faelle[] = {
+        {"nurText", Qt::ToolButtonTextOnly, false},
+        {"textNeben", Qt::ToolButtonTextBesideIcon, true},
+        {"textUnter", Qt::ToolButtonTextUnderIcon, true},
+    };
+    for (const Fall &f : faelle) {
+        QWidget form;
+        form.setObjectName("form");
+        auto *knopf = new QToolButton(&form);
+        knopf->setObjectName(f.name);
+        knopf->setText("Link");
+        knopf->setToolButtonStyle(f.art);
+        if (f.bild) {
+            QPixmap bild(18, 18);
+            bild.fill(Qt::red);
+            knopf->setIcon(QIcon(bild));
+            knopf->setIconSize(QSize(18, 18));
+        }
+        const int rahmen = knopf->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, knopf);
+        const int neben = f.art == Qt::ToolButtonTextBesideIcon ? 18 + 4 : 0;
+        const int genau = testing_support::textWidth(*knopf, "Link") + neben + 2 * rahmen;
+        ASSERT_LT(genau, knopf->sizeHint().width()) << f.name;
+        knopf->setGeometry(0, 0, genau, 40);
+        form.show();
+        EXPECT_TRUE(cutTexts(&form).empty()) << f.name << testing_support::describe(cutTexts(&form));
+        knopf->resize(genau - 1, 40);
+        const auto cut = cutTexts(&form);
+        ASSERT_EQ(cut.size(), 1u) << f.name;
+        EXPECT_EQ(cut[0].control, QString("form.") + f.name);
+    }
 }

@@ -77,6 +77,16 @@ inline int buttonRoom(const QAbstractButton &button, int *iconWidth) {
     return button.style()->subElementRect(contents, &option, &button).width();
 }
 
+// The style draws a tool button's label inside its frame, the icon and four pixels before a
+// text beside it. The button's hint asks two spaces more, which the drawing does not need.
+inline int toolButtonRoom(const QToolButton &tool) {
+    const int frame = tool.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &tool);
+    int room = tool.width() - 2 * frame;
+    if (tool.toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool.icon().isNull())
+        room -= tool.iconSize().width() + 4;
+    return room;
+}
+
 } // namespace detail
 
 // Every label, button, check box and option button inside the window (the window included)
@@ -107,8 +117,7 @@ inline std::vector<CutText> cutTexts(QWidget *window) {
                 (tool->toolButtonStyle() == Qt::ToolButtonFollowStyle && !tool->icon().isNull()))
                 continue;
             text = withoutMnemonic(tool->text());
-            // A tool button's hint is its text and the style's margins, with no minimum.
-            room = tool->width() - (tool->sizeHint().width() - textWidth(*tool, text));
+            room = detail::toolButtonRoom(*tool);
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (button->text().isEmpty())
                 continue;
