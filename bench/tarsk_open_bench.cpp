@@ -218,8 +218,8 @@ void interleavedRounds(benchmark::State &state) {
     std::printf("\nmedians of %lld rounds, ms\n", qlonglong(state.range(0)));
     for (const auto &[name, value] : m)
         std::printf("  %-22s %8.3f\n", name.c_str(), value);
-    std::printf("open ready / floor:      %.2f (target at most 2)\n", m["open_ready"] / floor);
-    std::printf("open laid out / floor:   %.2f (target at most 3)\n", m["open_laid_out"] / floor);
+    std::printf("open ready / floor:      %.2f (target at most 1.5)\n", m["open_ready"] / floor);
+    std::printf("open laid out / floor:   %.2f (target at most 2.5)\n", m["open_laid_out"] / floor);
     std::printf("upper case / its floor:  %.2f (target at most 2)\n",
                 m["upper_case"] / m["upper_case_floor"]);
     std::printf("tags removed / its floor: %.2f (target at most 2)\n",

@@ -89,7 +89,13 @@ void RichEdit::adoptDocument(std::unique_ptr<QTextDocument> document) {
     old->setParent(nullptr);
     QTextDocument *shown = document.release();
     shown->setParent(this);
+    // A long text brings the scroll bar: with the bar there first, the text is laid out once
+    // for the narrower width instead of once for each.
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAsNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     attach(shown);
+    setVerticalScrollBarPolicy(policy);
     QTextCursor c(shown);
     setTextCursor(c);
     // As inserting the text would have: the document now holds something new.

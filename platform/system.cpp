@@ -29,6 +29,16 @@ bool hourglassShown() { return QApplication::overrideCursor() != nullptr; }
 
 void doEvents() { QCoreApplication::processEvents(); }
 
+void PacedEvents::step() {
+    if (!since_.isValid() || since_.elapsed() >= everyMs)
+        finish();
+}
+
+void PacedEvents::finish() {
+    doEvents();
+    since_.restart();
+}
+
 namespace {
 
 QString ensured(QStandardPaths::StandardLocation location) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,24 @@ bool hourglassShown();
 
 // Let pending window events run once.
 void doEvents();
+
+// Lets pending window events run during a long loop of short steps, but only when some
+// milliseconds have passed since they last ran: entering the event loop costs microseconds, and
+// a loop of thousands of steps would spend more time there than on its work. Timers of the
+// windows still fire and boxes still draw while the loop runs.
+class PacedEvents {
+public:
+    static constexpr qint64 everyMs = 5;
+
+    // After each step: runs the events after the first step, so that what the loop shows is
+    // drawn at once, and then when `everyMs` have passed since they last ran.
+    void step();
+    // After the last step: runs them once more.
+    void finish();
+
+private:
+    QElapsedTimer since_;
+};
 
 // Stand-ins for the folders of the Windows platform.
 QString windowsDirectory();

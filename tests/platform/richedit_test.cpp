@@ -1,6 +1,11 @@
 #include "platform/richedit.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextDocument>
+
+#include <memory>
 #include <QTest>
 
 #include "support/qtgtest.h"
@@ -105,4 +110,36 @@ TEST(RichEdit, KeyPressComesBeforeTheCharacterAndCanSwallowIt) {
     EXPECT_EQ(keys, (std::vector<int>{'a', '<', 'x'}));
     EXPECT_EQ(textAtPress, QString("a<"));
     EXPECT_EQ(edit.text(), QString("a<"));
+}
+
+// A document handed over keeps the control's scroll bar rule: a long one brings the bar, a
+// short one leaves none, and a bar the control never shows stays away.
+TEST(RichEdit, AdoptedDocumentKeepsTheScrollBarRule) {
+    const struct {
+        const char *name;
+        int lines;
+        Qt::ScrollBarPolicy policy;
+        bool barShown;
+    } cases[] = {
+        {"long", 400, Qt::ScrollBarAsNeeded, true},
+        {"short", 2, Qt::ScrollBarAsNeeded, false},
+        {"never", 400, Qt::ScrollBarAlwaysOff, false},
+    };
+    for (const auto &c : cases) {
+        RichEdit edit;
+        edit.setVerticalScrollBarPolicy(c.policy);
+        edit.resize(300, 200);
+        edit.show();
+        QApplication::processEvents();
+        auto document = std::make_unique<QTextDocument>();
+        QString text;
+        for (int i = 0; i < c.lines; ++i)
+            text += QStringLiteral("<p>Zeile %1</p>\n").arg(i);
+        document->setPlainText(text);
+        edit.adoptDocument(std::move(document));
+        QApplication::processEvents();
+        EXPECT_EQ(edit.verticalScrollBarPolicy(), c.policy) << c.name;
+        EXPECT_EQ(edit.verticalScrollBar()->isVisible(), c.barShown) << c.name;
+        EXPECT_EQ(edit.document()->toPlainText(), text) << c.name;
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/system.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace tarsk;
@@ -184,6 +185,64 @@ TEST_F(TarskTest, LoadingShowsTheProgressAndHidesItAfterwards) {
     EXPECT_TRUE(main->isEnabled());
 }
 
+// While the largest page that opens is coloured, a timer of the main window keeps firing and
+// the progress box is painted: the colouring lets events run now and then, not after every span
+// and not only at its end.
+TEST_F(TarskTest, ColouringALargePageKeepsTimersAndTheProgressBoxGoing) {
+    const QByteArray line = "<tr><td>Die erste Zelle</td><td><b>fett</b> und</td><td>"
+                            "<a href=\"ziel.htm\">Ziel</a></td></tr>\r\n";
+    QByteArray page;
+    while (page.size() + line.size() < 65000)
+        page += line;
+
+    struct Zaehler : QObject {
+        QElapsedTimer uhr;
+        qint64 gezeigt = -1, versteckt = -1;
+        int bilder = 0;
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::Show)
+                gezeigt = uhr.elapsed();
+            if (e->type() == QEvent::Hide && gezeigt >= 0 && versteckt < 0)
+                versteckt = uhr.elapsed();
+            if (e->type() == QEvent::Paint && gezeigt >= 0 && versteckt < 0)
+                ++bilder;
+            return false;
+        }
+    } zaehler;
+    zaehler.uhr.start();
+    main->Pic->installEventFilter(&zaehler);
+    std::vector<qint64> schlaege;
+    QTimer takt(main);
+    takt.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (main->Pic->isVisible())
+            schlaege.push_back(zaehler.uhr.elapsed());
+    });
+    takt.start(10);
+
+    Form2 *doc = open(writeFile("gross.htm", page));
+    takt.stop();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GE(zaehler.versteckt, 0) << "the progress box was never shown and hidden";
+    const qint64 dauer = zaehler.versteckt - zaehler.gezeigt;
+    EXPECT_GE(zaehler.bilder, 1) << dauer << " ms";
+    // The timer fires all along, not only at the start and the end; a loaded machine may hold
+    // back one turn now and then.
+    std::vector<qint64> zeiten{zaehler.gezeigt};
+    zeiten.insert(zeiten.end(), schlaege.begin(), schlaege.end());
+    zeiten.push_back(zaehler.versteckt);
+    qint64 luecke = 0;
+    for (std::size_t i = 1; i < zeiten.size(); ++i)
+        luecke = std::max(luecke, zeiten[i] - zeiten[i - 1]);
+    EXPECT_LE(luecke, std::max<qint64>(20, dauer / 2)) << dauer << " ms, " << schlaege.size()
+                                                         << " timer turns";
+    EXPECT_TRUE(main->isEnabled());
+    // coloured to the end
+    const QString text = doc->Text1->text();
+    EXPECT_EQ(doc->Text1->colorAt(int(text.lastIndexOf(u'>'))), blue);
+    EXPECT_NE(doc->Text1->colorAt(int(text.lastIndexOf(u'Z'))), blue);
+}
+
 TEST(Fortschritt, BarCoversItsShareAndClamps) {
     Bildfeld box;
     box.resize(160, 17);
@@ -203,6 +262,21 @@ TEST(Fortschritt, BarCoversItsShareAndClamps) {
     }
     fortschrittsbalken(box, 0, false);
     EXPECT_FALSE(box.isVisible());
+}
+
+// Many changes between two repaints draw the bar once; what the box shows is the last of them.
+TEST(Fortschritt, ThePaintedBoxShowsTheLastBar) {
+    Bildfeld box;
+    box.resize(160, 17);
+    for (int prozent : {10, 60, 100, 30}) {
+        fortschrittsbalken(box, prozent, true);
+        if (prozent == 100)
+            EXPECT_NE(box.grab().toImage().pixelColor(150, 14), box.backColor);
+    }
+    const QImage shown = box.grab().toImage();
+    EXPECT_NE(shown.pixelColor(3, 14), box.backColor);
+    EXPECT_EQ(shown.pixelColor(150, 14), box.backColor);
+    EXPECT_EQ(box.tag, 30);
 }
 
 TEST(Pfade, FileNameAfterTheLastSeparator) {

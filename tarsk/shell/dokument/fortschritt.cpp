@@ -12,7 +12,18 @@ Bildfeld::Bildfeld(QWidget *parent) : QWidget(parent) {
     image_.fill(backColor);
 }
 
+void Bildfeld::spaeterZeichnen(std::function<void(QImage &)> zeichnen) {
+    ausstehend_ = std::move(zeichnen);
+    update();
+}
+
+void Bildfeld::nachziehen() {
+    if (auto zeichnen = std::exchange(ausstehend_, nullptr))
+        zeichnen(image_);
+}
+
 void Bildfeld::resizeEvent(QResizeEvent *) {
+    nachziehen();
     if (image_.size() == size())
         return;
     QImage grown(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -22,38 +33,35 @@ void Bildfeld::resizeEvent(QResizeEvent *) {
     tag = -1;
 }
 
-void Bildfeld::paintEvent(QPaintEvent *) { QPainter(this).drawImage(0, 0, image_); }
+void Bildfeld::paintEvent(QPaintEvent *) { QPainter(this).drawImage(0, 0, bild()); }
 
-void fortschrittsbalken(Bildfeld &bild, int prozent, bool sichtbar) {
-    prozent = std::clamp(prozent, 0, 100);
-    bild.hasBorder = false;
-    if (bild.isVisible() != sichtbar)
-        bild.setVisible(sichtbar);
-    // The picture depends on the percentage alone: an unchanged one need not be drawn again.
-    if (bild.tag == prozent)
-        return;
-    bild.tag = prozent;
+namespace {
 
+struct Balkenfarben {
+    QColor back, fore, fill;
+};
+
+// The sunken bar with its percentage, drawn over the whole picture.
+void balkenZeichnen(QImage &img, int prozent, const Balkenfarben &farben, const QFont &font) {
     const int t = 1; // one pixel
-    QImage &img = bild.bild();
     const int width = img.width(), height = img.height();
     const int w = width - t, h = height - t;
     const QString s = QString::number(prozent) + u'%';
 
     QPainter p(&img);
     p.setPen(Qt::NoPen);
-    p.fillRect(QRect(QPoint(t, t), QPoint(w, h)), bild.backColor);
-    p.setPen(bild.foreColor);
-    p.setFont(bild.font());
-    QFontMetrics fm(bild.font());
+    p.fillRect(QRect(QPoint(t, t), QPoint(w, h)), farben.back);
+    p.setPen(farben.fore);
+    p.setFont(font);
+    QFontMetrics fm(font);
     p.drawText((width - fm.horizontalAdvance(s)) / 2, (height - fm.height()) / 2 + fm.ascent(), s);
     if (prozent > 0) {
         // XOR twice, fill colour then back colour: the covered part shows the fill colour and
         // the text over it in inverted colours.
         const QRect bar(QPoint(t, t), QPoint(w * prozent / 100, h));
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.fillRect(bar, bild.fillColor);
-        p.fillRect(bar, bild.backColor);
+        p.fillRect(bar, farben.fill);
+        p.fillRect(bar, farben.back);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     p.setPen(Qt::white);
@@ -65,8 +73,23 @@ void fortschrittsbalken(Bildfeld &bild, int prozent, bool sichtbar) {
     p.setPen(QColor(0xC0, 0xC0, 0xC0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(t, t), QPoint(w - t, h - t)));
-    p.end();
-    bild.update();
+}
+
+} // namespace
+
+void fortschrittsbalken(Bildfeld &bild, int prozent, bool sichtbar) {
+    prozent = std::clamp(prozent, 0, 100);
+    bild.hasBorder = false;
+    if (bild.isVisible() != sichtbar)
+        bild.setVisible(sichtbar);
+    // The picture depends on the percentage alone: an unchanged one need not be drawn again.
+    if (bild.tag == prozent)
+        return;
+    bild.tag = prozent;
+    const Balkenfarben farben{bild.backColor, bild.foreColor, bild.fillColor};
+    bild.spaeterZeichnen([prozent, farben, font = bild.font()](QImage &img) {
+        balkenZeichnen(img, prozent, farben, font);
+    });
 }
 
 } // namespace tarsk

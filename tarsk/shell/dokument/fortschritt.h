@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace tarsk {
 
 // A picture box with a persistent image: what is drawn stays until drawn over.
@@ -12,8 +14,13 @@ class Bildfeld : public QWidget {
 public:
     explicit Bildfeld(QWidget *parent = nullptr);
 
-    QImage &bild() { return image_; }
-    const QImage &bild() const { return image_; }
+    QImage &bild() {
+        nachziehen();
+        return image_;
+    }
+    // Drawing that may wait until the picture is shown or read: a long loop that changes it
+    // thousands of times draws it only as often as the window repaints.
+    void spaeterZeichnen(std::function<void(QImage &)> zeichnen);
     QColor backColor = QColor(0xC0, 0xC0, 0xC0);
     QColor foreColor = Qt::black;
     QColor fillColor = QColor(0x00, 0x00, 0x80);
@@ -25,7 +32,10 @@ protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
+    void nachziehen();
+
     QImage image_;
+    std::function<void(QImage &)> ausstehend_;
 };
 
 // Draws a sunken progress bar with its percentage into the box and shows or hides it.

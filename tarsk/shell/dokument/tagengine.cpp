@@ -50,6 +50,7 @@ void tagsfaerben(bool zeigen) {
         qsizetype gezaehlt = 0; // line breaks are counted up to here
         int umbrueche = 0;      // line breaks before `gezaehlt`, each one character more in the text
         QTextCursor letzte;
+        platform::PacedEvents ereignisse;
         int p = 1; // 1-based position in the text, a line break counting two
         while (p != laenge) {
             const Tagspanne spanne = naechsteSpanne(raw, from);
@@ -66,11 +67,12 @@ void tagsfaerben(bool zeigen) {
             cursor.mergeCharFormat(blau);
             letzte = cursor;
             p = int(b) + umbrueche + 1;
-            platform::doEvents();
             const int prozent = int(std::nearbyint(double(p) / laenge * 100.0));
             if (zeigen)
                 fortschrittsbalken(*buch.fortschritt(), prozent, true);
+            ereignisse.step();
         }
+        ereignisse.finish();
         cursor.endEditBlock();
         doc->setUndoRedoEnabled(true);
         if (!letzte.isNull())

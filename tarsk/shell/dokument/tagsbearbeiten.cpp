@@ -40,12 +40,14 @@ void tagsbearbeiten(const QString &modus) {
     guarded([&] { kopie = Formattext::aus(*dokument().Text1->document()); });
     guarded([&] {
         const QChar art = modus.size() == 1 ? modus.at(0) : QChar();
+        platform::PacedEvents ereignisse;
         kopie = spannenBearbeiten(kopie, art, [&](int p, int laenge) {
             if (laenge != 0)
                 fortschrittsbalken(*buch.fortschritt(),
                                    int(std::nearbyint(double(p) / laenge * 100.0)), true);
-            platform::doEvents();
+            ereignisse.step();
         });
+        ereignisse.finish();
     });
     guarded([&] {
         Form2 &d = dokument();
