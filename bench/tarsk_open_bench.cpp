@@ -72,8 +72,11 @@ tarsk::Form2 *drainedWindow() {
     return doc;
 }
 
-// Plain text into a shown, drained window, whole layout forced, events handled.
+// Plain text in the default format into a shown, drained window, whole layout forced, events
+// handled.
 double floorOf(tarsk::Form2 *doc, const QString &text) {
+    // Uncoloured: the text takes no format from the tag the window's template begins with.
+    doc->Text1->setCurrentCharFormat(QTextCharFormat());
     QElapsedTimer clock;
     clock.start();
     doc->Text1->setPlainText(text);

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace tarsk;
 
@@ -241,6 +242,24 @@ TEST_F(TarskTest, ColouringALargePageKeepsTimersAndTheProgressBoxGoing) {
     const QString text = doc->Text1->text();
     EXPECT_EQ(doc->Text1->colorAt(int(text.lastIndexOf(u'>'))), blue);
     EXPECT_NE(doc->Text1->colorAt(int(text.lastIndexOf(u'Z'))), blue);
+}
+
+// Tags are laid out without glyph shaping, which costs most with thousands of short runs; the
+// text between them keeps the editor's full shaping.
+TEST_F(TarskTest, OnlyTagsAreLaidOutWithoutShaping) {
+    Form2 *doc = open(writeFile("seite.htm", "<p>Hallo AV Welt</p>\r\n<b>x</b> y"));
+    int tags = 0, texte = 0;
+    for (QTextBlock b = doc->Text1->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const bool tag = f.text().startsWith(u'<');
+            (tag ? tags : texte) += 1;
+            EXPECT_EQ(f.charFormat().hasProperty(QTextFormat::FontStyleStrategy), tag) << f.text().toStdString();
+            if (tag)
+                EXPECT_EQ(f.charFormat().fontStyleStrategy(), QFont::PreferNoShaping) << f.text().toStdString();
+        }
+    EXPECT_EQ(tags, 4);
+    EXPECT_EQ(texte, 3);
 }
 
 TEST(Fortschritt, BarCoversItsShareAndClamps) {

@@ -10,9 +10,14 @@ Formattext Formattext::aus(const QTextDocument &dokument) {
     Formattext out;
     out.text = dokument.toRawText();
     for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
+        // Fragments follow each other: counting on from the block's start spares asking each
+        // for its position, a search of its own.
+        int position = block.position();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            out.laeufe.push_back({f.position(), f.position() + f.length(), f.charFormat()});
+            const int laenge = f.length();
+            out.laeufe.push_back({position, position + laenge, f.charFormat()});
+            position += laenge;
         }
         // The break after a block goes with the run before it, or with the block's own format.
         const int umbruch = block.position() + block.length() - 1;

@@ -41,6 +41,9 @@ void tagsfaerben(bool zeigen) {
         const int laenge = text2->textLength();
         QTextCharFormat blau;
         blau.setForeground(tagfarbe);
+        // Markup is Latin text that needs no glyph shaping; laid out without it, the thousands
+        // of short coloured runs of a page cost about what its plain text does.
+        blau.setFontStyleStrategy(QFont::PreferNoShaping);
 
         // Nothing here is ever undone: the scratch box starts afresh for each text.
         doc->setUndoRedoEnabled(false);

@@ -28,6 +28,12 @@ void tagsbearbeiten(const QString &modus) {
             throw platform::RuntimeError(platform::err::NoObject);
         return *ziel;
     };
+    // The document is not painted again, greyed, while the main window is disabled: its text
+    // is about to be replaced, and with the old one laid out that would cost as much as a
+    // small command.
+    QPointer<QWidget> ansicht = ziel ? ziel->Text1 : nullptr;
+    if (ansicht)
+        ansicht->setUpdatesEnabled(false);
     guarded([&] {
         buch.rahmen()->setEnabled(false);
         platform::setHourglass();
@@ -58,6 +64,8 @@ void tagsbearbeiten(const QString &modus) {
     });
     guarded([&] { dokument().Text1->select(caret, 0); });
     guarded([&] { buch.rahmen()->setEnabled(true); });
+    if (ansicht)
+        ansicht->setUpdatesEnabled(true);
     guarded([&] { buch.ablage()->setText(QString()); });
     guarded([&] { buch.ablage()->setSelColor(platform::windowTextColor()); });
     guarded([&] { platform::setDefaultPointer(); });
