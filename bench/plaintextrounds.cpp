@@ -1,6 +1,7 @@
 #include "plaintextrounds.h"
 
 #include "benchdata.h"
+#include "benchtools.h"
 
 #include "platform/cp1252.h"
 
@@ -22,23 +23,6 @@
 
 namespace bench {
 namespace {
-
-using Samples = std::map<std::string, std::vector<double>>;
-
-double ms(const QElapsedTimer &clock) {
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-void drain() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 double floorWrite(const QString &path, const QByteArray &bytes) {
     QElapsedTimer clock;

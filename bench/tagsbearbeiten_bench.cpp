@@ -92,6 +92,9 @@ void fertigstellen(tarsk::Form2 *dokument) {
 
 // The floor: the same text, uncoloured, put into the visible document window.
 double grundzeit(tarsk::Form2 *dokument) {
+    // Emptied first: the text would otherwise take the format of the tag it starts with.
+    dokument->Text1->clear();
+    QApplication::processEvents();
     QElapsedTimer uhr;
     uhr.start();
     dokument->Text1->setText(umgebung->text);

@@ -2,6 +2,7 @@
 // each against its floor: plain text put into an already shown, drained document window of the
 // same size with its whole layout forced. Rounds run interleaved; medians are reported.
 #include "benchdata.h"
+#include "benchtools.h"
 #include "support/doubles.h"
 
 #include "dokument/dateibefehle.h"
@@ -38,18 +39,10 @@ QString pagePath;
 QString pageText; // with LF line ends, as plain text is put in
 QString pageFile; // as the file holds it
 
-using Samples = std::map<std::string, std::vector<double>>;
-
-double ms(const QElapsedTimer &clock) {
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-// Closed windows really go: deleteLater does not run under a bare processEvents.
-void drain() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using bench::drain;
+using bench::median;
+using bench::ms;
+using bench::Samples;
 
 void closeAll() {
     for (tarsk::Form2 *doc : mainWindow->dokumente()) {
@@ -202,11 +195,6 @@ void oneRound(Samples &s) {
     }
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void interleavedRounds(benchmark::State &state) {
     Samples s;
     for (auto _ : state)
@@ -241,10 +229,8 @@ void interleavedRounds(benchmark::State &state) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    bench::prepareEnvironment(home);
     QApplication app(argc, argv);
     QApplication::setApplicationName("tarsk");
     doubles = testing_doubles::Doubles::install();

@@ -1,5 +1,6 @@
 // wendrit's whole-text paths on pages of 8 MB and 60 MB: opening through its load path, a key
 // typed in the middle and saving, each against its floor.
+#include "benchtools.h"
 #include "plaintextrounds.h"
 #include "support/doubles.h"
 
@@ -10,10 +11,8 @@
 #include <QTemporaryDir>
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    bench::prepareEnvironment(home);
     QApplication app(argc, argv);
     testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
 

@@ -1,0 +1,31 @@
+#include "benchtools.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace bench {
+
+double ms(const QElapsedTimer &clock) {
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void drain() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void prepareEnvironment(const QTemporaryDir &home) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+}
+
+} // namespace bench
