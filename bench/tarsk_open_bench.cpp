@@ -206,7 +206,11 @@ void interleavedRounds(benchmark::State &state) {
     // Opening a page also runs inside the tag and typing rounds: only the first one of each
     // round is the open measured on its own, but all are the same work.
     const double floor = m["floor"];
-    std::printf("\nmedians of %lld rounds, ms\n", qlonglong(state.range(0)));
+    QFile load(QStringLiteral("/proc/loadavg"));
+    const QByteArray loadAverage =
+        load.open(QIODevice::ReadOnly) ? load.readLine().trimmed() : QByteArray("unknown");
+    std::printf("\nmedians of %lld rounds, ms; machine load %s\n", qlonglong(state.range(0)),
+                loadAverage.constData());
     for (const auto &[name, value] : m)
         std::printf("  %-22s %8.3f\n", name.c_str(), value);
     std::printf("open ready / floor:      %.2f (target at most 1.5)\n", m["open_ready"] / floor);
