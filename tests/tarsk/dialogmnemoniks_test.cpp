@@ -64,32 +64,11 @@ std::map<int, std::set<QObject *>> mnemoniks(QWidget *dialog) {
     return out;
 }
 
-class Dialogmnemoniks : public TarskTest,
-                        public ::testing::WithParamInterface<const Dialogzeile *> {};
-
-std::string zeilenname(const ::testing::TestParamInfo<const Dialogzeile *> &info) {
-    std::string name(info.param->form);
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-} // namespace
-
-// Alt with a letter, pressed into the shown dialog, reaches the dialog's own control of that
-// mnemonic; a letter the dialog does not use reaches nothing: no menu of the main window opens
-// and nothing is typed, neither into the dialog nor into the document.
-TEST_P(Dialogmnemoniks, AltWithALetterReachesTheDialogsOwnControlOrNothing) {
-    Form2 *doc = neu();
-    doc->Text1->setText("bleibt");
-    QPointer<QWidget> dialog = werkzeugfensterOeffnen(
-        QString::fromUtf8(GetParam()->form.data(), qsizetype(GetParam()->form.size())));
-    ASSERT_TRUE(dialog);
-    ASSERT_TRUE(fokusIn(dialog));
-    const auto carriers = mnemoniks(dialog);
-    EXPECT_TRUE(carriers.count(Qt::Key_O) && carriers.count(Qt::Key_A)) << "OK and Abbrechen";
-
+// Presses Alt with every letter, and with every other key a control carries, into the shown
+// window: each reaches the window's own control of that mnemonic or nothing at all. No menu of
+// the main window opens and nothing is typed into the window's fields.
+void altTastenPruefen(MDIForm1 *main, QWidget *dialog,
+                      const std::map<int, std::set<QObject *>> &carriers) {
     std::map<QLineEdit *, QString> felder;
     for (QLineEdit *feld : dialog->findChildren<QLineEdit *>())
         felder[feld] = feld->text();
@@ -121,12 +100,66 @@ TEST_P(Dialogmnemoniks, AltWithALetterReachesTheDialogsOwnControlOrNothing) {
             << name << " reached " << kurzwahlen.empfaenger.front()->objectName().toStdString()
             << " of " << kurzwahlen.empfaenger.front()->metaObject()->className();
     }
-    ASSERT_TRUE(dialog);
     for (const auto &[feld, text] : felder)
         EXPECT_EQ(feld->text(), text) << feld->objectName().toStdString();
+}
+
+class Dialogmnemoniks : public TarskTest,
+                        public ::testing::WithParamInterface<const Dialogzeile *> {};
+
+std::string zeilenname(const ::testing::TestParamInfo<const Dialogzeile *> &info) {
+    std::string name(info.param->form);
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+} // namespace
+
+// Alt with a letter, pressed into the shown dialog, reaches the dialog's own control of that
+// mnemonic; a letter the dialog does not use reaches nothing: no menu of the main window opens
+// and nothing is typed, neither into the dialog nor into the document.
+TEST_P(Dialogmnemoniks, AltWithALetterReachesTheDialogsOwnControlOrNothing) {
+    Form2 *doc = neu();
+    doc->Text1->setText("bleibt");
+    QPointer<QWidget> dialog = werkzeugfensterOeffnen(
+        QString::fromUtf8(GetParam()->form.data(), qsizetype(GetParam()->form.size())));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(fokusIn(dialog));
+    const auto carriers = mnemoniks(dialog);
+    EXPECT_TRUE(carriers.count(Qt::Key_O) && carriers.count(Qt::Key_A)) << "OK and Abbrechen";
+    altTastenPruefen(main, dialog, carriers);
+    ASSERT_TRUE(dialog);
     EXPECT_EQ(doc->Text1->text(), QString("bleibt"));
     dialog->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Dialogmnemoniks, ::testing::ValuesIn(dialogtabelle()),
                          zeilenname);
+
+// The same for the other tool windows: the find window and the user tags.
+class Werkzeugmnemoniks
+    : public TarskTest,
+      public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+
+TEST_P(Werkzeugmnemoniks, AltWithALetterReachesTheWindowsOwnControlOrNothing) {
+    const auto [befehl, form] = GetParam();
+    Form2 *doc = neu();
+    doc->Text1->setText("bleibt");
+    trigger(befehl);
+    QPointer<QWidget> fenster = main->geladenesFenster(QString::fromLatin1(form));
+    ASSERT_TRUE(fenster);
+    ASSERT_TRUE(fokusIn(fenster));
+    const auto carriers = mnemoniks(fenster);
+    EXPECT_FALSE(carriers.empty());
+    altTastenPruefen(main, fenster, carriers);
+    ASSERT_TRUE(fenster);
+    EXPECT_EQ(doc->Text1->text(), QString("bleibt"));
+    fenster->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, Werkzeugmnemoniks,
+                         ::testing::Values(std::make_pair("suchen", "finden"),
+                                           std::make_pair("benutzertags", "benutzertagsform")),
+                         [](const auto &info) { return std::string(info.param.second); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gemeinsam/mnemonikwache.h"
 #include "platform/titlebuttons.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ protected:
         this->setObjectName(form);
         this->setAttribute(Qt::WA_DeleteOnClose);
         platform::setTitleButtons(*this, platform::TitleButton::Close);
+        Mnemonikwache::bewachen(*this);
         werkzeugflagSetzen(form_, true);
     }
 

@@ -7,7 +7,7 @@
 #include "platform/titlebuttons.h"
 #include "rahmen/farbwahl.h"
 #include "rahmen/feldlaenge.h"
-#include "rahmen/mnemonikwache.h"
+#include "gemeinsam/mnemonikwache.h"
 #include "rahmen/tagdialog.h"
 
 #include <QGuiApplication>

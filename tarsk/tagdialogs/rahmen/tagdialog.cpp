@@ -6,7 +6,6 @@
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "rahmen/feldlaenge.h"
-#include "rahmen/mnemonikwache.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,7 +27,6 @@ Tagdialog::Tagdialog(const QString &form, const QString &caption, const char *ok
                          Qt::WindowCloseButtonHint) {
     setWindowTitle(caption);
     setModal(false);
-    Mnemonikwache::bewachen(*this);
 
     auto *spalte = new QVBoxLayout(this);
     felder_ = new QVBoxLayout;

@@ -7,10 +7,10 @@ class QWidget;
 
 namespace tarsk {
 
-// Alt with a letter in a tag dialog or wizard step: the window's own mnemonics win, and a letter
-// it does not use does nothing at all. Left alone, the main window's menu bar answers the letter
-// too, because a tool window hands its shortcuts on to its owner, and an unused letter is typed
-// into the focused field.
+// Alt with a letter in a tool window (tag dialogs, find, user tags) or a wizard step: the
+// window's own mnemonics win, and a letter it does not use does nothing at all. Left alone, the
+// main window's menu bar answers the letter too, because a tool window hands its shortcuts on to
+// its owner, and an unused letter is typed into the focused field.
 class Mnemonikwache : public QObject {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "rahmen/mnemonikwache.h"
+#include "gemeinsam/mnemonikwache.h"
 
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
