@@ -61,6 +61,28 @@ void meldung(frmEdit &editor, const QString &text, const QString &titel) {
                                    titel);
 }
 
+// What the find or replace dialog was left with.
+struct Suchangaben {
+    QString such, ersatz;
+    bool wort = false, grossKlein = false;
+};
+
+// Shows the dialog, the document's selection as its search text, and reads it back.
+Suchangaben abfragen(frmEdit &editor, const platform::PlainEdit &text,
+                     const Dialogvorlage &vorlage) {
+    Dialogform form(vorlage, &editor);
+    if (text.selLength() > 0)
+        form.feld("Text1")->setText(text.selText());
+    form.exec();
+    Suchangaben angaben;
+    angaben.wort = form.haken("chWort")->isChecked();
+    angaben.grossKlein = form.haken("chGroßKlein")->isChecked();
+    angaben.such = form.feld("Text1")->text();
+    if (QLineEdit *ersatz = form.feld("Text2"))
+        angaben.ersatz = ersatz->text();
+    return angaben;
+}
+
 } // namespace
 
 int fundstelle(const QString &text, const QString &such, int start, bool grossKlein) {
@@ -69,17 +91,9 @@ int fundstelle(const QString &text, const QString &such, int start, bool grossKl
 
 void TextSuchen(frmEdit &editor, frmChild &dokument) {
     auto *Text1 = dokument.Text1;
-    bool wort = false, grossKlein = false;
-    QString such;
-    {
-        Dialogform frmFind(kodrin::frmFind(), &editor);
-        if (Text1->selLength() > 0)
-            frmFind.feld("Text1")->setText(Text1->selText());
-        frmFind.exec();
-        wort = frmFind.haken("chWort")->isChecked();
-        grossKlein = frmFind.haken("chGroßKlein")->isChecked();
-        such = frmFind.feld("Text1")->text();
-    }
+    Suchangaben angaben = abfragen(editor, *Text1, kodrin::frmFind());
+    QString &such = angaben.such;
+    const bool wort = angaben.wort, grossKlein = angaben.grossKlein;
     const bool leer = such.isEmpty(); // found nowhere, not everywhere
     QString wortStueck = QStringLiteral(" nicht");
     if (wort) {
@@ -119,18 +133,7 @@ void TextSuchen(frmEdit &editor, frmChild &dokument) {
 
 void TextErsetzen(frmEdit &editor, frmChild &dokument) {
     auto *Text1 = dokument.Text1;
-    bool wort = false, grossKlein = false;
-    QString such, ersatz;
-    {
-        Dialogform frmReplace(kodrin::frmReplace(), &editor);
-        if (Text1->selLength() > 0)
-            frmReplace.feld("Text1")->setText(Text1->selText());
-        frmReplace.exec();
-        wort = frmReplace.haken("chWort")->isChecked();
-        grossKlein = frmReplace.haken("chGroßKlein")->isChecked();
-        such = frmReplace.feld("Text1")->text();
-        ersatz = frmReplace.feld("Text2")->text();
-    }
+    auto [such, ersatz, wort, grossKlein] = abfragen(editor, *Text1, kodrin::frmReplace());
     const bool leer = such.isEmpty();
     QString wortStueck = QStringLiteral("nicht ");
     if (wort) {

@@ -154,6 +154,9 @@ private:
     void readSettingsFile();
     void setDocumentCaption();
     void clearEditorModified();
+    // The list's new current entry holds the shown text, unchanged, under `Dateiname`, which
+    // heads the file drop-down.
+    void recordShownFile(const QString &text);
     void setEditorModified(bool modified);
     bool editorModified() const;
     void showText(const QString &text);

@@ -47,14 +47,18 @@ bool TMain::LoadDocument(const QString &path) {
     showText(settings.LOADUML ? EntitiesToChars(text) : text);
     Dateiname = path;
     setDocumentCaption();
+    recordShownFile(text);
+    return true;
+}
+
+void TMain::recordShownFile(const QString &text) {
     DocumentRecord &record = list.current();
     record.text = record.originalText = text;
-    record.fileName = path;
+    record.fileName = Dateiname;
     record.modified = false;
-    dropdown->insertItem(0, path);
+    dropdown->insertItem(0, Dateiname);
     dropdown->setCurrentIndex(0);
     clearEditorModified();
-    return true;
 }
 
 void TMain::ActivateDocument(int index) {
@@ -164,13 +168,7 @@ bool TMain::SaveDocumentAs() {
     Dateiname = *chosen;
     setDocumentCaption();
     list.ListAppend();
-    DocumentRecord &record = list.current();
-    record.text = record.originalText = text;
-    record.fileName = Dateiname;
-    record.modified = false;
-    dropdown->insertItem(0, Dateiname);
-    dropdown->setCurrentIndex(0);
-    clearEditorModified();
+    recordShownFile(text);
     UpdateStatusBar();
     return true;
 }
