@@ -1,3 +1,4 @@
+#include "dialogzeilenname.h"
 #include "fixture.h"
 
 #include "rahmen/dialogtabelle.h"
@@ -106,14 +107,6 @@ void altTastenPruefen(MDIForm1 *main, QWidget *dialog,
 
 class Dialogmnemoniks : public TarskTest,
                         public ::testing::WithParamInterface<const Dialogzeile *> {};
-
-std::string zeilenname(const ::testing::TestParamInfo<const Dialogzeile *> &info) {
-    std::string name(info.param->form);
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "feldeingabe.h"
+#include "dialogzeilenname.h"
 #include "fixture.h"
 
 #include "paletten/palettentabelle.h"
@@ -62,14 +63,6 @@ protected:
             EXPECT_TRUE(hatFeld(b.feld)) << "condition on " << b.feld;
     }
 };
-
-std::string zeilenname(const ::testing::TestParamInfo<const Dialogzeile *> &info) {
-    std::string name(info.param->form);
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
 
 } // namespace
 
