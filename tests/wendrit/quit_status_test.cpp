@@ -19,47 +19,24 @@ TEST_F(WendritTest, QuittingAsksForChangedTextThatNoEntryHolds) {
         QString saved; // what the save dialog's file then holds; empty: no save
     };
     const QString kept = dir.filePath("gerettet.htm");
+    const auto unbenanntHinterDatei = [&] {
+        type("ungesichert");
+        openWritten("a.htm", "alpha");
+    };
+    const auto geloeschteDatei = [&] {
+        openWritten("weg.htm", "weg");
+        d.dialogs->messageAnswers = {platform::mb::Ok, platform::mb::Ok};
+        trigger("Dateilschen1");
+        typeAtStart("neu ");
+    };
     const std::vector<Case> cases = {
-        {"unnamed text behind an opened file",
-         [&] {
-             type("ungesichert");
-             openWritten("a.htm", "alpha");
-         },
-         platform::mb::Cancel,
-         false,
+        {"unnamed text behind an opened file", unbenanntHinterDatei, platform::mb::Cancel, false,
          {}},
-        {"unnamed text behind an opened file",
-         [&] {
-             type("ungesichert");
-             openWritten("a.htm", "alpha");
-         },
-         platform::mb::Yes, true, "ungesichert"},
-        {"unnamed text behind an opened file",
-         [&] {
-             type("ungesichert");
-             openWritten("a.htm", "alpha");
-         },
-         platform::mb::No,
-         true,
-         {}},
-        {"text of a deleted file",
-         [&] {
-             openWritten("weg.htm", "weg");
-             d.dialogs->messageAnswers = {platform::mb::Ok, platform::mb::Ok};
-             trigger("Dateilschen1");
-             typeAtStart("neu ");
-         },
-         platform::mb::Cancel,
-         false,
-         {}},
-        {"text of a deleted file",
-         [&] {
-             openWritten("weg.htm", "weg");
-             d.dialogs->messageAnswers = {platform::mb::Ok, platform::mb::Ok};
-             trigger("Dateilschen1");
-             typeAtStart("neu ");
-         },
-         platform::mb::Yes, true, "neu weg"},
+        {"unnamed text behind an opened file", unbenanntHinterDatei, platform::mb::Yes, true,
+         "ungesichert"},
+        {"unnamed text behind an opened file", unbenanntHinterDatei, platform::mb::No, true, {}},
+        {"text of a deleted file", geloeschteDatei, platform::mb::Cancel, false, {}},
+        {"text of a deleted file", geloeschteDatei, platform::mb::Yes, true, "neu weg"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.situation) + " " + std::to_string(c.answer));

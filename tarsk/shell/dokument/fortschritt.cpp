@@ -4,22 +4,14 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace tarsk {
 
 Bildfeld::Bildfeld(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     image_ = QImage(1, 1, QImage::Format_RGB32);
     image_.fill(backColor);
-}
-
-void Bildfeld::spaeterZeichnen(std::function<void(QImage &)> zeichnen) {
-    ausstehend_ = std::move(zeichnen);
-    update();
-}
-
-void Bildfeld::nachziehen() {
-    if (auto zeichnen = std::exchange(ausstehend_, nullptr))
-        zeichnen(image_);
 }
 
 void Bildfeld::resizeEvent(QResizeEvent *) {
@@ -77,6 +69,18 @@ void balkenZeichnen(QImage &img, int prozent, const Balkenfarben &farben, const 
 
 } // namespace
 
+void Bildfeld::balkenSetzen(int prozent) {
+    tag = prozent;
+    balkenAusstehend_ = true;
+    update();
+}
+
+void Bildfeld::nachziehen() {
+    if (!std::exchange(balkenAusstehend_, false))
+        return;
+    balkenZeichnen(image_, tag, {backColor, foreColor, fillColor}, font());
+}
+
 void fortschrittsbalken(Bildfeld &bild, int prozent, bool sichtbar) {
     prozent = std::clamp(prozent, 0, 100);
     bild.hasBorder = false;
@@ -85,11 +89,7 @@ void fortschrittsbalken(Bildfeld &bild, int prozent, bool sichtbar) {
     // The picture depends on the percentage alone: an unchanged one need not be drawn again.
     if (bild.tag == prozent)
         return;
-    bild.tag = prozent;
-    const Balkenfarben farben{bild.backColor, bild.foreColor, bild.fillColor};
-    bild.spaeterZeichnen([prozent, farben, font = bild.font()](QImage &img) {
-        balkenZeichnen(img, prozent, farben, font);
-    });
+    bild.balkenSetzen(prozent);
 }
 
 } // namespace tarsk

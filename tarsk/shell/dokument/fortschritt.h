@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-
 namespace tarsk {
 
 // A picture box with a persistent image: what is drawn stays until drawn over.
@@ -18,9 +16,10 @@ public:
         nachziehen();
         return image_;
     }
-    // Drawing that may wait until the picture is shown or read: a long loop that changes it
-    // thousands of times draws it only as often as the window repaints.
-    void spaeterZeichnen(std::function<void(QImage &)> zeichnen);
+    // Shows the bar at this percentage (kept in `tag`). It is drawn when the picture is painted
+    // or read: a long loop that changes it thousands of times draws it only as often as the
+    // window repaints.
+    void balkenSetzen(int prozent);
     QColor backColor = QColor(0xC0, 0xC0, 0xC0);
     QColor foreColor = Qt::black;
     QColor fillColor = QColor(0x00, 0x00, 0x80);
@@ -35,7 +34,7 @@ private:
     void nachziehen();
 
     QImage image_;
-    std::function<void(QImage &)> ausstehend_;
+    bool balkenAusstehend_ = false;
 };
 
 // Draws a sunken progress bar with its percentage into the box and shows or hides it.
