@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "altletters.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -24,6 +26,7 @@ void prepareApplication(QApplication &app) {
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(translator);
     }
+    keepAltLettersFromText(app);
 }
 
 } // namespace platform
