@@ -207,6 +207,10 @@ void saveAtomic(const QString &path, const QByteArray &bytes, Links links) {
     if (!S_ISREG(old.st_mode))
         throw RuntimeError(err::PathFileAccess);
     native = resolved(native);
+    // A rename over the file needs only the folder's permission; the file's own is what the user
+    // set to protect it.
+    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
+        throw RuntimeError(err::PermissionDenied);
     if (old.st_nlink > 1 && links == Links::Follow)
         saveInPlace(native, bytes);
     else

@@ -19,7 +19,8 @@ enum class Links {
 // rename, keeping its permissions and, where allowed, its owner; a file with further hard links is
 // written through in place once the new text is safely on disk beside it and its new size is
 // reserved; a writable file in a folder that takes no new file is written in place; a character
-// device is written in place; anything else (a FIFO, a folder) is refused.
+// device is written in place; anything else (a FIFO, a folder) is refused, and so is a file the
+// user may not write, though the folder would take a new one.
 void saveAtomic(const QString &path, const QByteArray &bytes, Links links = Links::Follow);
 
 } // namespace platform::textfile
