@@ -1,5 +1,6 @@
 #include "system.h"
 
+#include "clock.h"
 #include "dialogs.h"
 #include "services.h"
 
@@ -30,13 +31,13 @@ bool hourglassShown() { return QApplication::overrideCursor() != nullptr; }
 void doEvents() { QCoreApplication::processEvents(); }
 
 void PacedEvents::step() {
-    if (!since_.isValid() || since_.elapsed() >= everyMs)
+    if (lastRun_ < 0 || clock().ticks() - lastRun_ >= everyMs)
         finish();
 }
 
 void PacedEvents::finish() {
     doEvents();
-    since_.restart();
+    lastRun_ = clock().ticks();
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QtGlobal>
 #include <QString>
 
 class QWidget;
@@ -31,7 +31,7 @@ public:
     void finish();
 
 private:
-    QElapsedTimer since_;
+    qint64 lastRun_ = -1; // the clock's ticks when the events last ran
 };
 
 // Stand-ins for the folders of the Windows platform.

@@ -3,6 +3,8 @@
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 
+#include "support/limits.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -106,15 +108,7 @@ TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
     doc->Text1->setText("new text");
     const QString fifo = path("fifo.htm");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString readOnly = writeFile("ro.htm", "ro");
-    QFile::setPermissions(readOnly, QFile::ReadOwner);
-    QDir(dir.path()).mkdir("rodir");
-    QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::ExeOwner);
-    const bool root = geteuid() == 0; // root writes through missing permissions
-    QStringList targets = {path("a.htm/x.htm"), QString("/dev/full/x.htm"), fifo};
-    if (!root)
-        targets << readOnly << path("rodir/x.htm");
-    for (const QString &target : targets) {
+    const auto refused = [&](const QString &target) {
         d.dialogs->messages.clear();
         d.dialogs->fileAnswers.push_back(target);
         trigger("mnu_Save");
@@ -125,10 +119,29 @@ TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
                                                            " konnte nicht gespeichert werden"))
             << d.dialogs->messages[0].text.toStdString();
         EXPECT_EQ(d.dialogs->messages[0].style, mb::OkOnly | mb::Exclamation);
-    }
+    };
+    for (const QString &target : {path("a.htm/x.htm"), QString("/dev/full/x.htm"), fifo})
+        refused(target);
     EXPECT_EQ(readFile(a), "old");
-    if (!root)
-        EXPECT_EQ(readFile(readOnly), "ro");
+
+    // What the user took the write permission from, in a folder the user may write, and a folder
+    // the user may not write: root would write through both.
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
+                            const QString readOnly = writeFile("ro.htm", "ro");
+                            QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther);
+                            QDir(dir.path()).mkdir("rodir");
+                            QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::ExeOwner);
+                            for (const QString &target : {readOnly, path("rodir/x.htm")})
+                                refused(target);
+                            EXPECT_EQ(readFile(readOnly), "ro");
+                            EXPECT_EQ(QFileInfo(readOnly).permissions() & 0x7777,
+                                      QFile::ReadOwner | QFile::ReadUser | QFile::ReadOther)
+                                << "the file keeps its permissions";
+                            QFile::setPermissions(path("rodir"), QFile::ReadOwner |
+                                                                     QFile::WriteOwner |
+                                                                     QFile::ExeOwner);
+                        }),
+                        "no unprivileged user to run as");
     d.dialogs->messages.clear();
 
     // Ja on closing with a failing write keeps the window and its text.
@@ -140,7 +153,6 @@ TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
     EXPECT_EQ(doc->Text1->text(), "new text");
     ASSERT_EQ(d.dialogs->messages.size(), 2u) << "the question, then the failure";
     EXPECT_TRUE(d.dialogs->messages[1].text.startsWith("Die Datei " + a + " konnte nicht"));
-    QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(DocumentsTest, ClosingAChangedDocumentAsks) {

@@ -231,45 +231,78 @@ TEST(TextFile, ALinkedFileOnANearlyFullDiskKeepsItsOldTextOrTakesTheNewOneWhole)
     }
 }
 
-// Run as a user without privileges: root may write any folder.
+// Run as a user without privileges: root may write any folder and any file.
 TEST(TextFile, AWritableFileInAFolderTheUserMayNotWriteIsSavedWhereItStands) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("offen.htm");
-    const QString linked = dir.filePath("verknuepft.htm");
-    const QString locked = dir.filePath("gesperrt.htm");
-    for (const QString &p : {path, linked, locked})
-        write(p, "ein alter, etwas laengerer Text");
-    link(linked, dir.filePath("zweiter.htm"));
-    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                          QFileDevice::ReadOther | QFileDevice::WriteOther;
-    ASSERT_TRUE(QFile::setPermissions(path, everyone));
-    ASSERT_TRUE(QFile::setPermissions(linked, everyone));
-    ASSERT_TRUE(QFile::setPermissions(
-        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                        QFileDevice::ReadOther | QFileDevice::ExeOther));
-    const int code = testing_support::inChild([&]() -> int {
-        if (!testing_support::becomeNobody())
-            return testing_support::ChildSkipped;
-        try {
-            textfile::saveAtomic(path, "neu");
-            textfile::saveAtomic(linked, "neu");
-        } catch (const RuntimeError &) {
-            return 1;
-        }
-        if (read(path) != "neu" || read(linked) != "neu" ||
-            read(dir.filePath("zweiter.htm")) != "neu")
-            return 2;
-        // What the user may not write stays refused.
-        for (const QString &p : {locked, dir.filePath("neu.htm")}) {
-            try {
-                textfile::saveAtomic(p, "neu");
-                return 3;
-            } catch (const RuntimeError &e) {
-                if (e.number() != err::PermissionDenied)
-                    return 4;
-            }
-        }
-        return read(locked) == "ein alter, etwas laengerer Text" ? testing_support::ChildPassed : 5;
-    });
-    EXPECT_CHILD_PASSED(code, "no unprivileged user to run as");
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
+                            const QString path = dir.filePath("offen.htm");
+                            const QString linked = dir.filePath("verknuepft.htm");
+                            const QString locked = dir.filePath("gesperrt.htm");
+                            for (const QString &p : {path, linked, locked})
+                                write(p, "ein alter, etwas laengerer Text");
+                            link(linked, dir.filePath("zweiter.htm"));
+                            ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+                            ASSERT_TRUE(QFile::setPermissions(
+                                dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+                            EXPECT_NO_THROW(textfile::saveAtomic(path, "neu"));
+                            EXPECT_NO_THROW(textfile::saveAtomic(linked, "neu"));
+                            EXPECT_EQ(read(path), "neu");
+                            EXPECT_EQ(read(linked), "neu");
+                            EXPECT_EQ(read(dir.filePath("zweiter.htm")), "neu");
+                            // What the user may not write stays refused.
+                            for (const QString &p : {locked, dir.filePath("neu.htm")}) {
+                                try {
+                                    textfile::saveAtomic(p, "neu");
+                                    ADD_FAILURE() << "saved " << p.toStdString();
+                                } catch (const RuntimeError &e) {
+                                    EXPECT_EQ(e.number(), err::PermissionDenied);
+                                }
+                            }
+                            EXPECT_EQ(read(locked), "ein alter, etwas laengerer Text");
+                            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner |
+                                                                  QFileDevice::WriteOwner |
+                                                                  QFileDevice::ExeOwner);
+                        }),
+                        "no unprivileged user to run as");
+}
+
+// A file whose owner took away the write permission is not replaced, though the folder would
+// take a new file: whatever the way the save would go (one link, several links, a planted link
+// replaced), the file, its permissions and the folder stay as they were.
+TEST(TextFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder) {
+    struct Case {
+        const char *name;
+        bool secondLink;
+        textfile::Links links;
+    };
+    QTemporaryDir dir;
+    EXPECT_CHILD_PASSED(
+        testing_support::asOrdinaryUser(
+            dir.path(),
+            [&] {
+                for (const Case &c : {Case{"einzeln.htm", false, textfile::Links::Follow},
+                                      Case{"doppelt.htm", true, textfile::Links::Follow},
+                                      Case{"ersetzt.htm", false, textfile::Links::Replace}}) {
+                    SCOPED_TRACE(c.name);
+                    const QString path = dir.filePath(c.name);
+                    write(path, "geschuetzt");
+                    if (c.secondLink)
+                        link(path, path + ".zwei");
+                    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner |
+                                                                QFileDevice::ReadOther));
+                    const QStringList before = entries(dir.path());
+                    try {
+                        textfile::saveAtomic(path, "ueberschrieben", c.links);
+                        ADD_FAILURE() << "saved";
+                    } catch (const RuntimeError &e) {
+                        EXPECT_EQ(e.number(), err::PermissionDenied);
+                    }
+                    EXPECT_EQ(read(path), "geschuetzt");
+                    EXPECT_EQ(QFileInfo(path).permissions() & 0x7777,
+                              QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                  QFileDevice::ReadOther);
+                    EXPECT_EQ(entries(dir.path()), before) << "nothing left beside it";
+                }
+            }),
+        "no unprivileged user to run as");
 }

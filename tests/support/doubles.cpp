@@ -79,6 +79,13 @@ bool RecordingPrinting::setupDialog(QWidget *) {
     return answer;
 }
 
+qint64 FakeClock::ticks() const {
+    if (!msPerReading)
+        return platform::SystemClock().ticks();
+    steady_ += *msPerReading;
+    return steady_;
+}
+
 Doubles Doubles::install() {
     auto dialogs = std::make_unique<ScriptedDialogs>();
     auto launcher = std::make_unique<RecordingLauncher>();

@@ -97,8 +97,15 @@ class FakeClock : public platform::Clock {
 public:
     QDateTime current = QDateTime(QDate(2026, 12, 14), QTime(15, 30, 45));
     std::vector<int> sleeps;
+    // Unset: the steady clock runs as the system's does. Set: every reading moves it on by
+    // so many milliseconds, whatever the machine's speed.
+    std::optional<qint64> msPerReading;
     QDateTime now() const override { return current; }
+    qint64 ticks() const override;
     void sleep(int ms) override { sleeps.push_back(ms); }
+
+private:
+    mutable qint64 steady_ = 0;
 };
 
 // Installs fresh doubles and keeps pointers to them for the test.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 
@@ -58,11 +60,30 @@ inline int inChild(const std::function<int()> &body) {
     return WEXITSTATUS(status);
 }
 
+// Writes one line into a file of /proc; false where the system refuses it.
+inline bool writeProc(const char *path, const QByteArray &line) {
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(line) == line.size();
+}
+
 // In a child: a disk of the given size in kilobytes mounted on the folder, seen by this child
-// only. False where the system lets no one mount (no user or mount namespaces).
+// only. An ordinary user mounts it as the root of a user namespace of its own, mapped to itself,
+// so that its files stay the user's. False where the system lets no one mount (no user or mount
+// namespaces).
 inline bool mountSmallDisk(const QString &folder, int kilobytes) {
-    const int spaces = ::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
-    if (::unshare(spaces) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return false;
+    } else if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+               !writeProc("/proc/self/setgroups", "deny") ||
+               !writeProc("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1") ||
+               !writeProc("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1")) {
+        return false;
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return false;
     const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
     return ::mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0,
@@ -78,6 +99,32 @@ inline bool becomeNobody() {
     return ::getuid() == nobody->pw_uid ||
            (::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
             ::setuid(nobody->pw_uid) == 0);
+}
+
+// Runs the body as a user without privileges: here where the test runs as one already, else in a
+// forked child as nobody, the folder and everything in it given to nobody first. A failed
+// expectation of the body fails the test either way; ChildSkipped where there is no one to run as.
+inline int asOrdinaryUser(const QString &folder, const std::function<void()> &body) {
+    if (::geteuid() != 0) {
+        body();
+        return ChildPassed;
+    }
+    const struct passwd *nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return ChildSkipped;
+    const QByteArray top = QFile::encodeName(folder);
+    if (::chown(top.constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+        return ChildSkipped;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        (void)::lchown(QFile::encodeName(it.next()).constData(), nobody->pw_uid, nobody->pw_gid);
+    return inChild([&] {
+        if (!becomeNobody())
+            return ChildSkipped;
+        body();
+        return ::testing::Test::HasFailure() ? 1 : ChildPassed;
+    });
 }
 
 // A child's result as a test sees it.

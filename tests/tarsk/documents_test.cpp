@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "support/fifo.h"
+#include "support/limits.h"
 
 #include "dokument/dateibefehle.h"
 #include "platform/runtimeerror.h"
@@ -329,4 +330,26 @@ TEST_F(TarskTest, SavingAnotherUsersFileKeepsItsOwner) {
     const QFileInfo info(path);
     EXPECT_EQ(info.ownerId(), 4321u);
     EXPECT_EQ(info.groupId(), 8765u);
+}
+
+// A file its owner made read-only is not replaced, though its folder takes new files; root
+// would write through it.
+TEST_F(TarskTest, SavingAReadOnlyFileIsRefused) {
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
+                            const QString path = writeFile("geschuetzt.htm", "alt\r\n");
+                            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+                            Form2 *doc = open(path);
+                            doc->Text1->setSelText("neu");
+                            d.dialogs->messages.clear();
+                            trigger("speichern");
+                            ASSERT_EQ(d.dialogs->messages.size(), 1u);
+                            EXPECT_EQ(d.dialogs->messages[0].text,
+                                      platform::RuntimeError(platform::err::PermissionDenied)
+                                          .description());
+                            EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::Exclamation);
+                            EXPECT_TRUE(hm().speichernabgebrochen);
+                            EXPECT_TRUE(doc->geandert);
+                            EXPECT_EQ(readFile(path), QByteArray("alt\r\n"));
+                        }),
+                        "no unprivileged user to run as");
 }

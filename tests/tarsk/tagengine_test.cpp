@@ -186,57 +186,50 @@ TEST_F(TarskTest, LoadingShowsTheProgressAndHidesItAfterwards) {
     EXPECT_TRUE(main->isEnabled());
 }
 
-// While the largest page that opens is coloured, a timer of the main window keeps firing and
-// the progress box is painted: the colouring lets events run now and then, not after every span
-// and not only at its end.
+// While the largest page that opens is coloured, the window's events run now and then and the
+// progress box is painted: not after every span and not only at the start and the end. The clock
+// moves on by one millisecond per reading, so the count does not depend on the machine's speed.
 TEST_F(TarskTest, ColouringALargePageKeepsTimersAndTheProgressBoxGoing) {
     const QByteArray line = "<tr><td>Die erste Zelle</td><td><b>fett</b> und</td><td>"
                             "<a href=\"ziel.htm\">Ziel</a></td></tr>\r\n";
     QByteArray page;
     while (page.size() + line.size() < 65000)
         page += line;
+    const qsizetype spans = page.count('<');
 
-    struct Zaehler : QObject {
-        QElapsedTimer uhr;
-        qint64 gezeigt = -1, versteckt = -1;
-        int bilder = 0;
+    // Counts the passes of the event loop while the progress box shows: an event that posts
+    // itself again is handled once per pass.
+    struct Durchgaenge : QObject {
+        QWidget *box = nullptr;
+        int gezaehlt = 0, bilder = 0;
+        bool aus = false;
+        bool event(QEvent *e) override {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            if (box->isVisible())
+                ++gezaehlt;
+            if (!aus)
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            return true;
+        }
         bool eventFilter(QObject *, QEvent *e) override {
-            if (e->type() == QEvent::Show)
-                gezeigt = uhr.elapsed();
-            if (e->type() == QEvent::Hide && gezeigt >= 0 && versteckt < 0)
-                versteckt = uhr.elapsed();
-            if (e->type() == QEvent::Paint && gezeigt >= 0 && versteckt < 0)
+            if (e->type() == QEvent::Paint && box->isVisible())
                 ++bilder;
             return false;
         }
-    } zaehler;
-    zaehler.uhr.start();
-    main->Pic->installEventFilter(&zaehler);
-    std::vector<qint64> schlaege;
-    QTimer takt(main);
-    takt.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        if (main->Pic->isVisible())
-            schlaege.push_back(zaehler.uhr.elapsed());
-    });
-    takt.start(10);
+    } durchgaenge;
+    durchgaenge.box = main->Pic;
+    main->Pic->installEventFilter(&durchgaenge);
+    QCoreApplication::postEvent(&durchgaenge, new QEvent(QEvent::User));
+    d.clock->msPerReading = 1;
 
     Form2 *doc = open(writeFile("gross.htm", page));
-    takt.stop();
+    durchgaenge.aus = true;
+    d.clock->msPerReading.reset();
     ASSERT_NE(doc, nullptr);
-    ASSERT_GE(zaehler.versteckt, 0) << "the progress box was never shown and hidden";
-    const qint64 dauer = zaehler.versteckt - zaehler.gezeigt;
-    EXPECT_GE(zaehler.bilder, 1) << dauer << " ms";
-    // The timer fires all along, not only at the start and the end; a loaded machine may hold
-    // back one turn now and then.
-    std::vector<qint64> zeiten{zaehler.gezeigt};
-    zeiten.insert(zeiten.end(), schlaege.begin(), schlaege.end());
-    zeiten.push_back(zaehler.versteckt);
-    qint64 luecke = 0;
-    for (std::size_t i = 1; i < zeiten.size(); ++i)
-        luecke = std::max(luecke, zeiten[i] - zeiten[i - 1]);
-    EXPECT_LE(luecke, std::max<qint64>(20, dauer / 2)) << dauer << " ms, " << schlaege.size()
-                                                         << " timer turns";
+    EXPECT_GE(durchgaenge.bilder, 1);
+    EXPECT_GE(durchgaenge.gezaehlt, spans / (4 * platform::PacedEvents::everyMs)) << spans << " spans";
+    EXPECT_LE(durchgaenge.gezaehlt, spans / 2) << spans << " spans";
     EXPECT_TRUE(main->isEnabled());
     // coloured to the end
     const QString text = doc->Text1->text();

@@ -1,6 +1,8 @@
 #include "fixture.h"
 #include "tnewform.h"
 
+#include "support/limits.h"
+
 #include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
@@ -396,4 +398,22 @@ TEST_F(WendritTest, ToolButtonsRunTheirMenuItems) {
     EXPECT_EQ(main->findChild<QToolButton *>("SpeedButton39")->toolTip(),
               QString("Vorschau in Browser"));
     EXPECT_TRUE(d.dialogs->messages.empty());
+}
+
+// A file its owner made read-only is not replaced, though its folder takes new files: the save
+// says so, naming the file, and the document stays changed. Root would write through it.
+TEST_F(WendritTest, SavingAReadOnlyFileIsRefused) {
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
+                            const QString page = openWritten("geschuetzt.htm", "alt", "neu ");
+                            QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadOther);
+                            d.dialogs->messages.clear();
+                            trigger("Speichern1");
+                            ASSERT_EQ(d.dialogs->messages.size(), 1u);
+                            EXPECT_TRUE(d.dialogs->messages[0].text.startsWith(
+                                "Die Datei " + page + " kann nicht geschrieben werden."))
+                                << d.dialogs->messages[0].text.toStdString();
+                            EXPECT_EQ(panel(3), QString("Geändert"));
+                            EXPECT_EQ(readFile(page), QByteArray("alt"));
+                        }),
+                        "no unprivileged user to run as");
 }

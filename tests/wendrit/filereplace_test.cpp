@@ -1,4 +1,5 @@
 #include "support/files.h"
+#include "support/limits.h"
 #include "support/qtgtest.h"
 
 #include "filereplace.h"
@@ -66,16 +67,28 @@ TEST(FileReplace, AFileThatCannotBeReadOrWrittenIsReportedAndStaysWhole) {
         replaceInFile(dir.filePath("fehlt.htm"), QStringLiteral("a"), QStringLiteral("b"), true);
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->reading);
-    // A folder that refuses new files: the temporary copy cannot be made, the file stays.
-    QDir(dir.path()).mkdir(QStringLiteral("zu"));
-    const QString locked = testing_support::writeFile(dir.filePath("zu/a.htm"), "aaa");
-    QFile::setPermissions(dir.filePath("zu"), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(dir.filePath("zu")).isWritable())
-        GTEST_SKIP() << "running with rights that ignore permissions";
-    const auto unwritable = replaceInFile(locked, QStringLiteral("a"), QStringLiteral("b"), true);
-    ASSERT_TRUE(unwritable);
-    EXPECT_FALSE(unwritable->reading);
-    QFile::setPermissions(dir.filePath("zu"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(testing_support::readFile(locked), QByteArray("aaa"));
+    // Root would write through both: a file its owner made read-only is refused, though the
+    // folder takes new files; a writable file in a folder that takes none is written in place.
+    EXPECT_CHILD_PASSED(
+        testing_support::asOrdinaryUser(
+            dir.path(),
+            [&] {
+                const QString locked = testing_support::writeFile(dir.filePath("ro.htm"), "aaa");
+                QFile::setPermissions(locked, QFile::ReadOwner);
+                const auto unwritable =
+                    replaceInFile(locked, QStringLiteral("a"), QStringLiteral("b"), true);
+                ASSERT_TRUE(unwritable);
+                EXPECT_FALSE(unwritable->reading);
+                EXPECT_EQ(testing_support::readFile(locked), QByteArray("aaa"));
+
+                QDir(dir.path()).mkdir(QStringLiteral("zu"));
+                const QString inside = testing_support::writeFile(dir.filePath("zu/a.htm"), "aaa");
+                QFile::setPermissions(dir.filePath("zu"), QFile::ReadOwner | QFile::ExeOwner);
+                EXPECT_EQ(replaceInFile(inside, QStringLiteral("a"), QStringLiteral("b"), true),
+                          std::nullopt);
+                EXPECT_EQ(testing_support::readFile(inside), QByteArray("bbb"));
+                QFile::setPermissions(dir.filePath("zu"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }),
+        "no unprivileged user to run as");
 }
