@@ -6,8 +6,8 @@
 
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
-#include "platform/lineprinter.h"
 #include "platform/memo.h"
+#include "platform/printing.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 
@@ -61,7 +61,7 @@ void EditForm::menuesBauen() {
     datei->addAction(QStringLiteral("Speichern &als..."), this, &EditForm::Saveas1Click);
     datei->addAction(QStringLiteral("D&rucken"), this, &EditForm::Print1Click);
     datei->addAction(QStringLiteral("Drucker eins&tellen.."), this,
-                     [this] { platform::linePrinter().setupDialog(this); });
+                     [this] { platform::printing().setupDialog(this); });
     datei->addAction(QStringLiteral("Testen..."), this, &EditForm::testenGewaehlt);
     datei->addSeparator();
     datei->addAction(QStringLiteral("Browser einstellen"), this,
@@ -240,7 +240,7 @@ bool EditForm::Saveas1Click() {
 }
 
 void EditForm::Print1Click() {
-    if (platform::linePrinter().printDialog(this))
+    if (platform::printing().printDialog(this))
         emit druckenGewaehlt(Editor->lines());
 }
 

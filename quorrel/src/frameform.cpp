@@ -12,10 +12,10 @@
 #include "quickpageform.h"
 
 #include "platform/dialogs.h"
-#include "platform/lineprinter.h"
 #include "platform/mdi/arrange.h"
 #include "platform/mdi/windowmenu.h"
 #include "platform/memo.h"
+#include "platform/printing.h"
 #include "platform/profile.h"
 #include "platform/services.h"
 #include "platform/system.h"
@@ -33,7 +33,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 namespace quorrel {
 namespace {
@@ -369,21 +368,12 @@ void FrameForm::SpeedButton37Click() {
 }
 
 void FrameForm::TextDrucken(const QStringList &lines) {
-    platform::LinePrinter &drucker = platform::linePrinter();
-    bool fehler = false;
-    try {
-        drucker.beginJob();
+    platform::Printing &drucker = platform::printing();
+    const bool gedruckt = drucker.runJob([&] {
         for (const QString &line : lines)
             drucker.printWrapped(line, 17);
-    } catch (const std::exception &) {
-        fehler = true;
-    }
-    try {
-        drucker.endJob();
-    } catch (const std::exception &) {
-        fehler = true;
-    }
-    if (fehler)
+    });
+    if (!gedruckt)
         platform::dialogs().messageBox(this, QStringLiteral("Fehler beim Drucken."),
                                        platform::mb::OkOnly | platform::mb::Critical,
                                        QStringLiteral("Fehler"));

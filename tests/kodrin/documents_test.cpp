@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "support/lineprinterdouble.h"
+
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 
@@ -7,10 +9,8 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QTextCursor>
 #include <QTimer>
@@ -320,29 +320,16 @@ TEST_F(DocumentsTest, RightClickShowsTheEditMenuWithWorkingItems) {
     EXPECT_TRUE(clipboard().isEmpty());
 }
 
-// The real print dialog on a machine without a printer: its PDF target prints the text.
+// The real print dialog on a machine without a printer: its PDF target prints the text; a long
+// line goes on in the next ones instead of running off the paper.
 TEST_F(DocumentsTest, PrintsToAPdfFileThroughTheRealDialog) {
     platform::installPrinting(std::make_unique<platform::QtPrinting>());
     kodrin::frmChild *doc = neu();
-    doc->Text1->setText("Zeile eins\r\nZeile zwei");
+    const QString lang = testing_support::lineWithoutBlanks(2000);
+    doc->Text1->setText("Zeile eins\r\n" + lang + "\r\nZeile zwei");
     const QString pdf = path("druck.pdf");
     QStringList ziele;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        auto *drucker = dialog->findChild<QComboBox *>("printers");
-        ASSERT_TRUE(drucker);
-        for (int i = 0; i < drucker->count(); ++i)
-            ziele << drucker->itemText(i);
-        const int pdfZiel = drucker->count() - 1;
-        drucker->setCurrentIndex(pdfZiel);
-        auto *datei = dialog->findChild<QLineEdit *>("filename");
-        if (datei && datei->isEnabled()) {
-            datei->clear();
-            QTest::keyClicks(datei, pdf);
-        }
-        dialog->accept();
-    });
+    testing_support::answerPrintDialogWithPdf(pdf, &ziele);
     trigger("mnu_PrintDialog");
     ASSERT_FALSE(ziele.isEmpty()) << "the dialog offers somewhere to print";
     QFile datei(pdf);
@@ -356,6 +343,10 @@ TEST_F(DocumentsTest, PrintsToAPdfFileThroughTheRealDialog) {
     const QString gelesen = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     EXPECT_TRUE(gelesen.contains("Zeile eins")) << gelesen.toStdString();
     EXPECT_TRUE(gelesen.contains("Zeile zwei"));
+    const auto gedruckt = testing_support::readPrintedPdf(pdf);
+    ASSERT_TRUE(gedruckt);
+    EXPECT_EQ(gedruckt->text(), "Zeileeins" + lang + "Zeilezwei");
+    EXPECT_GE(gedruckt->leastMarginMm(), 10.0 - testing_support::glyphOverhangMm);
 }
 
 TEST_F(DocumentsTest, PastedRichTextArrivesPlain) {

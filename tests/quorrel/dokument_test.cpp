@@ -3,6 +3,8 @@
 #include "dokumenttext.h"
 
 #include "support/limits.h"
+#include "platform/printing.h"
+#include "platform/services.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -266,6 +268,27 @@ TEST_F(DokumentTest, ALineWiderThanThePageGoesOnAtTheSameIndentAndNothingIsCutOf
                                   einzug + lang.mid(160, 80), einzug + lang.mid(240),
                                   einzug + "kurz"};
     EXPECT_EQ(drucker->jobs[0].lines, erwartet);
+}
+
+// The real print dialog offers a PDF file, also where no printer is installed; a long line on
+// the paper keeps every character, each piece behind the seventeen blanks.
+TEST_F(DokumentTest, ALongLinePrintedToAPdfFileKeepsEveryCharacterAtTheSameIndent) {
+    platform::installPrinting(std::make_unique<platform::QtPrinting>());
+    const QString lang = testing_support::lineWithoutBlanks(2000);
+    oeffnen(writeFile("lang.htm", "kurz\r\n" + lang.toLatin1()));
+    const QString pdf = pfad("lang.pdf");
+    testing_support::answerPrintDialogWithPdf(pdf);
+    klick("bPrint");
+    drucker = testing_doubles::RecordingLinePrinter::install();
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    const auto gedruckt = testing_support::readPrintedPdf(pdf);
+    if (!gedruckt)
+        GTEST_SKIP() << "no ghostscript to read the PDF back";
+    EXPECT_EQ(gedruckt->text(), "kurz" + lang);
+    ASSERT_GT(gedruckt->lines.size(), 2u);
+    for (const auto &zeile : gedruckt->lines)
+        EXPECT_NEAR(zeile.left, gedruckt->lines[0].left, 0.5) << zeile.text.toStdString();
+    EXPECT_GE(gedruckt->leastMarginMm(), 10.0 - testing_support::glyphOverhangMm);
 }
 
 TEST_F(DokumentTest, APrinterFailureIsReportedAndTheJobClosed) {

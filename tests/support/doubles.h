@@ -91,6 +91,12 @@ public:
     std::optional<int> printDialog(QWidget *) override;
     bool setupDialog(QWidget *) override;
     void printText(const QString &text, int copies) override { jobs.push_back({text, copies}); }
+    // A job of single lines is kept as its text, each line ended by CR LF.
+    void beginJob() override { jobs.push_back({QString(), 1}); }
+    void printLine(const QString &line) override { jobs.back().text += line + "\r\n"; }
+    void newPage() override {}
+    void endJob() override {}
+    int columns() override { return 80; }
 };
 
 class FakeClock : public platform::Clock {

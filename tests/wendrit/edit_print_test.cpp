@@ -3,11 +3,13 @@
 #include "support/lineprinterdouble.h"
 #include "tnewform.h"
 
-#include "platform/lineprinter.h"
+#include "platform/printing.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -145,13 +147,13 @@ TEST_F(WendritTest, PrintingAskedForTheSetUpFirst) {
 
 namespace {
 // The real printer writing to a PDF file, its set-up answered with OK.
-class PdfPrinter : public platform::QtLinePrinter {
+class PdfPrinter : public platform::QtPrinting {
 public:
     QStringList lines;
-    bool setupDialog(QWidget *) override { return true; }
+    bool setupOrPrintDialog(QWidget *) override { return true; }
     void printLine(const QString &line) override {
         lines << line;
-        QtLinePrinter::printLine(line);
+        QtPrinting::printLine(line);
     }
 };
 } // namespace
@@ -161,7 +163,7 @@ TEST_F(WendritTest, PrintingAThreeLineTextToAPdfFile) {
     PdfPrinter *printer = owned.get();
     const QString pdf = dir.filePath("druck.pdf");
     printer->setOutputFile(pdf);
-    platform::installLinePrinter(std::move(owned));
+    platform::installPrinting(std::move(owned));
     main->Textbox->setText("erste\r\nzweite\r\ndritte");
     trigger("Drucken1");
     EXPECT_EQ(printer->lines, QStringList({"erste", "zweite", "dritte"}));
@@ -175,4 +177,25 @@ TEST_F(WendritTest, PrintingAThreeLineTextToAPdfFile) {
         GTEST_SKIP() << "no ghostscript to read the PDF back";
     const QString read = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
     EXPECT_EQ(read, QString("erste zweite dritte"));
+}
+
+// Without a printer Qt prints into a PDF file, which only the print dialog can name; a long line
+// goes on in the next ones instead of running off the paper.
+TEST_F(WendritTest, PrintingWithoutAPrinterReachesThePdfFileAndKeepsEveryCharacter) {
+    if (QPrinter().outputFormat() != QPrinter::PdfFormat)
+        GTEST_SKIP() << "a printer is installed here: its set-up comes first";
+    platform::installPrinting(std::make_unique<platform::QtPrinting>());
+    const QString lang = testing_support::lineWithoutBlanks(2000);
+    main->Textbox->setText("erste\r\n" + lang + "\r\nletzte");
+    const QString pdf = dir.filePath("ohne.pdf");
+    testing_support::answerPrintDialogWithPdf(pdf);
+    trigger("Drucken1");
+    testing_doubles::RecordingLinePrinter::install();
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    ASSERT_TRUE(readFile(pdf).startsWith("%PDF"));
+    const auto printed = testing_support::readPrintedPdf(pdf);
+    if (!printed)
+        GTEST_SKIP() << "no ghostscript to read the PDF back";
+    EXPECT_EQ(printed->text(), "erste" + lang + "letzte");
+    EXPECT_GE(printed->leastMarginMm(), 10.0 - testing_support::glyphOverhangMm);
 }

@@ -6,16 +6,15 @@
 #include "tnewform.h"
 #include "tsetpersform.h"
 
-#include "platform/lineprinter.h"
 #include "platform/plainedit.h"
+#include "platform/printing.h"
+#include "platform/services.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
-
-#include <exception>
 
 namespace wendrit {
 
@@ -82,23 +81,14 @@ void TMain::selectAll() {
 }
 
 void TMain::printText() {
-    platform::LinePrinter &printer = platform::linePrinter();
-    if (!printer.setupDialog(this))
+    platform::Printing &printer = platform::printing();
+    if (!printer.setupOrPrintDialog(this))
         return;
-    bool failed = false;
-    try {
-        printer.beginJob();
+    const bool printed = printer.runJob([&] {
         for (const QString &line : Textbox->text().split(QStringLiteral("\r\n")))
             printer.printLine(line);
-    } catch (const std::exception &) {
-        failed = true;
-    }
-    try {
-        printer.endJob();
-    } catch (const std::exception &) {
-        failed = true;
-    }
-    if (failed)
+    });
+    if (!printed)
         ask(this, QStringLiteral("Ein-/Ausgabefehler beim Drucken."),
             platform::mb::OkOnly | platform::mb::Critical, QStringLiteral("RERO Dudiru PRO"));
 }
