@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "altletters.h"
+#include "onelinefields.h"
 
 #include <QApplication>
 #include <QFont>
@@ -27,6 +28,7 @@ void prepareApplication(QApplication &app) {
             QApplication::installTranslator(translator);
     }
     keepAltLettersFromText(app);
+    keepOneLineFieldsOnOneLine(app);
 }
 
 } // namespace platform

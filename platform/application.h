@@ -5,8 +5,8 @@ class QApplication;
 namespace platform {
 
 // Everything a program of the suite sets once at start, before its first window: the form font
-// its windows were laid out for, Qt's German texts for standard buttons and dialogs, and Alt
-// with a letter that types nothing.
+// its windows were laid out for, Qt's German texts for standard buttons and dialogs, Alt with a
+// letter that types nothing, and one-line fields that keep one line of any length.
 void prepareApplication(QApplication &app);
 
 } // namespace platform

@@ -117,9 +117,9 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
     }
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.chosenFile();
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 
 #include <QFileDialog>
 
+class QLineEdit;
+
 namespace platform {
 
 // Qt's file dialog with the default extension applied as the programs expect it: a save dialog
 // adds it to a name without one; an open dialog adds it only when the name as typed names no
 // file, so an existing file without extension opens as itself.
+// Qt reads a typed name holding double quotes as a list of quoted names; here such a name is one
+// file name, quotes and all, as file names may hold them.
 class FileDialog : public QFileDialog {
     Q_OBJECT
 
@@ -15,11 +19,20 @@ public:
 
     void setDefaultExtension(const QString &extension);
 
+    // The file the user chose, once the dialog was accepted.
+    QString chosenFile() const { return chosen_; }
+
 public slots:
     void accept() override;
 
 private:
+    QLineEdit *nameEdit() const;
+    QString typedPath(const QString &typed) const;
+    void acceptTypedName(const QString &typed);
+    void keepQuotedNamesWhole();
+
     QString openExtension_;
+    QString chosen_;
 };
 
 } // namespace platform

@@ -78,5 +78,22 @@ protected:
         return doc;
     }
 
+    // Every form of the program as the user sees it: the main window with a document, then each
+    // dialog while it is open. `ansehen` looks at each.
+    void jedesFormular(const std::function<void(QWidget *form, const QString &name)> &ansehen) {
+        kodrin::frmChild *doc = neu();
+        QApplication::processEvents();
+        ansehen(main, QStringLiteral("frmEdit"));
+        ansehen(doc, QStringLiteral("frmChild"));
+        for (const char *befehl :
+             {"mnu_anker", "mnu_Link", "mnu_email", "mnu_grund", "mnu_Suchen", "mnu_Replace"}) {
+            const bool gezeigt =
+                bedienen(befehl, {{}, {}, Schluss::Esc}, [&](kodrin::Dialogform *form) {
+                    ansehen(form, QString::fromLatin1(befehl));
+                });
+            EXPECT_TRUE(gezeigt) << befehl;
+        }
+    }
+
     QString letzter; // object name of the last dialog shown
 };

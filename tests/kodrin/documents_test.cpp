@@ -363,3 +363,19 @@ TEST_F(DocumentsTest, PastedRichTextArrivesPlain) {
 }
 
 } // namespace
+
+// The name the save dialog gives is the file written, double quotes and all; the file a quoted
+// part of it names stays as it was, and the next save under a new name offers it as it is.
+TEST_F(DocumentsTest, SaveAsWritesANameWithDoubleQuotesAsItIs) {
+    const QString entwurf = writeFile("Entwurf.htm", "alt");
+    kodrin::frmChild *doc = open(writeFile("a.htm", "a"));
+    ASSERT_NE(doc, nullptr);
+    const QString ziel = path("mein \"Entwurf\".htm");
+    d.dialogs->fileAnswers = {ziel, std::nullopt};
+    trigger("mnu_SaveAs");
+    EXPECT_EQ(readFile(ziel), "a");
+    EXPECT_EQ(readFile(entwurf), "alt");
+    EXPECT_EQ(doc->windowTitle(), ziel);
+    trigger("mnu_SaveAs");
+    EXPECT_EQ(d.dialogs->fileCalls.back().request.initialName, ziel);
+}

@@ -1,6 +1,10 @@
 #include "dialoge.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -96,6 +100,33 @@ TEST_F(GrundDialogTest, ToolbarButtonOpensTheDialog) {
     });
     toolbar(2, 19);
     EXPECT_EQ(doc->Text1->text(), "<BODY  link='#0000FF'> </BODY>");
+}
+
+} // namespace
+
+namespace {
+
+// A text of several lines pasted into the picture field gives its first line: the document gets
+// no lone LF among its CR LF line ends.
+TEST_F(GrundDialogTest, APastedTextOfSeveralLinesGivesItsFirstLine) {
+    kodrin::frmChild *doc = dokument("vor\r\n[alt]nach", 5, 5);
+    auto gezeigt = std::make_shared<bool>(false);
+    QTimer::singleShot(0, main, [=] {
+        auto *form = qobject_cast<kodrin::Dialogform *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        *gezeigt = true;
+        QLineEdit *bild = form->feld("Text2");
+        bild->setFocus();
+        QGuiApplication::clipboard()->setText("bild.gif\nzweite Zeile\n");
+        QTest::keyClick(bild, Qt::Key_V, Qt::ControlModifier);
+        verlassen(form, Schluss::Knopf0);
+    });
+    trigger("mnu_grund");
+    ASSERT_TRUE(*gezeigt);
+    const QString text = doc->Text1->text();
+    EXPECT_EQ(text, "vor\r\n" + grundTag("", "bild.gif", "", "", "") + "nach");
+    EXPECT_EQ(text.count(u'\n'), text.count("\r\n"));
 }
 
 } // namespace

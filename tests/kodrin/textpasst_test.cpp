@@ -2,19 +2,19 @@
 #include "fixture.h"
 #include "textpasst.h"
 
+#include "support/fieldlength.h"
+
 #include <QLabel>
 #include <QStatusBar>
 
 namespace {
 
-using TextFitTest = KodrinTest;
+using TextFitTest = KodrinDialogTest;
 
 TEST_F(TextFitTest, EveryFormShowsItsTextsWhole) {
-    kodrin::frmChild *doc = neu();
-    QApplication::processEvents();
-    const QList<QWidget *> forms = {main, doc};
-    for (QWidget *form : forms)
-        EXPECT_EQ(textsCutOff(form), QStringList()) << form->metaObject()->className();
+    jedesFormular([](QWidget *form, const QString &name) {
+        EXPECT_EQ(textsCutOff(form), QStringList()) << name.toStdString();
+    });
     // The check itself sees a cut text.
     auto *label = new QLabel(QStringLiteral("ein viel zu langer Text"), main->statusBar());
     label->setFixedWidth(20);
@@ -22,21 +22,15 @@ TEST_F(TextFitTest, EveryFormShowsItsTextsWhole) {
     EXPECT_EQ(textsCutOff(main).size(), 1);
 }
 
-} // namespace
-
-namespace {
-
-using DialogTextFitTest = KodrinDialogTest;
-
-TEST_F(DialogTextFitTest, EveryDialogShowsItsTextsWhole) {
-    neu();
-    for (const char *befehl :
-         {"mnu_anker", "mnu_Link", "mnu_email", "mnu_grund", "mnu_Suchen", "mnu_Replace"}) {
-        QStringList abgeschnitten = {"not shown"};
-        ASSERT_TRUE(bedienen(befehl, {{}, {}, Schluss::Esc},
-                             [&](kodrin::Dialogform *form) { abgeschnitten = textsCutOff(form); }));
-        EXPECT_EQ(abgeschnitten, QStringList()) << befehl;
-    }
+// No one-line field of any form cuts a long text at Qt's default limit.
+TEST_F(TextFitTest, EveryOneLineFieldTakesATextOfAnyLength) {
+    int felder = 0;
+    jedesFormular([&](QWidget *form, const QString &name) {
+        felder += testing_support::oneLineFields(form);
+        EXPECT_EQ(testing_support::fieldsCuttingLongTexts(form), QStringList())
+            << name.toStdString();
+    });
+    EXPECT_GE(felder, 10);
 }
 
 } // namespace

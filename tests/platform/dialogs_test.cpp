@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -230,6 +231,18 @@ TEST(Settings, ValuesPersistPerApplicationAndSection) {
     EXPECT_EQ(settings::get("andere", "allgemein", "Color", "x"), QString("x"));
 }
 
+// A value holding line breaks is kept as one value on one line of the store: it makes no key.
+TEST(Settings, AValueWithLineBreaksMakesNoKey) {
+    const QString value = "Hans\nHTMLVIEWER=/bin/evil\r\n[x]\rZ";
+    settings::save("zeilen", "allgemein", "Autor", value);
+    EXPECT_EQ(settings::get("zeilen", "allgemein", "Autor"), value);
+    EXPECT_EQ(settings::get("zeilen", "allgemein", "HTMLVIEWER", "keiner"), QString("keiner"));
+    const QString file =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "zeilen", "zeilen").fileName();
+    const QList<QByteArray> lines = testing_support::readFile(file).trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 2) << testing_support::readFile(file).toStdString();
+}
+
 // Each filter's description shows once, as the program wrote it, and still filters.
 TEST(QtDialogs, FilterDescriptionsShowOnceAndStillFilter) {
     QtDialogs dialogs;
@@ -294,4 +307,99 @@ TEST(QtDialogs, TheDefaultExtensionIsAddedWhereTheTypedNameIsNoFile) {
         ASSERT_TRUE(name.has_value());
         EXPECT_EQ(*name, dir.filePath(c.chosen));
     }
+}
+
+namespace {
+
+// Opens the real file dialog, puts `typed` into its name field as a user would and presses
+// Enter; every message box it shows is answered with `answer` and its text kept in `asked`. A
+// dialog that does not take the name is closed.
+std::optional<QString> typeName(bool save, const FileDialogRequest &request, const QString &typed,
+                                QStringList *asked,
+                                QMessageBox::StandardButton answer = QMessageBox::Yes) {
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        if (!typed.isNull())
+            edit->setText(typed);
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked->append(box->text());
+                box->button(answer)->click();
+            }
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTimer::singleShot(300, dialog, [dialog] { dialog->reject(); });
+    });
+    QtDialogs dialogs;
+    return save ? dialogs.saveFile(nullptr, request) : dialogs.openFile(nullptr, request);
+}
+
+} // namespace
+
+// Qt reads a name holding double quotes as a list of quoted names, in save mode too. Here the
+// name typed is the file chosen, quotes and all, and a question about replacing a file names
+// that file; the file a quoted part names is never chosen.
+TEST(QtDialogs, ANameWithDoubleQuotesNamesThatOneFile) {
+    QTemporaryDir dir;
+    for (const char *name : {"Entwurf.htm", "victim.htm", "Entwurf", "mein \"Entwurf\".htm"})
+        testing_support::writeFile(dir.filePath(name), "alt");
+    QDir(dir.path()).mkdir("sub");
+    const QString sub = dir.filePath("sub");
+    const struct {
+        bool save;
+        const char *typed; // relative to the folder shown; null: the name offered
+        const char *initial;
+        const char *chosen; // null: the dialog does not take the name
+        QMessageBox::StandardButton answer;
+        const char *asked; // the question or message shown, if any
+    } cases[] = {
+        {true, "neu \"Entwurf\".htm", "x.htm", "neu \"Entwurf\".htm", QMessageBox::Yes, nullptr},
+        {true, "sub/keep \"victim\" name.htm", "x.htm", "sub/keep \"victim\" name.htm",
+         QMessageBox::Yes, nullptr},
+        {true, "\"Entwurf\"", "x.htm", "\"Entwurf\".htm", QMessageBox::Yes, nullptr},
+        {true, "mein \"Entwurf\".htm", "x.htm", "mein \"Entwurf\".htm", QMessageBox::Yes,
+         "mein \"Entwurf\".htm"},
+        {true, "mein \"Entwurf\".htm", "x.htm", nullptr, QMessageBox::No, "mein \"Entwurf\".htm"},
+        {true, nullptr, "mein \"Entwurf\".htm", "mein \"Entwurf\".htm", QMessageBox::Yes,
+         "mein \"Entwurf\".htm"},
+        {false, "mein \"Entwurf\".htm", "x.htm", "mein \"Entwurf\".htm", QMessageBox::Yes, nullptr},
+        {false, "kein \"Entwurf\".htm", "x.htm", nullptr, QMessageBox::Ok, "kein \"Entwurf\".htm"},
+        {false, "kein \"Entwurf\"", "x.htm", nullptr, QMessageBox::Ok, "kein \"Entwurf\".htm"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed ? c.typed : c.initial) + (c.save ? " (save)" : " (open)"));
+        FileDialogRequest request;
+        request.filter = "HTML (*.htm)|*.htm|alle Dateien (*.*)|*.*";
+        request.defaultExtension = "htm";
+        request.flags = c.save ? ofn::OverwritePrompt : ofn::FileMustExist;
+        request.initialName = dir.filePath(c.initial);
+        QStringList asked;
+        const auto chosen = typeName(c.save, request, c.typed, &asked, c.answer);
+        if (c.chosen)
+            EXPECT_EQ(chosen, std::optional<QString>(dir.filePath(c.chosen)));
+        else
+            EXPECT_EQ(chosen, std::nullopt);
+        if (c.asked) {
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_TRUE(asked.at(0).contains(c.asked)) << asked.at(0).toStdString();
+        } else {
+            EXPECT_EQ(asked, QStringList());
+        }
+    }
+    // A full path typed with quotes stays in its own folder.
+    FileDialogRequest request;
+    request.filter = "HTML (*.htm)|*.htm";
+    request.defaultExtension = "htm";
+    request.flags = ofn::OverwritePrompt;
+    request.initialName = dir.filePath("x.htm");
+    QStringList asked;
+    EXPECT_EQ(typeName(true, request, sub + "/keep \"victim\" name.htm", &asked),
+              std::optional<QString>(sub + "/keep \"victim\" name.htm"));
+    EXPECT_EQ(asked, QStringList());
+    for (const char *name : {"Entwurf.htm", "victim.htm", "Entwurf"})
+        EXPECT_EQ(testing_support::readFile(dir.filePath(name)), QByteArray("alt"));
 }

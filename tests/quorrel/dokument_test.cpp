@@ -413,3 +413,19 @@ TEST_F(DokumentTest, SavingAReadOnlyFileIsRefused) {
                         }),
                         "no unprivileged user to run as");
 }
+
+// The name the save dialog gives is the file written, double quotes and all; the file a quoted
+// part of it names stays as it was, and the next "Speichern als" offers the name as it is.
+TEST_F(DokumentTest, SaveAsWritesANameWithDoubleQuotesAsItIs) {
+    const QString entwurf = writeFile("Entwurf.htm", "alt");
+    EditForm *dokument = neu();
+    dokument->Editor->setSelText("neu");
+    const QString ziel = pfad("mein \"Entwurf\".htm");
+    d.dialogs->fileAnswers = {ziel, std::nullopt};
+    ausloesen("&Datei|Speichern &als...");
+    EXPECT_EQ(readFile(ziel), QByteArray("neu\r\n"));
+    EXPECT_EQ(readFile(entwurf), QByteArray("alt"));
+    EXPECT_EQ(dokument->unterfenster()->windowTitle(), QString("mein \"Entwurf\".htm"));
+    ausloesen("&Datei|Speichern &als...");
+    EXPECT_EQ(d.dialogs->fileCalls.back().request.initialName, ziel);
+}

@@ -1,6 +1,8 @@
 #include "fixture.h"
 #include "textpasst.h"
 
+#include "support/fieldlength.h"
+
 #include "aboutbox.h"
 #include "linkform.h"
 #include "quickpageform.h"
@@ -14,33 +16,54 @@
 using namespace quorrel;
 
 namespace {
-class TextpasstTest : public QuorrelTest {};
+
+class TextpasstTest : public QuorrelTest {
+protected:
+    // Every form of the program as the user sees it, the frame with a document first; `ansehen`
+    // looks at each while it is shown.
+    void jedesFormular(const std::function<void(QWidget *form, const char *name)> &ansehen) {
+        neu();
+        struct Form {
+            const char *name;
+            std::function<std::unique_ptr<QWidget>()> bauen;
+        } formen[] = {
+            {"AboutBox", [] { return std::make_unique<AboutBox>(); }},
+            {"LinkForm", [] { return std::make_unique<LinkForm>(); }},
+            {"QuickPageForm",
+             [] {
+                 static QuickWerte werte;
+                 return std::make_unique<QuickPageForm>(werte, [](QString &) {});
+             }},
+            {"SplashForm", [] { return std::make_unique<SplashForm>(); }},
+        };
+        frame->showMaximized();
+        flush();
+        ansehen(frame, "FrameForm");
+        for (const Form &f : formen) {
+            auto form = f.bauen();
+            form->show();
+            flush();
+            ansehen(form.get(), f.name);
+        }
+    }
+};
+
 } // namespace
 
 TEST_F(TextpasstTest, EveryFormShowsItsTextsWhole) {
-    neu();
-    struct Form {
-        const char *name;
-        std::function<std::unique_ptr<QWidget>()> bauen;
-    } formen[] = {
-        {"AboutBox", [] { return std::make_unique<AboutBox>(); }},
-        {"LinkForm", [] { return std::make_unique<LinkForm>(); }},
-        {"QuickPageForm",
-         [] {
-             static QuickWerte werte;
-             return std::make_unique<QuickPageForm>(werte, [](QString &) {});
-         }},
-        {"SplashForm", [] { return std::make_unique<SplashForm>(); }},
-    };
-    frame->showMaximized();
-    flush();
-    EXPECT_EQ(abgeschnitteneTexte(frame), QStringList()) << "FrameForm";
-    for (const Form &f : formen) {
-        auto form = f.bauen();
-        form->show();
-        flush();
-        EXPECT_EQ(abgeschnitteneTexte(form.get()), QStringList()) << f.name;
-    }
+    jedesFormular([](QWidget *form, const char *name) {
+        EXPECT_EQ(abgeschnitteneTexte(form), QStringList()) << name;
+    });
+}
+
+// No one-line field of any form cuts a long text at Qt's default limit.
+TEST_F(TextpasstTest, EveryOneLineFieldTakesATextOfAnyLength) {
+    int felder = 0;
+    jedesFormular([&](QWidget *form, const char *name) {
+        felder += testing_support::oneLineFields(form);
+        EXPECT_EQ(testing_support::fieldsCuttingLongTexts(form), QStringList()) << name;
+    });
+    EXPECT_GE(felder, 8);
 }
 
 TEST_F(TextpasstTest, TheCheckFindsACutText) {

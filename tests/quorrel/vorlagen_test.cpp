@@ -4,9 +4,12 @@
 #include "quickpageform.h"
 #include "vorlagen.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace quorrel;
 
@@ -184,4 +187,22 @@ TEST(QuickPageZeilen, ValuesAsTypedAndTheMailLineOnlyWithAnAddress) {
     EXPECT_EQ(z.at(11), QString("<BODY background=\"%1 \"\" bgcolor=#FFFFFF link=#0000FF "
                                 "vlink=#800080 alink=#FF0000>"));
     EXPECT_EQ(angefuegt({"a", ""}), QString("a\r\n\r\n"));
+}
+
+// A text of several lines pasted into a one-line field gives its first line: the page gets no
+// lone LF among its CR LF line ends.
+TEST_F(VorlagenTest, APastedTextOfSeveralLinesGivesItsFirstLine) {
+    quickPage([](QuickPageForm &f) {
+        for (QLineEdit *feld :
+             {f.eTitel, f.eBackground, f.eAutor, f.eEmail, f.ekeywords, f.eContents}) {
+            feld->clear();
+            feld->setFocus();
+            QGuiApplication::clipboard()->setText(feld->objectName() + "\nzweite Zeile\r\n");
+            QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        }
+    });
+    const QString text = frame->aktivesDokument()->Editor->text();
+    EXPECT_TRUE(text.contains(crlf + "<TITLE>eTitel</TITLE>" + crlf));
+    EXPECT_FALSE(text.contains("zweite Zeile"));
+    EXPECT_EQ(text.count(u'\n'), text.count(crlf));
 }

@@ -3,7 +3,9 @@
 #include "dokument/tagengine.h"
 #include "paletten/benutzertagsform.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,6 +119,22 @@ TEST_F(UserTagsTest, LinesEndInAnyLineBreakAndKeepTheirCodePage) {
     EXPECT_EQ(eintraege(w), QStringList({"a", "b", "c", "d", "ä<br>"}));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_EQ(readFile(datei()), QByteArray("a\r\nb\r\nc\r\nd\r\n\xE4<br>\r\n"));
+}
+
+// One entry is one line of the file: a pasted text gives the field its first line, and an entry
+// that still holds a line break is written without it, never as two entries.
+TEST_F(UserTagsTest, AnEntryStaysOneLineOfTheFile) {
+    neu();
+    benutzertagsform *w = oeffnen();
+    w->Text1->clear();
+    w->Text1->setFocus();
+    QGuiApplication::clipboard()->setText("<b>\n<i>\n");
+    QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    w->List1->addItem("<u>\r\n<s>\r");
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(readFile(datei()), QByteArray("<b>\r\n<u><s>\r\n"));
+    EXPECT_EQ(eintraege(oeffnen()), QStringList({"<b>", "<u><s>"}));
 }
 
 TEST_F(UserTagsTest, ClosingByTheCloseBoxWritesNothing) {

@@ -160,6 +160,20 @@ TEST_F(TarskTest, SaveAsWritesTheChosenFileAndTakesItsName) {
     EXPECT_EQ(d.dialogs->messages.size(), 1u);
 }
 
+// The name the save dialog gives is the file written, double quotes and all; the file a quoted
+// part of it names stays as it was.
+TEST_F(TarskTest, SaveAsWritesANameWithDoubleQuotesAsItIs) {
+    const QString entwurf = writeFile("Entwurf.htm", "alt");
+    Form2 *doc = neu();
+    const QString ziel = dir.filePath("mein \"Entwurf\".htm");
+    d.dialogs->fileAnswers.push_back(ziel);
+    trigger("speichernunter");
+    EXPECT_EQ(readFile(ziel), templateText.toLatin1());
+    EXPECT_EQ(readFile(entwurf), QByteArray("alt"));
+    EXPECT_EQ(doc->caption(), ziel);
+    EXPECT_FALSE(hm().speichernabgebrochen);
+}
+
 struct PromptCase {
     const char *name;
     std::vector<int> answers;
@@ -178,7 +192,8 @@ TEST_P(ClosePrompt, AnswersOfTheClosePrompt) {
         d.dialogs->messageAnswers.push_back(a);
     const QString target = dir.filePath("gespeichert.htm");
     for (const auto &s : c.saveAnswers)
-        d.dialogs->fileAnswers.push_back(s ? std::optional<QString>(dir.filePath(*s)) : std::nullopt);
+        d.dialogs->fileAnswers.push_back(s ? std::optional<QString>(dir.filePath(*s))
+                                           : std::nullopt);
     trigger("schliessen");
     QApplication::processEvents();
     ASSERT_GE(d.dialogs->messages.size(), 1u);

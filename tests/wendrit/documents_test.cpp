@@ -417,3 +417,18 @@ TEST_F(WendritTest, SavingAReadOnlyFileIsRefused) {
                         }),
                         "no unprivileged user to run as");
 }
+
+// The name the save dialog gives is the file written, double quotes and all; the file a quoted
+// part of it names stays as it was, and the next "Speichern als" offers the name as it is.
+TEST_F(WendritTest, SaveAsWritesANameWithDoubleQuotesAsItIs) {
+    const QString entwurf = writeFile("Entwurf.htm", "alt");
+    const QString a = openWritten("a.htm", "a");
+    const QString ziel = dir.filePath("mein \"Entwurf\".htm");
+    d.dialogs->fileAnswers = {ziel, std::nullopt};
+    trigger("Speichernals1");
+    EXPECT_EQ(readFile(ziel), "a\r\n");
+    EXPECT_EQ(readFile(entwurf), "alt");
+    EXPECT_EQ(entries(), QStringList{ziel});
+    trigger("Speichernals1");
+    EXPECT_EQ(d.dialogs->fileCalls.back().request.initialName, ziel);
+}

@@ -2,6 +2,8 @@
 
 #include "tnewform.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -90,4 +92,20 @@ TEST_F(NewformTest, ANamedChangedDocumentStaysOpenWithItsText) {
     main->dropdownChange();
     EXPECT_EQ(text(), QString("neu alpha"));
     EXPECT_EQ(panel(3), QString("Geändert"));
+}
+
+// Each field of the new-document dialog takes a pasted text of any length whole.
+TEST_F(NewformTest, ALongPastedTextArrivesWhole) {
+    const QString longText(40000, u'x');
+    trigger("NeuesHTMLDokument1");
+    for (QLineEdit *edit : {main->newform->title, main->newform->keyword, main->newform->diz}) {
+        edit->clear();
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(longText);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::mouseClick(main->newform->Button1, Qt::LeftButton);
+    EXPECT_TRUE(text().contains("<TITLE>" + longText + "</TITLE>"));
+    EXPECT_TRUE(text().contains("content=\"" + longText + "\">\r\n <meta name=\"author\""));
+    EXPECT_TRUE(text().contains("keywords\" content=\"" + longText + "\">"));
 }

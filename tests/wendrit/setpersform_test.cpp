@@ -3,6 +3,8 @@
 #include "tsetpersform.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,4 +142,58 @@ TEST_F(SetpersformTest, PickedValuesFillTheFieldsAndANewFontShowsAtOnce) {
     EXPECT_EQ(main->Textbox->font().pointSize(), 14);
     EXPECT_EQ(main->action("Standard1")->text(), QString("&Standard = DejaVu Serif"));
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
+}
+
+namespace {
+
+// Pastes the text into the field through the keyboard, its page of the dialog shown.
+void pasteInto(wendrit::Tsetpersform &form, QLineEdit *field, const QString &text) {
+    for (int page = 0; page < form.TabbedNotebook1->count(); ++page)
+        if (form.TabbedNotebook1->widget(page)->isAncestorOf(field))
+            form.TabbedNotebook1->setCurrentIndex(page);
+    field->clear();
+    field->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+// A text of several lines pasted into "Autor" gives its first line: the settings file gets one
+// AUTOR line and no key from the rest of the text.
+TEST_F(SetpersformTest, APastedTextOfSeveralLinesGivesOneSettingsLine) {
+    main->settings.HTMLVIEWER = "/usr/bin/browser";
+    withDialog([&](wendrit::Tsetpersform &f) {
+        pasteInto(f, f.name, "Hans\nHTMLVIEWER=/bin/evil\nZ");
+        EXPECT_EQ(f.name->text(), QString("Hans"));
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    d.dialogs->messageAnswers = {platform::mb::No};
+    ASSERT_TRUE(closeProgram());
+    const QList<QByteArray> lines = readFile(wendrit::settingsFilePath()).split('\n');
+    QList<QByteArray> authors, viewers;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("AUTOR="))
+            authors << line;
+        if (line.startsWith("HTMLVIEWER="))
+            viewers << line;
+    }
+    EXPECT_EQ(authors, QList<QByteArray>({"AUTOR=Hans\r"}));
+    EXPECT_EQ(viewers, QList<QByteArray>({"HTMLVIEWER=/usr/bin/browser\r"}));
+}
+
+// Every text field of the dialog takes a pasted text of any length whole.
+TEST_F(SetpersformTest, ALongPastedTextArrivesWhole) {
+    const QString longText(40000, u'x');
+    withDialog([&](wendrit::Tsetpersform &f) {
+        for (QLineEdit *field : {f.name, f.email, f.homepage, f.htmlviewer, f.hr}) {
+            pasteInto(f, field, longText);
+            EXPECT_EQ(field->text().size(), longText.size()) << field->objectName().toStdString();
+        }
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    for (const QString &value :
+         {main->settings.AUTOR, main->settings.EMAIL, main->settings.HOMEPAGE,
+          main->settings.HTMLVIEWER, main->settings.HR})
+        EXPECT_EQ(value, longText);
 }

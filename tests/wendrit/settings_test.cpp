@@ -145,3 +145,38 @@ TEST(SettingsLines, WrittenInTableOrderAndReadBack) {
     EXPECT_EQ(back.user[9].body, QString("<i>"));
     EXPECT_EQ(settingsLines(back), lines);
 }
+
+// A value holding a line break is still written as one line: the break is dropped, so no text
+// typed or pasted into a setting or a command name makes a key of its own.
+TEST(SettingsLines, ALineBreakInAValueMakesNoKey) {
+    const struct {
+        QString EditorSettings::*field;
+        const char *value;
+        const char *written;
+    } cases[] = {
+        {&EditorSettings::AUTOR, "Hans\nHTMLVIEWER=/bin/evil\nZ",
+         "AUTOR=HansHTMLVIEWER=/bin/evilZ"},
+        {&EditorSettings::EMAIL, "a@b\r\nHTMLVIEWER=/bin/evil", "EMAIL=a@bHTMLVIEWER=/bin/evil"},
+        {&EditorSettings::HTMLVIEWER, "/usr/bin/x\rVDIR=/tmp", "HTMLVIEWER=/usr/bin/xVDIR=/tmp"},
+        {&EditorSettings::HR, "<hr>\n", "HR=<hr>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EditorSettings settings;
+        settings.*c.field = c.value;
+        const QStringList lines = settingsLines(settings);
+        EXPECT_EQ(lines.size(), 54);
+        EXPECT_TRUE(lines.contains(c.written));
+        QTemporaryDir dir;
+        const QString path = testing_support::writeFile(dir.filePath("w.ini"), linesBytes(lines));
+        EXPECT_EQ(loadLines(path), lines);
+    }
+    // A command's name and body as well.
+    EditorSettings settings;
+    settings.user[3] = {"Fett\nHTMLVIEWER=/bin/evil", "<b>\r\n<//></b>"};
+    const QStringList lines = settingsLines(settings);
+    EXPECT_EQ(lines.size(), 54);
+    EXPECT_TRUE(lines.contains("CN3=FettHTMLVIEWER=/bin/evil"));
+    EXPECT_TRUE(lines.contains("CB3=<b><//></b>"));
+    EXPECT_EQ(ConfigReadString("HTMLVIEWER", lines), QString());
+}

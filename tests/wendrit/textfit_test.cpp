@@ -1,6 +1,8 @@
 #include "fixture.h"
 #include "textfit.h"
 
+#include "support/fieldlength.h"
+
 #include "tbform.h"
 #include "tcomform.h"
 #include "terrorlog.h"
@@ -14,38 +16,77 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-TEST_F(WendritTest, EveryTextOfTheMainWindowFits) {
-    main->showNormal();
-    main->resize(646, 485);
-    QApplication::processEvents();
-    // The longest texts the status panels show.
-    main->status[0]->setText("Offene Dateien :999");
-    main->status[1]->setText("Bytes : 99999999");
-    main->status[2]->setText("Position : 99999999");
-    main->status[3]->setText("Nicht geändert");
-    EXPECT_EQ(wendrit_testing::textsThatDoNotFit(main), QStringList());
-}
+#include <functional>
 
-TEST_F(WendritTest, EveryTextOfTheExitDialogFits) {
-    main->exitform->show();
-    QApplication::processEvents();
-    EXPECT_EQ(wendrit_testing::textsThatDoNotFit(main->exitform), QStringList());
-    EXPECT_EQ(main->exitform->size(), QSize(507, 240));
-    main->exitform->hide();
-}
+namespace {
 
-TEST_F(WendritTest, EveryTextOfTheNewDocumentAndSettingsDialogsFits) {
-    main->newform->show();
-    QApplication::processEvents();
-    EXPECT_EQ(wendrit_testing::textsThatDoNotFit(main->newform), QStringList());
-    main->newform->hide();
-    wendrit::Tsetpersform settings(*main);
-    settings.show();
-    for (int page = 0; page < settings.TabbedNotebook1->count(); ++page) {
-        settings.TabbedNotebook1->setCurrentIndex(page);
+class TextFitTest : public WendritTest {
+protected:
+    // Every form of the program as the user sees it, one after the other; `look` sees each while
+    // it is shown, the settings dialog once for each of its pages.
+    void everyForm(const std::function<void(QWidget *form, const QString &name)> &look) {
+        main->showNormal();
+        main->resize(646, 485);
         QApplication::processEvents();
-        EXPECT_EQ(wendrit_testing::textsThatDoNotFit(&settings), QStringList()) << page;
+        // The longest texts the status panels show.
+        main->status[0]->setText("Offene Dateien :999");
+        main->status[1]->setText("Bytes : 99999999");
+        main->status[2]->setText("Position : 99999999");
+        main->status[3]->setText("Nicht geändert");
+        look(main, "TMain");
+        for (QWidget *dialog :
+             {static_cast<QWidget *>(main->exitform), static_cast<QWidget *>(main->newform)}) {
+            dialog->show();
+            QApplication::processEvents();
+            look(dialog, dialog->objectName());
+            dialog->hide();
+        }
+        {
+            wendrit::Tsetpersform settings(*main);
+            settings.show();
+            for (int page = 0; page < settings.TabbedNotebook1->count(); ++page) {
+                settings.TabbedNotebook1->setCurrentIndex(page);
+                QApplication::processEvents();
+                look(&settings, QStringLiteral("setpersform, page %1").arg(page));
+            }
+        }
+        main->Suchen->showDialog();
+        main->Suchen->next->show();
+        main->Suchen->back->show();
+        main->ersetzen->showDialog();
+        main->errorlog->showCheck();
+        wendrit::Tcomform commands(main, main->settings.user);
+        wendrit::Tbform editor(main);
+        wendrit::Tvsetform folders(main, dir.path());
+        for (QWidget *window : std::initializer_list<QWidget *>{
+                 main->Suchen, main->ersetzen, main->errorlog, &commands, &editor, &folders}) {
+            window->show();
+            QApplication::processEvents();
+            look(window, window->objectName());
+            window->hide();
+        }
     }
+};
+
+} // namespace
+
+TEST_F(TextFitTest, EveryTextOfEveryFormFits) {
+    everyForm([this](QWidget *form, const QString &name) {
+        EXPECT_EQ(wendrit_testing::textsThatDoNotFit(form), QStringList()) << name.toStdString();
+        if (form == main->exitform)
+            EXPECT_EQ(main->exitform->size(), QSize(507, 240));
+    });
+}
+
+// No one-line field of any form cuts a long text at Qt's default limit.
+TEST_F(TextFitTest, EveryOneLineFieldTakesATextOfAnyLength) {
+    int fields = 0;
+    everyForm([&](QWidget *form, const QString &name) {
+        fields += testing_support::oneLineFields(form);
+        EXPECT_EQ(testing_support::fieldsCuttingLongTexts(form), QStringList())
+            << name.toStdString();
+    });
+    EXPECT_GE(fields, 20);
 }
 
 TEST(TextFit, ACutTextIsFound) {
@@ -59,23 +100,4 @@ TEST(TextFit, ACutTextIsFound) {
     const QStringList misfits = wendrit_testing::textsThatDoNotFit(&form);
     ASSERT_EQ(misfits.size(), 1);
     EXPECT_TRUE(misfits[0].startsWith("eng: Beenden ohne zu speichern"));
-}
-
-TEST_F(WendritTest, EveryTextOfTheSearchCheckAndCommandWindowsFits) {
-    main->Suchen->showDialog();
-    main->Suchen->next->show();
-    main->Suchen->back->show();
-    main->ersetzen->showDialog();
-    main->errorlog->showCheck();
-    wendrit::Tcomform commands(main, main->settings.user);
-    wendrit::Tbform editor(main);
-    wendrit::Tvsetform folders(main, dir.path());
-    for (QWidget *window : std::initializer_list<QWidget *>{
-             main->Suchen, main->ersetzen, main->errorlog, &commands, &editor, &folders}) {
-        window->show();
-        QApplication::processEvents();
-        EXPECT_EQ(wendrit_testing::textsThatDoNotFit(window), QStringList())
-            << window->objectName().toStdString();
-        window->hide();
-    }
 }

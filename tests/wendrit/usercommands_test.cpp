@@ -44,6 +44,8 @@ TEST(UserCommands, TemplateNamesStayInsideTheirFolder) {
         {"..", ""},
         {".", ""},
         {"", ""},
+        {"zwei\nZeilen.bef", ""},
+        {"zwei\rZeilen", ""},
     };
     for (const auto &c : cases) {
         const auto path = templatePath(folder, QString::fromUtf8(c.name));

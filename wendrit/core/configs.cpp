@@ -1,5 +1,7 @@
 #include "configs.h"
 
+#include "platform/onelinefields.h"
+
 namespace wendrit {
 namespace {
 
@@ -51,7 +53,8 @@ int ConfigReadInt(const QString &name, const QStringList &lines) {
 }
 
 void ConfigWriteString(const QString &name, const QString &value, QStringList &lines) {
-    const QString line = name.toUpper() + u'=' + value;
+    // A line break would end the line early and make the rest a key of its own.
+    const QString line = platform::withoutLineBreaks(name.toUpper() + u'=' + value);
     const qsizetype i = lineOf(name, lines);
     if (i < 0)
         lines.append(line);

@@ -12,6 +12,7 @@ bool ConfigHasKey(const QString &name, const QStringList &lines);
 QString ConfigReadString(const QString &name, const QStringList &lines);
 bool ConfigReadBool(const QString &name, const QStringList &lines);
 int ConfigReadInt(const QString &name, const QStringList &lines);
+// A value is written on one line: line breaks in it are dropped.
 void ConfigWriteString(const QString &name, const QString &value, QStringList &lines);
 void ConfigWriteBool(const QString &name, bool value, QStringList &lines);
 void ConfigWriteInt(const QString &name, int value, QStringList &lines);

@@ -3,6 +3,7 @@
 #include "paths.h"
 
 #include "platform/cp1252.h"
+#include "platform/onelinefields.h"
 #include "platform/textfile.h"
 
 #include <algorithm>
@@ -22,7 +23,8 @@ QString joinBody(const QString &start, const QString &end) {
 
 std::optional<QString> templatePath(const QString &folder, const QString &name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QChar(0)) || std::any_of(name.begin(), name.end(), isSeparator))
+        name.contains(QChar(0)) || platform::holdsLineBreak(name) ||
+        std::any_of(name.begin(), name.end(), isSeparator))
         return std::nullopt;
     return WithTrailingBackslash(folder) + name;
 }

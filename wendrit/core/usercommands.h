@@ -16,7 +16,8 @@ std::pair<QString, QString> splitBody(const QString &body);
 QString joinBody(const QString &start, const QString &end);
 
 // The path of a template named `name` in `folder`, or nothing when the name would leave the
-// folder or name no file of its own (empty, ".", "..", a separator, a NUL).
+// folder or name no file of its own (empty, ".", "..", a separator, a NUL), or would not stand
+// on one line (a CR or an LF).
 std::optional<QString> templatePath(const QString &folder, const QString &name);
 
 // A .bef file holds exactly one body, in the code page, nothing added. Failures throw

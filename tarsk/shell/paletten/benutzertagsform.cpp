@@ -9,6 +9,7 @@
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/forms/twips.h"
+#include "platform/onelinefields.h"
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
@@ -118,8 +119,10 @@ void benutzertagsform::lesen() {
 
 void benutzertagsform::schreiben() {
     QByteArray inhalt;
+    // One entry per line: a line break inside an entry would make two of it.
     for (int i = 0; i < List1->count(); ++i)
-        inhalt += platform::cp1252::encode(List1->item(i)->text()) + "\r\n";
+        inhalt +=
+            platform::cp1252::encode(platform::withoutLineBreaks(List1->item(i)->text())) + "\r\n";
     try {
         platform::textfile::saveAtomic(tagsdatei(), inhalt);
     } catch (const platform::RuntimeError &) {
