@@ -5,6 +5,8 @@
 #include "support/httpserver.h"
 #include "support/qtgtest.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -265,6 +267,11 @@ TEST_F(HtmlViewTest, EndlessLoopingAndSilentServersEndWithAGermanFailure) {
     }
     // The endless page stopped flowing soon after the bound.
     EXPECT_LT(server.sent, 2 * HtmlView::maxPageBytes);
-    // The loop was followed a bounded number of times.
-    EXPECT_LT(server.requested.size(), 30u);
+    // The loop was followed a bounded number of times: 20 redirects, not Qt's default of 50. Qt
+    // sends a request again where the server dropped its connection, which a loaded machine
+    // makes more likely: at most once each.
+    const auto loop = std::count_if(server.requested.begin(), server.requested.end(),
+                                    [](const QByteArray &p) { return p == "/a.htm" || p == "/b.htm"; });
+    EXPECT_GE(loop, 21);
+    EXPECT_LE(loop, 2 * 21);
 }
