@@ -42,9 +42,11 @@ void tagsbearbeiten(const QString &modus) {
         platform::setHourglass();
     });
     int caret = 0;
-    guarded([&] { caret = dokument().Text1->selStart(); });
-    std::optional<Stelle> vorher;
-    guarded([&] { vorher = Stelle::von(*dokument().Text1); });
+    std::optional<Stelle> vorher; // what undo brings back
+    guarded([&] {
+        caret = dokument().Text1->selStart();
+        vorher = Stelle::von(*dokument().Text1);
+    });
     // The working copy is the document's text with its formats rather than a second control:
     // the scan then costs little more than the events it lets through after every span.
     Formattext kopie;
