@@ -1,3 +1,4 @@
+#include "dialogeingabe.h"
 #include "fixture.h"
 
 #include "dokument/fortschritt.h"
@@ -7,7 +8,9 @@
 
 #include "platform/system.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTextBlock>
 
@@ -254,6 +257,191 @@ TEST_F(TarskTest, OnlyTagsAreLaidOutWithoutShaping) {
     EXPECT_EQ(tags, 4);
     EXPECT_EQ(texte, 3);
 }
+
+namespace {
+
+// "u" for a tag span laid out without glyph shaping, "g" for one laid out with it, "?" for one
+// whose characters differ; "x" for text between spans of which a character goes without.
+QString formungen(const platform::RichEdit &edit) {
+    const QTextDocument &doc = *edit.document();
+    const QString raw = doc.toRawText();
+    auto ungeformt = [&](qsizetype i) {
+        QTextCursor c(const_cast<QTextDocument *>(&doc));
+        c.setPosition(int(i) + 1);
+        return raw.at(i) != QChar::ParagraphSeparator &&
+               c.charFormat().fontStyleStrategy() == QFont::PreferNoShaping;
+    };
+    auto zaehlen = [&](qsizetype von, qsizetype bis) {
+        int n = 0;
+        for (qsizetype i = von; i < bis; ++i)
+            n += ungeformt(i);
+        return n;
+    };
+    QString marks;
+    qsizetype ab = 0;
+    for (qsizetype a = raw.indexOf(u'<'); a >= 0; a = raw.indexOf(u'<', ab)) {
+        const qsizetype b = raw.indexOf(u'>', a);
+        if (b < 0)
+            break;
+        if (zaehlen(ab, a) > 0)
+            marks += u'x';
+        const qsizetype zeichen =
+            b + 1 - a - QStringView(raw).sliced(a, b + 1 - a).count(QChar::ParagraphSeparator);
+        const int n = zaehlen(a, b + 1);
+        marks += n == 0 ? u'g' : n == zeichen ? u'u' : u'?';
+        ab = b + 1;
+    }
+    if (zaehlen(ab, raw.size()) > 0)
+        marks += u'x';
+    return marks;
+}
+
+} // namespace
+
+struct FormungCase {
+    const char *name;
+    QString snippet;
+    QString formungen;
+};
+
+void PrintTo(const FormungCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Formung : public TarskTest, public ::testing::WithParamInterface<FormungCase> {};
+
+// A tag holding a character outside Latin-1 is laid out with glyph shaping, so that Arabic
+// joins, a combining mark sits on its letter and an emoji keeps its modifier; every other tag
+// keeps the cheap layout. The same through a palette's insertion and through pasting.
+TEST_P(Formung, TagsThatNeedShapingAreLaidOutWithIt) {
+    const FormungCase &c = GetParam();
+    Form2 *eingefuegt = neu();
+    eingefuegt->Text1->setText(QString());
+    tagseinfuegen(c.snippet);
+    EXPECT_EQ(eingefuegt->Text1->text(), c.snippet);
+    EXPECT_EQ(formungen(*eingefuegt->Text1), c.formungen);
+
+    Form2 *eingeklebt = neu();
+    eingeklebt->Text1->setText(QString());
+    QGuiApplication::clipboard()->setText(c.snippet);
+    trigger("einfugen");
+    EXPECT_EQ(eingeklebt->Text1->text(), c.snippet);
+    EXPECT_EQ(formungen(*eingeklebt->Text1), c.formungen);
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Formung,
+    ::testing::Values(
+        FormungCase{"Plain", "<b>x</b>", "uu"},
+        FormungCase{"LatinOneAccent", QString::fromUtf8("<a title=\"café\">"), "u"},
+        FormungCase{"Arabic", QString::fromUtf8("<img alt=\"مرحبا\">"), "g"},
+        FormungCase{"CombiningAcute", QString::fromUtf8("<a title=\"cafe\u0301\">"), "g"},
+        FormungCase{"EmojiWithSkinTone", QString::fromUtf8("<img alt=\"\U0001F44D\U0001F3FD\">"),
+                    "g"},
+        FormungCase{"ZeroWidthJoiner", QString::fromUtf8("<img alt=\"a\u200Db\">"), "g"},
+        // Outside Latin-1 though the files' code page holds it.
+        FormungCase{"TypographicQuotes", QString::fromUtf8("<a title=\"„x“\">"), "g"},
+        FormungCase{"EachSpanByItself", QString::fromUtf8("<b><img alt=\"مرحبا\"><i>مرحبا</i>"),
+                    "uguu"},
+        // The document's own line break is no character that needs shaping.
+        FormungCase{"AcrossLines", "<a\r\nb>c\r\n<d>", "uu"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Opening colours the same way: a Windows-1252 page holds characters outside Latin-1 in the
+// bytes 0x80 to 0x9F.
+TEST_F(TarskTest, AnOpenedPageShapesTheTagsThatNeedIt) {
+    Form2 *doc = open(writeFile("seite.htm", "<p title=\"\x84Zitat\x93\">x</p>\r\n<b>\x9f</b>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(formungen(*doc->Text1), QString("guuu"));
+}
+
+// A tag dialog's OK inserts through the same colouring.
+TEST_F(DialogTest, ADialogsArabicTextIsShaped) {
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    Feldtagdialog *dialog = oeffnen("grafik");
+    ASSERT_TRUE(dialog);
+    dialogEingeben(dialog, {"Text1", "a.gif"});
+    // QTest types ASCII keys only: these come as a keyboard with Arabic letters sends them.
+    auto *alt = qobject_cast<QLineEdit *>(dialog->steuerelement("Text2"));
+    ASSERT_TRUE(alt);
+    for (QChar z : QString::fromUtf8("مرحبا"))
+        QTest::sendKeyEvent(QTest::Click, alt, Qt::Key_unknown, QString(z), Qt::NoModifier);
+    dialog->okKnopf()->click();
+    EXPECT_EQ(doc->Text1->text(), QString::fromUtf8("<img src=\"a.gif\" alt=\"مرحبا\">"));
+    EXPECT_EQ(formungen(*doc->Text1), QString("g"));
+}
+
+struct BefehlFormungCase {
+    const char *name;
+    char modus;
+    QString snippet;
+    int tippen; // where `getippt` goes into the coloured text, as a user's key would
+    QString getippt;
+    QString text;
+    QString formungen;
+};
+
+void PrintTo(const BefehlFormungCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class BefehlFormung : public TarskTest, public ::testing::WithParamInterface<BefehlFormungCase> {};
+
+// The tag commands keep each character's format, and a span that needs shaping afterwards is
+// laid out with it.
+TEST_P(BefehlFormung, TagCommandsKeepTheRule) {
+    const BefehlFormungCase &c = GetParam();
+    Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    tagseinfuegen(c.snippet);
+    if (c.tippen >= 0) {
+        doc->Text1->select(c.tippen, 0);
+        doc->Text1->setSelText(c.getippt);
+    }
+    trigger(c.modus == 'g' ? "gross" : c.modus == 'k' ? "klein" : "tagsentfernen");
+    EXPECT_EQ(doc->Text1->text(), c.text);
+    EXPECT_EQ(formungen(*doc->Text1), c.formungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BefehlFormung,
+    ::testing::Values(
+        BefehlFormungCase{"UpperKeepsBoth",
+                          'g',
+                          QString::fromUtf8("<b><img alt=\"مرحبا\">x</b>"),
+                          -1,
+                          {},
+                          QString::fromUtf8("<B><IMG ALT=\"مرحبا\">x</B>"),
+                          "ugu"},
+        BefehlFormungCase{"LowerKeepsBoth",
+                          'k',
+                          QString::fromUtf8("<A TITLE=\"E\u0301\"><B>"),
+                          -1,
+                          {},
+                          QString::fromUtf8("<a title=\"e\u0301\"><b>"),
+                          "gu"},
+        // Upper-case ÿ is Ÿ, outside Latin-1.
+        BefehlFormungCase{"UpperOfYDiaeresis",
+                          'g',
+                          QString::fromUtf8("<p title=\"ÿ\"><p>"),
+                          -1,
+                          {},
+                          QString::fromUtf8("<P TITLE=\"Ÿ\"><P>"),
+                          "gu"},
+        // A character typed into a tag takes the tag's format; the command shapes the span.
+        BefehlFormungCase{"UpperOfATagTypedInto", 'g', "<img alt=\"\"><b>", 10,
+                          QString::fromUtf8("مرحبا"), QString::fromUtf8("<IMG ALT=\"مرحبا\"><B>"),
+                          "gu"},
+        BefehlFormungCase{"RemovalLeavesTextShaped",
+                          'l',
+                          QString::fromUtf8("<i>مر</i>حبا<b title=\"ا\">x"),
+                          -1,
+                          {},
+                          QString::fromUtf8("مرحباx"),
+                          ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Fortschritt, BarCoversItsShareAndClamps) {
     Bildfeld box;

@@ -5,7 +5,13 @@
 
 #include "platform/system.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QKeySequence>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace tarsk;
@@ -229,3 +235,62 @@ INSTANTIATE_TEST_SUITE_P(AllThree, TagEditingUndo,
                              return std::string(menuItem(std::get<0>(info.param))) +
                                     (std::get<1>(info.param) ? "_Taste" : "_Menue");
                          });
+
+// On a page longer than its window, undoing a tag command with Ctrl+Z gives back the selection
+// and the view the user had before it, and so does redoing it (the control's own key), with the
+// command's text and caret; the command itself leaves the view alone.
+class TagEditingPlace : public TarskTest, public ::testing::WithParamInterface<char> {};
+
+TEST_P(TagEditingPlace, UndoAndRedoKeepTheCaretAndTheView) {
+    QByteArray page;
+    for (int i = 0; i < 400; ++i)
+        page += "<P>Zeile " + QByteArray::number(i) + " mit <b>etwas</b> Text</P>\r\n";
+    Form2 *doc = open(writeFile("lang.htm", page));
+    ASSERT_NE(doc, nullptr);
+    main->activateWindow();
+    doc->Text1->setFocus();
+    QTextDocument *text = doc->Text1->document();
+    text->documentLayout()->blockBoundingRect(text->lastBlock());
+    QApplication::processEvents();
+    QScrollBar *bar = doc->Text1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2 * doc->Text1->viewport()->height());
+    bar->setValue(bar->maximum() / 2);
+    // A selection in the middle of the view, made backwards.
+    const int mitte =
+        doc->Text1->cursorForPosition(doc->Text1->viewport()->rect().center()).position();
+    QTextCursor auswahl(text);
+    auswahl.setPosition(mitte + 12);
+    auswahl.setPosition(mitte, QTextCursor::KeepAnchor);
+    doc->Text1->setTextCursor(auswahl);
+    const int ansicht = bar->value();
+    ASSERT_GT(ansicht, 0);
+    ASSERT_LT(ansicht, bar->maximum());
+    const QString vorher = doc->Text1->text();
+
+    trigger(menuItem(GetParam()));
+    const QString nachher = doc->Text1->text();
+    ASSERT_TRUE(nachher != vorher);
+    const int caret = doc->Text1->textCursor().position();
+    EXPECT_FALSE(doc->Text1->textCursor().hasSelection());
+    EXPECT_EQ(bar->value(), ansicht);
+
+    QTest::keyClick(doc->Text1, Qt::Key_Z, Qt::ControlModifier);
+    auto pruefen = [&](const QString &inhalt, int anker, int position) {
+        EXPECT_TRUE(doc->Text1->text() == inhalt);
+        EXPECT_EQ(doc->Text1->textCursor().anchor(), anker);
+        EXPECT_EQ(doc->Text1->textCursor().position(), position);
+        EXPECT_EQ(bar->value(), ansicht);
+    };
+    pruefen(vorher, mitte + 12, mitte);
+    // Nothing left over to move it later.
+    QApplication::processEvents();
+    pruefen(vorher, mitte + 12, mitte);
+
+    const QKeyCombination wiederholen = QKeySequence(QKeySequence::Redo)[0];
+    QTest::keyClick(doc->Text1, wiederholen.key(), wiederholen.keyboardModifiers());
+    QApplication::processEvents();
+    pruefen(nachher, caret, caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThree, TagEditingPlace, ::testing::Values('g', 'k', 'l'),
+                         [](const auto &info) { return std::string(menuItem(info.param)); });

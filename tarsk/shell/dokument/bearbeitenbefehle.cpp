@@ -59,9 +59,12 @@ QString zwischenablageText() {
 
 void ruckgangig() {
     guarded([] {
-        platform::RichEdit &text1 = *aktivesDokument().Text1;
-        text1.setFocus();
-        text1.undo();
+        Form2 &dokument = aktivesDokument();
+        dokument.Text1->setFocus();
+        dokument.Text1->undo();
+        // A tag command's step brings the caret and the view back: at once, not after the
+        // window has been painted at the step's end.
+        dokument.vorgemerkteStelleEinnehmen();
     });
 }
 

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tarsk {
 
 Form2::Form2(QWidget *parent) : QWidget(parent), Text1(new platform::RichEdit(this)) {
@@ -95,6 +97,18 @@ void Form2::schliessenOhneFrage() {
         sub->close();
     else
         close();
+}
+
+void Form2::stelleVormerken(const Stelle &stelle) {
+    // The control places the caret and scrolls after the step: the place is taken after that.
+    if (!vorgemerkt_)
+        QMetaObject::invokeMethod(this, &Form2::vorgemerkteStelleEinnehmen, Qt::QueuedConnection);
+    vorgemerkt_ = stelle;
+}
+
+void Form2::vorgemerkteStelleEinnehmen() {
+    if (const std::optional<Stelle> stelle = std::exchange(vorgemerkt_, std::nullopt))
+        stelle->einnehmen(*Text1);
 }
 
 void Form2::closeEvent(QCloseEvent *event) {

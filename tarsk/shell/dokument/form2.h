@@ -1,6 +1,10 @@
 #pragma once
 
+#include "dokument/stelle.h"
+
 #include <QWidget>
+
+#include <optional>
 
 namespace platform {
 class RichEdit;
@@ -29,6 +33,11 @@ public:
     // Closes without asking again (shut-down has asked every document before).
     void schliessenOhneFrage();
 
+    // Notes the place an undo step brings back; it is taken once the control has finished the
+    // step, or at once by vorgemerkteStelleEinnehmen.
+    void stelleVormerken(const Stelle &stelle);
+    void vorgemerkteStelleEinnehmen();
+
 signals:
     // The mouse moves over the text.
     void mausBewegt();
@@ -48,6 +57,7 @@ private:
     void laden();
     bool gefragt_ = false;
     bool gezaehlt_ = true;
+    std::optional<Stelle> vorgemerkt_;
 };
 
 } // namespace tarsk

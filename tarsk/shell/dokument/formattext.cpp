@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace tarsk {
 
 Formattext Formattext::aus(const QTextDocument &dokument) {
@@ -60,6 +62,31 @@ void Formattext::anhaengen(const Formattext &quelle, int von, int bis, std::size
         const Formatlauf &q = quelle.laeufe[l];
         laeufe.push_back({std::max(q.anfang, von) + verschiebung,
                           std::min(q.ende, bis) + verschiebung, q.format});
+    }
+}
+
+void Formattext::formatAendern(int von, int bis,
+                               const std::function<void(QTextCharFormat &)> &aendern) {
+    std::size_t i = std::partition_point(laeufe.begin(), laeufe.end(),
+                                         [&](const Formatlauf &l) { return l.ende <= von; }) -
+                    laeufe.begin();
+    for (; i < laeufe.size() && laeufe[i].anfang < bis; ++i) {
+        QTextCharFormat neu = laeufe[i].format;
+        aendern(neu);
+        if (neu == laeufe[i].format)
+            continue;
+        const Formatlauf alt = laeufe[i];
+        if (alt.anfang < von) {
+            laeufe.insert(laeufe.begin() + std::ptrdiff_t(i),
+                          Formatlauf{alt.anfang, von, alt.format});
+            laeufe[++i].anfang = von;
+        }
+        if (alt.ende > bis) {
+            laeufe.insert(laeufe.begin() + std::ptrdiff_t(i) + 1,
+                          Formatlauf{bis, alt.ende, alt.format});
+            laeufe[i].ende = bis;
+        }
+        laeufe[i].format = neu;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTextCharFormat>
 
+#include <functional>
 #include <vector>
 
 class QTextDocument;
@@ -31,6 +32,9 @@ public:
     // Appends [von, bis) of `quelle`, each character with its format. `lauf` is the run of
     // `quelle` to search from and moves forward, so copying left to right costs no searching.
     void anhaengen(const Formattext &quelle, int von, int bis, std::size_t &lauf);
+
+    // Changes the format of [von, bis), splitting the runs it cuts into.
+    void formatAendern(int von, int bis, const std::function<void(QTextCharFormat &)> &aendern);
 };
 
 } // namespace tarsk

@@ -41,9 +41,11 @@ void tagsfaerben(bool zeigen) {
         const int laenge = text2->textLength();
         QTextCharFormat blau;
         blau.setForeground(tagfarbe);
-        // Markup is Latin text that needs no glyph shaping; laid out without it, the thousands
-        // of short coloured runs of a page cost about what its plain text does.
-        blau.setFontStyleStrategy(QFont::PreferNoShaping);
+        // Markup is mostly Latin text that needs no glyph shaping; laid out without it, the
+        // thousands of short coloured runs of a page cost about what its plain text does. A
+        // span holding Arabic, a combining mark or an emoji keeps its shaping.
+        QTextCharFormat blauUngeformt = blau;
+        formungSetzen(blauUngeformt, false);
 
         // Nothing here is ever undone: the scratch box starts afresh for each text.
         doc->setUndoRedoEnabled(false);
@@ -67,7 +69,8 @@ void tagsfaerben(bool zeigen) {
             from = b; // the next search starts at the ">" just coloured
             cursor.setPosition(int(a));
             cursor.setPosition(int(b) + 1, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(blau);
+            cursor.mergeCharFormat(
+                brauchtFormung(QStringView(raw).sliced(a, b - a + 1)) ? blau : blauUngeformt);
             letzte = cursor;
             p = int(b) + umbrueche + 1;
             const int prozent = int(std::nearbyint(double(p) / laenge * 100.0));

@@ -3,6 +3,7 @@
 #include "dokument/form2.h"
 #include "dokument/formattext.h"
 #include "dokument/fortschritt.h"
+#include "dokument/stelle.h"
 #include "dokument/tagspannen.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
@@ -12,9 +13,11 @@
 #include "platform/system.h"
 
 #include <QPointer>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
+#include <optional>
 
 namespace tarsk {
 
@@ -39,7 +42,11 @@ void tagsbearbeiten(const QString &modus) {
         platform::setHourglass();
     });
     int caret = 0;
-    guarded([&] { caret = dokument().Text1->selStart(); });
+    std::optional<Stelle> vorher; // what undo brings back
+    guarded([&] {
+        caret = dokument().Text1->selStart();
+        vorher = Stelle::von(*dokument().Text1);
+    });
     // The working copy is the document's text with its formats rather than a second control:
     // the scan then costs little more than the events it lets through after every span.
     Formattext kopie;
@@ -55,14 +62,29 @@ void tagsbearbeiten(const QString &modus) {
         });
         ereignisse.finish();
     });
+    bool geschrieben = false;
     guarded([&] {
         Form2 &d = dokument();
         // One edit block: a single undo step gives the document back as it was.
         kopie.schreibenIn(*d.Text1->document());
+        geschrieben = true;
         // Replaced in one step: modified even when no tag changed.
         d.geandert = true;
     });
     guarded([&] { dokument().Text1->select(caret, 0); });
+    guarded([&] {
+        if (!geschrieben || !vorher)
+            return;
+        // The view stays where it was; undo and redo come back to the same places.
+        Form2 &d = dokument();
+        Stelle nachher = *vorher;
+        nachher.anker = nachher.position = d.Text1->textCursor().position();
+        nachher.einnehmen(*d.Text1);
+        QTextCursor schritt(d.Text1->document());
+        schritt.joinPreviousEditBlock();
+        d.Text1->document()->appendUndoItem(new Stellenschritt(d, *vorher, nachher));
+        schritt.endEditBlock();
+    });
     guarded([&] { buch.rahmen()->setEnabled(true); });
     if (ansicht)
         ansicht->setUpdatesEnabled(true);

@@ -14,6 +14,20 @@ Tagspanne naechsteSpanne(QStringView text, qsizetype ab) {
     return {a, b};
 }
 
+bool brauchtFormung(QStringView text) {
+    for (QChar c : text)
+        if (c.unicode() > 0xFF && c != QChar::ParagraphSeparator && c != QChar::LineSeparator)
+            return true;
+    return false;
+}
+
+void formungSetzen(QTextCharFormat &format, bool formung) {
+    if (formung)
+        format.clearProperty(QTextFormat::FontStyleStrategy);
+    else
+        format.setFontStyleStrategy(QFont::PreferNoShaping);
+}
+
 QChar tagzeichen(QChar zeichen, QChar modus) {
     const QChar anders = modus == u'g' ? zeichen.toUpper() : zeichen.toLower();
     if (anders == zeichen || platform::cp1252::byteOf(anders) < 0)
@@ -68,6 +82,12 @@ Formattext spannenBearbeiten(const Formattext &vorlage, QChar modus,
                 QChar *ziel = ergebnis.text.data();
                 for (qsizetype i = s.anfang; i <= s.ende; ++i)
                     ziel[i] = tagzeichen(roh.at(i), modus);
+                // Upper-case ÿ lies outside Latin-1, and a character typed into a tag takes the
+                // tag's format: the span is laid out by what it holds now.
+                if (brauchtFormung(
+                        QStringView(ergebnis.text).sliced(s.anfang, s.ende - s.anfang + 1)))
+                    ergebnis.formatAendern(int(s.anfang), int(s.ende) + 1,
+                                           [](QTextCharFormat &f) { formungSetzen(f, true); });
             }
             zaehlenBis(s.ende);
             position = int(s.ende) + umbrueche + 1;

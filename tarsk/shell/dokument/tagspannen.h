@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QStringView>
+#include <QTextCharFormat>
 
 #include "dokument/formattext.h"
 
@@ -19,6 +20,14 @@ struct Tagspanne {
 // The next span whose "<" lies at or after `ab`; not found when a "<" or its ">" is missing.
 Tagspanne naechsteSpanne(QStringView text, qsizetype ab);
 
+// Whether text needs glyph shaping to be drawn right: it holds a character outside Latin-1
+// (joining scripts, combining marks, joiners and surrogate pairs all lie there). The document's
+// own line breaks do not count.
+bool brauchtFormung(QStringView text);
+
+// Lays a tag's characters out with glyph shaping or, cheaper, without it.
+void formungSetzen(QTextCharFormat &format, bool formung);
+
 // A character of a span in the case `modus` asks for ('g' upper, 'k' lower). A character whose
 // other case the code page of the files cannot hold stays as it is.
 QChar tagzeichen(QChar zeichen, QChar modus);
@@ -28,7 +37,8 @@ QChar tagzeichen(QChar zeichen, QChar modus);
 using Spannenfortschritt = std::function<void(int position, int laenge)>;
 
 // The text with every tag span changed, left to right: 'g' to upper case, 'k' to lower case,
-// 'l' removes it. Every character keeps its own format. `nachJederSpanne` runs after each span.
+// 'l' removes it. Every character keeps its own format, except that a span which needs shaping
+// after a case change is laid out with it. `nachJederSpanne` runs after each span.
 Formattext spannenBearbeiten(const Formattext &vorlage, QChar modus,
                              const Spannenfortschritt &nachJederSpanne);
 

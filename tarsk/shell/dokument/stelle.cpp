@@ -1,0 +1,50 @@
+#include "dokument/stelle.h"
+
+#include "dokument/form2.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace tarsk {
+
+Stelle Stelle::von(const QTextEdit &text) {
+    const QTextCursor c = text.textCursor();
+    const QWidget *ansicht = text.viewport();
+    return {c.anchor(), c.position(), text.verticalScrollBar()->value(),
+            text.horizontalScrollBar()->value(),
+            text.cursorForPosition(QPoint(ansicht->width() - 1, ansicht->height() - 1)).position()};
+}
+
+void Stelle::einnehmen(QTextEdit &text) const {
+    QTextDocument *doc = text.document();
+    const int letzte = doc->characterCount() - 1;
+    QTextCursor c(doc);
+    c.setPosition(std::clamp(anker, 0, letzte));
+    c.setPosition(std::clamp(position, 0, letzte), QTextCursor::KeepAnchor);
+    text.setTextCursor(c);
+    // Laid out down to the old bottom edge first: below the view the layout is still catching
+    // up, and the scroll bar reaches only as far as it has come.
+    doc->documentLayout()->blockBoundingRect(doc->findBlock(std::clamp(unten, 0, letzte)));
+    text.verticalScrollBar()->setValue(senkrecht);
+    text.horizontalScrollBar()->setValue(waagrecht);
+}
+
+Stellenschritt::Stellenschritt(Form2 &dokument, const Stelle &vorher, const Stelle &nachher)
+    : dokument_(&dokument), vorher_(vorher), nachher_(nachher) {}
+
+void Stellenschritt::undo() {
+    if (dokument_)
+        dokument_->stelleVormerken(vorher_);
+}
+
+void Stellenschritt::redo() {
+    if (dokument_)
+        dokument_->stelleVormerken(nachher_);
+}
+
+} // namespace tarsk
