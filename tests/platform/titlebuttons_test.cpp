@@ -90,3 +90,41 @@ TEST(TitleButtons, AMinimisedMainWindowStaysMinimised) {
         EXPECT_FALSE(w.main.isMinimized());
     }
 }
+
+// Minimised as a window manager minimises it (together with the window it is transient for), a
+// dialog or tool window without the guard takes its main window along; the guarded one leaves it
+// shown. The program tests walk their windows with this.
+TEST(TitleButtons, OnlyAGuardedFormLeavesItsMainWindowShown) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        for (bool guarded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(type) << ' ' << guarded);
+            QWidget main;
+            auto *form = new QWidget(&main, type);
+            form->setWindowTitle(QStringLiteral("Form"));
+            if (guarded)
+                setTitleButtons(*form, TitleButton::Close);
+            main.setGeometry(20, 20, 300, 200);
+            form->setGeometry(400, 300, 200, 100);
+            main.show();
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+            testing_support::minimiseAsWindowManager(*form);
+            EXPECT_EQ(main.isMinimized(), !guarded);
+        }
+    }
+}
+
+// A window of its own with its own minimise button is minimised alone: the window manager does
+// not take it for a part of its main window.
+TEST(TitleButtons, AWindowOfItsOwnIsMinimisedAlone) {
+    QWidget main;
+    auto *viewer = new QWidget(&main, Qt::Window);
+    setTitleButtons(*viewer, testing_support::allTitleButtons);
+    main.show();
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_EQ(testing_support::transientOwner(*viewer), nullptr);
+    testing_support::minimiseAsWindowManager(*viewer);
+    EXPECT_FALSE(main.isMinimized());
+    EXPECT_TRUE(viewer->isMinimized());
+}
