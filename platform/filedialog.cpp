@@ -1,11 +1,14 @@
 #include "filedialog.h"
 
+#include "titlebuttons.h"
+
 #include <QFileInfo>
 
 namespace platform {
 
 FileDialog::FileDialog(QWidget *parent, const QString &caption, AcceptMode mode)
     : QFileDialog(parent, caption) {
+    setTitleButtons(*this, TitleButton::Close);
     setOption(QFileDialog::DontUseNativeDialog);
     // The programs' filter texts mostly name their patterns already.
     setOption(QFileDialog::HideNameFilterDetails);

@@ -1,5 +1,7 @@
 #include "lineprinter.h"
 
+#include "titlebuttons.h"
+
 #include <QFontMetrics>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -41,11 +43,13 @@ QtLinePrinter::~QtLinePrinter() {
 
 bool QtLinePrinter::printDialog(QWidget *parent) {
     QPrintDialog dialog(&d->printer, parent);
+    setTitleButtons(dialog, TitleButton::Close);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtLinePrinter::setupDialog(QWidget *parent) {
     QPageSetupDialog dialog(&d->printer, parent);
+    setTitleButtons(dialog, TitleButton::Close);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,6 +1,7 @@
 #include "printing.h"
 
 #include "runtimeerror.h"
+#include "titlebuttons.h"
 
 #include <QFontMetrics>
 #include <QPageSetupDialog>
@@ -20,6 +21,7 @@ QtPrinting::~QtPrinting() { delete d; }
 
 std::optional<int> QtPrinting::printDialog(QWidget *parent) {
     QPrintDialog dialog(&d->printer, parent);
+    setTitleButtons(dialog, TitleButton::Close);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     int copies = d->printer.copyCount();
@@ -30,6 +32,7 @@ std::optional<int> QtPrinting::printDialog(QWidget *parent) {
 
 std::optional<PrintChoice> QtPrinting::selectionPrintDialog(QWidget *parent, bool selectionPreset) {
     QPrintDialog dialog(&d->printer, parent);
+    setTitleButtons(dialog, TitleButton::Close);
     // Qt offers its PDF target under this option; without it a machine with no printer cannot
     // print at all. Qt's dialog has no separate print-to-file box to hide.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionPreset);
@@ -45,6 +48,7 @@ std::optional<PrintChoice> QtPrinting::selectionPrintDialog(QWidget *parent, boo
 
 bool QtPrinting::setupDialog(QWidget *parent) {
     QPageSetupDialog dialog(&d->printer, parent);
+    setTitleButtons(dialog, TitleButton::Close);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,10 +1,15 @@
 #include "platform/titlebuttons.h"
 
+#include "platform/dialogs.h"
+#include "platform/lineprinter.h"
+#include "platform/printing.h"
+
 #include "support/qtgtest.h"
 #include "support/titlebuttons.h"
 
 #include <QCursor>
 #include <QDialog>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -127,4 +132,38 @@ TEST(TitleButtons, AWindowOfItsOwnIsMinimisedAlone) {
     testing_support::minimiseAsWindowManager(*viewer);
     EXPECT_FALSE(main.isMinimized());
     EXPECT_TRUE(viewer->isMinimized());
+}
+
+// The layer's own dialogs (message and input boxes, file, colour, font and printer dialogs) are
+// windows of the programs too: minimising one leaves the main window shown, not the program
+// blocked out of sight.
+TEST(TitleButtons, TheLayersDialogsLeaveTheMainWindowShown) {
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Hauptfenster"));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    platform::QtDialogs dialogs;
+    platform::QtPrinting printing;
+    platform::QtLinePrinter lines;
+    const std::function<void()> commands[] = {
+        [&] { dialogs.messageBox(&main, QStringLiteral("Text"), platform::mb::OkCancel, {}); },
+        [&] { dialogs.inputBox(&main, QStringLiteral("Frage"), QStringLiteral("Titel"), {}); },
+        [&] { dialogs.openFile(&main, {}); },
+        [&] { dialogs.saveFile(&main, {}); },
+        [&] { dialogs.chooseColor(&main, {}); },
+        [&] { dialogs.chooseFont(&main, QFont()); },
+        [&] { printing.printDialog(&main); },
+        [&] { printing.selectionPrintDialog(&main, false); },
+        [&] { printing.setupDialog(&main); },
+        [&] { lines.printDialog(&main); },
+        [&] { lines.setupDialog(&main); },
+    };
+    QSet<QString> walked;
+    int shown = 0;
+    for (const auto &command : commands)
+        testing_support::onModalWindow(command, [&](QWidget &) {
+            ++shown;
+            testing_support::expectMinimisingLeavesMainShown(main, walked);
+        });
+    EXPECT_EQ(shown, int(std::size(commands)));
 }
