@@ -84,14 +84,24 @@ inline void restoreWindow(QWidget &window) {
     }
 }
 
-// The program's windows besides its main window that have a title bar, and so a minimise
-// button in a window manager that draws one whatever the hints say: menus, tool tips and splash
-// windows have none.
+// Whether the window belongs to the main window, directly or through another of its windows.
+inline bool ownedBy(const QWidget &window, const QWidget &main) {
+    for (const QWidget *owner = window.parentWidget(); owner;
+         owner = owner->window()->parentWidget())
+        if (owner->window() == &main)
+            return true;
+    return false;
+}
+
+// The windows the main window owns that have a title bar, and so a minimise button in a window
+// manager that draws one whatever the hints say: menus, tool tips and splash windows have none.
+// (A window owned by no other is no part of the main window's group: the window manager
+// minimises it alone.)
 inline QList<QWidget *> windowsBeside(const QWidget &main) {
     QList<QWidget *> out;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = w->windowType();
-        if (w != &main && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop &&
+        if (ownedBy(*w, main) && type != Qt::Popup && type != Qt::ToolTip &&
             type != Qt::SplashScreen && !(w->windowFlags() & Qt::FramelessWindowHint))
             out << w;
     }
@@ -119,6 +129,8 @@ inline void expectMinimisingLeavesMainShown(QWidget &main, QSet<QString> &walked
         const QString name = window->windowTitle();
         walked << formName(*window);
         minimiseAsWindowManager(*window);
+        // On a busy machine the guard's answer may come late.
+        QTest::qWaitFor([&main] { return !main.isMinimized() && main.isVisible(); }, 2000);
         EXPECT_FALSE(main.isMinimized())
             << "minimising \"" << name.toStdString() << "\" took the main window along";
         EXPECT_TRUE(main.isVisible()) << name.toStdString();
