@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "filedialog.h"
+#include "titlebuttons.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
@@ -29,6 +30,7 @@ const std::array<QRgb, 48> &basicColors() {
 
 int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const QString &title) {
     QMessageBox box(parent);
+    setTitleButtons(box, TitleButton::Close);
     box.setWindowTitle(title);
     box.setText(text);
     switch (style & 0x70) {
@@ -70,11 +72,14 @@ int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const
 
 std::optional<QString> QtDialogs::inputBox(QWidget *parent, const QString &prompt,
                                            const QString &title, const QString &initial) {
-    bool ok = false;
-    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    setTitleButtons(dialog, TitleButton::Close);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 QStringList QtDialogs::nameFilters(const QString &filter) {
@@ -142,6 +147,7 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget *parent, const ColorDialogR
     }();
     Q_UNUSED(basicSet);
     QColorDialog dialog(parent);
+    setTitleButtons(dialog, TitleButton::Close);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setCurrentColor(request.initial.value_or(lastColor_));
     if (dialog.exec() != QDialog::Accepted)
@@ -152,12 +158,12 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget *parent, const ColorDialogR
 }
 
 std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial) {
-    bool ok = false;
-    QFont font = QFontDialog::getFont(&ok, initial, parent, QString(),
-                                      QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    QFontDialog dialog(initial, parent);
+    setTitleButtons(dialog, TitleButton::Close);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return dialog.selectedFont();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "filedialog.h"
 
+#include "titlebuttons.h"
+
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -12,6 +14,7 @@ namespace platform {
 
 FileDialog::FileDialog(QWidget *parent, const QString &caption, AcceptMode mode)
     : QFileDialog(parent, caption) {
+    setTitleButtons(*this, TitleButton::Close);
     setOption(QFileDialog::DontUseNativeDialog);
     // The programs' filter texts mostly name their patterns already.
     setOption(QFileDialog::HideNameFilterDetails);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -11,6 +12,13 @@ namespace {
 bool isDialogOrToolWindow(const QWidget &form) {
     const Qt::WindowType type = form.windowType();
     return type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
+// A window of its own (a viewer) that the user may minimise by itself.
+bool isOwnWindowWithMinimiseButton(const QWidget &form) {
+    const Qt::WindowFlags flags = form.windowFlags();
+    return form.windowType() == Qt::Window && form.parentWidget() &&
+           (!(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowMinimizeButtonHint));
 }
 
 } // namespace
@@ -27,6 +35,14 @@ void MinimiseGuard::watch(QWidget &form) {
 }
 
 bool MinimiseGuard::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &form_ && event->type() == QEvent::Show &&
+        isOwnWindowWithMinimiseButton(form_)) {
+        // Qt makes a window with a parent transient for it, and window managers minimise a
+        // transient window with the window it belongs to: this one goes alone. (The show event
+        // comes before the window system is asked to show the window.)
+        if (QWindow *handle = form_.windowHandle())
+            handle->setTransientParent(nullptr);
+    }
     if (watched == &form_ && event->type() == QEvent::WindowStateChange && form_.isMinimized() &&
         isDialogOrToolWindow(form_)) {
         // The pointer on the form's own frame: its minimise button was pressed. (A window

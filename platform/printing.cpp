@@ -1,5 +1,8 @@
 #include "printing.h"
 
+#include "runtimeerror.h"
+#include "titlebuttons.h"
+
 #include <QFontMetrics>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -83,6 +86,7 @@ QtPrinting::~QtPrinting() {
 
 std::optional<int> QtPrinting::printDialog(QWidget *parent) {
     QPrintDialog dialog(&d->printer, parent);
+    setTitleButtons(dialog, TitleButton::Close);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     int copies = d->printer.copyCount();
@@ -93,6 +97,7 @@ std::optional<int> QtPrinting::printDialog(QWidget *parent) {
 
 std::optional<PrintChoice> QtPrinting::selectionPrintDialog(QWidget *parent, bool selectionPreset) {
     QPrintDialog dialog(&d->printer, parent);
+    setTitleButtons(dialog, TitleButton::Close);
     // Qt offers its PDF target under this option; without it a machine with no printer cannot
     // print at all. Qt's dialog has no separate print-to-file box to hide.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionPreset);
@@ -108,6 +113,7 @@ std::optional<PrintChoice> QtPrinting::selectionPrintDialog(QWidget *parent, boo
 
 bool QtPrinting::setupDialog(QWidget *parent) {
     QPageSetupDialog dialog(&d->printer, parent);
+    setTitleButtons(dialog, TitleButton::Close);
     return dialog.exec() == QDialog::Accepted;
 }
 

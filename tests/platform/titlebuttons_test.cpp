@@ -1,10 +1,15 @@
 #include "platform/titlebuttons.h"
 
+#include "platform/dialogs.h"
+#include "platform/lineprinter.h"
+#include "platform/printing.h"
+
 #include "support/qtgtest.h"
 #include "support/titlebuttons.h"
 
 #include <QCursor>
 #include <QDialog>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -89,4 +94,76 @@ TEST(TitleButtons, AMinimisedMainWindowStaysMinimised) {
         QTest::qWait(50);
         EXPECT_FALSE(w.main.isMinimized());
     }
+}
+
+// Minimised as a window manager minimises it (together with the window it is transient for), a
+// dialog or tool window without the guard takes its main window along; the guarded one leaves it
+// shown. The program tests walk their windows with this.
+TEST(TitleButtons, OnlyAGuardedFormLeavesItsMainWindowShown) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        for (bool guarded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(type) << ' ' << guarded);
+            QWidget main;
+            auto *form = new QWidget(&main, type);
+            form->setWindowTitle(QStringLiteral("Form"));
+            if (guarded)
+                setTitleButtons(*form, TitleButton::Close);
+            main.setGeometry(20, 20, 300, 200);
+            form->setGeometry(400, 300, 200, 100);
+            main.show();
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+            testing_support::minimiseAsWindowManager(*form);
+            EXPECT_EQ(main.isMinimized(), !guarded);
+        }
+    }
+}
+
+// A window of its own with its own minimise button is minimised alone: the window manager does
+// not take it for a part of its main window.
+TEST(TitleButtons, AWindowOfItsOwnIsMinimisedAlone) {
+    QWidget main;
+    auto *viewer = new QWidget(&main, Qt::Window);
+    setTitleButtons(*viewer, testing_support::allTitleButtons);
+    main.show();
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_EQ(testing_support::transientOwner(*viewer), nullptr);
+    testing_support::minimiseAsWindowManager(*viewer);
+    EXPECT_FALSE(main.isMinimized());
+    EXPECT_TRUE(viewer->isMinimized());
+}
+
+// The layer's own dialogs (message and input boxes, file, colour, font and printer dialogs) are
+// windows of the programs too: minimising one leaves the main window shown, not the program
+// blocked out of sight.
+TEST(TitleButtons, TheLayersDialogsLeaveTheMainWindowShown) {
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Hauptfenster"));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    platform::QtDialogs dialogs;
+    platform::QtPrinting printing;
+    platform::QtLinePrinter lines;
+    const std::function<void()> commands[] = {
+        [&] { dialogs.messageBox(&main, QStringLiteral("Text"), platform::mb::OkCancel, {}); },
+        [&] { dialogs.inputBox(&main, QStringLiteral("Frage"), QStringLiteral("Titel"), {}); },
+        [&] { dialogs.openFile(&main, {}); },
+        [&] { dialogs.saveFile(&main, {}); },
+        [&] { dialogs.chooseColor(&main, {}); },
+        [&] { dialogs.chooseFont(&main, QFont()); },
+        [&] { printing.printDialog(&main); },
+        [&] { printing.selectionPrintDialog(&main, false); },
+        [&] { printing.setupDialog(&main); },
+        [&] { lines.printDialog(&main); },
+        [&] { lines.setupDialog(&main); },
+    };
+    QSet<QString> walked;
+    int shown = 0;
+    for (const auto &command : commands)
+        testing_support::onModalWindow(command, [&](QWidget &) {
+            ++shown;
+            testing_support::expectMinimisingLeavesMainShown(main, walked);
+        });
+    EXPECT_EQ(shown, int(std::size(commands)));
 }

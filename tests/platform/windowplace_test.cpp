@@ -2,10 +2,13 @@
 
 #include "support/qtgtest.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 
 using platform::placeWindow;
@@ -44,4 +47,117 @@ TEST(WindowPlace, StoredRectanglesAreKeptWithinTheScreen) {
         window.show();
         EXPECT_TRUE(area.contains(window.frameGeometry()));
     }
+}
+
+namespace {
+// A window manager's frame: a border, a title bar of 20 pixels above. (No thinner than the
+// offscreen platform's own frame, which it keeps on the screen.)
+const QMargins wmFrame(3, 20, 3, 5);
+const QRect wmScreen(0, 0, 1280, 1024);
+
+QRect frameAround(const QRect &inside, const QMargins &frame) {
+    return inside.marginsAdded(frame);
+}
+
+struct StoredPlace {
+    int left, top, width, height;
+    QPoint corner; // where the frame's corner lands on wmScreen
+    QSize size;
+};
+const StoredPlace storedPlaces[] = {
+    {0, 0, 300, 200, {0, 0}, {300, 200}},
+    {244, 152, 646, 485, {244, 152}, {646, 485}}, // the usual place of a program's first start
+    {-5000, -20, 300, 200, {0, 0}, {300, 200}},
+    {1270, 1000, 300, 200, {1280 - 306, 1024 - 225}, {300, 200}},
+    {INT_MAX, INT_MAX, INT_MAX, INT_MAX, {0, 0}, {1280 - 6, 1024 - 25}},
+    {INT_MIN, INT_MIN, INT_MIN, INT_MIN, {0, 0}, {120, 90}},
+};
+} // namespace
+
+// The frame's corner at the stored place as far as the screen allows, the inside within the frame:
+// the title bar always on the screen.
+TEST(WindowPlace, TheInsideGoesWithinItsFrameOnTheScreen) {
+    for (const StoredPlace &c : storedPlaces) {
+        SCOPED_TRACE(testing::Message() << c.left << ' ' << c.top);
+        const QRect inside = platform::insideOnArea(wmScreen, QPoint(c.left, c.top),
+                                                    QSize(c.width, c.height), wmFrame, {120, 90});
+        EXPECT_EQ(inside, QRect(c.corner + QPoint(3, 20), c.size));
+        EXPECT_TRUE(wmScreen.contains(frameAround(inside, wmFrame)));
+    }
+    // No frame known: the inside where the frame would be.
+    EXPECT_EQ(platform::insideOnArea(wmScreen, {0, 0}, {300, 200}, QMargins()),
+              QRect(0, 0, 300, 200));
+    // A screen offset from the origin, a panel above it.
+    EXPECT_EQ(platform::insideOnArea(QRect(1280, 30, 800, 570), {1280, 0}, {300, 200}, wmFrame),
+              QRect(1283, 50, 300, 200));
+}
+
+// As under X11: the frame is known only once the window is shown. The window is moved then, once,
+// so that the frame's corner is at the stored place (or as near as the screen allows) and the
+// title bar on the screen; its size stays where the frame fits, and the corner read back for the
+// settings file is the one the frame got.
+TEST(WindowPlace, AWindowFramedOnlyWhenShownIsMovedOnceIntoItsFrame) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint end = area.bottomRight() + QPoint(1, 1);
+    const platform::FrameMargins framedWhenShown = [](const QWidget &window) {
+        return window.isVisible() ? wmFrame : QMargins();
+    };
+    const struct {
+        QPoint stored; // from the screen's corner
+        QSize size;
+        QPoint corner; // where the frame's corner lands
+        QSize kept;
+    } cases[] = {
+        {{0, 0}, {300, 200}, area.topLeft(), {300, 200}},
+        {{244, 152}, {300, 200}, area.topLeft() + QPoint(244, 152), {300, 200}},
+        {{-5000, -20}, {300, 200}, area.topLeft(), {300, 200}},
+        {{99999, 99999}, {300, 200}, end - QPoint(306, 225), {300, 200}},
+        {{0, 0}, {INT_MAX, INT_MAX}, area.topLeft(), area.size() - QSize(6, 25)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stored.x() << ' ' << c.stored.y());
+        QWidget window;
+        const QPoint stored = area.topLeft() + c.stored;
+        const QRect applied = placeWindow(window, stored.x(), stored.y(), c.size.width(),
+                                          c.size.height(), framedWhenShown);
+        // Nothing known of the frame yet: the inside where the frame is to be.
+        EXPECT_EQ(window.geometry(), applied);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.geometry(), QRect(c.corner + QPoint(3, 20), c.kept));
+        EXPECT_TRUE(area.contains(frameAround(window.geometry(), wmFrame)));
+        EXPECT_EQ(platform::framePosition(window, framedWhenShown), c.corner);
+
+        // Once: where the user puts it later, it stays.
+        const QRect moved(area.topLeft() + QPoint(50, 60), QSize(130, 100));
+        window.setGeometry(moved);
+        window.hide();
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.geometry(), moved);
+        EXPECT_EQ(platform::framePosition(window, framedWhenShown),
+                  moved.topLeft() - QPoint(3, 20));
+    }
+}
+
+// Shown maximised first, the window is left as the window manager maximised it, and put into its
+// frame when it is first shown normally.
+TEST(WindowPlace, AMaximisedWindowIsMovedWhenItIsRestored) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const platform::FrameMargins framedWhenShown = [](const QWidget &window) {
+        return window.isVisible() ? wmFrame : QMargins();
+    };
+    QWidget window;
+    placeWindow(window, area.left(), area.top(), 300, 200, framedWhenShown);
+    window.showMaximized();
+    QApplication::processEvents();
+    const QRect maximised = window.geometry();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(window.geometry(), maximised);
+    window.showNormal();
+    QTest::qWait(20);
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_TRUE(area.contains(frameAround(window.geometry(), wmFrame)));
+    EXPECT_EQ(platform::framePosition(window, framedWhenShown), area.topLeft());
 }

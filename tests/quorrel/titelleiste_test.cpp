@@ -7,6 +7,9 @@
 #include "quickpageform.h"
 #include "splashform.h"
 
+#include <QDialog>
+#include <QSet>
+
 #include <memory>
 
 using testing_support::allTitleButtons;
@@ -24,4 +27,21 @@ TEST_F(QuorrelTest, EveryFormHasItsOwnTitleBarButtonsOnly) {
     expectTitleButtons(frame->quickPageForm, "QuickPageForm", TitleButton::Close);
     quorrel::SplashForm splash;
     expectTitleButtons(&splash, "SplashForm", TitleButton::None);
+}
+
+// A window manager minimises a window together with the window it belongs to. Each window the
+// program keeps, shown modally as its command shows it, leaves the frame on the screen when it
+// is minimised: behind a modal dialog the program would be blocked and out of sight.
+TEST_F(QuorrelTest, MinimisingAnyWindowLeavesTheFrameShown) {
+    QSet<QString> walked;
+    const QList<QWidget *> formen = testing_support::windowsBeside(*frame);
+    for (QWidget *form : formen)
+        if (auto *dialog = qobject_cast<QDialog *>(form))
+            testing_support::onModalWindow([dialog] { dialog->exec(); },
+                                           [&](QWidget &) {
+                                               testing_support::expectMinimisingLeavesMainShown(
+                                                   *frame, walked);
+                                           });
+    EXPECT_GE(formen.size(), 3);
+    testing_support::expectEveryWindowWalked(*frame, walked);
 }

@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -70,4 +71,53 @@ TEST_F(TarskTest, EveryFormHasItsOwnTitleBarButtonsOnly) {
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         expectTitleButtons(form.get(), name, knoepfe);
     }
+}
+
+// A window manager minimises a window together with the window it belongs to. Whatever window
+// the program opens (every tool window by its form name, the other forms as they are built),
+// minimising it leaves the main window on the screen.
+TEST_F(TarskTest, MinimisingAnyWindowLeavesTheMainWindowShown) {
+    neu();
+    QSet<QString> walked;
+    const auto walkAndClose = [&] {
+        testing_support::expectMinimisingLeavesMainShown(*main, walked);
+        for (QWidget *fenster : testing_support::shownWindowsBeside(*main))
+            fenster->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const QStringList werkzeuge = fensterfabrikNamen();
+    for (const QString &form : werkzeuge) {
+        werkzeugfensterOeffnen(form);
+        QApplication::processEvents();
+        walkAndClose();
+    }
+    EXPECT_GE(werkzeuge.size(), 3);
+
+    QString seite;
+    QLineEdit ziel;
+    const std::vector<std::function<QWidget *()>> formen = {
+        [&] { return new Einstellungen(main); },
+        [&] { return new Urlquick(main); },
+        [&] { return new Quickview1(main); },
+        [&] { return new Infos(main); },
+        [&] { return new Form6(main); },
+        [&] { return new assistent1(seite, main); },
+        [&] { return new assistent2(seite, main); },
+        [&] { return new assistent3(seite, main); },
+        [&] { return new assistent4(seite, main); },
+        [&] { return new assistent5(seite, main); },
+        [&] { return new urleingabe(urlzeilen[0], &ziel, main); },
+    };
+    for (const auto &bauen : formen) {
+        QPointer<QWidget> form(bauen());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        walkAndClose();
+        delete form;
+    }
+    for (const QString &form : werkzeuge)
+        EXPECT_TRUE(walked.contains(form)) << form.toStdString();
+    EXPECT_EQ(walked.size(), werkzeuge.size() + qsizetype(formen.size()));
+    testing_support::expectEveryWindowWalked(*main, walked);
 }

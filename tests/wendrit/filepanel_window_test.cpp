@@ -14,17 +14,9 @@
 
 #include <cstdlib>
 
-namespace {
+using wendrit_testing::gifFile;
 
-// A real GIF: a logical screen of width by height holding one 1 by 1 picture.
-QByteArray gifFile(int width, int height) {
-    QByteArray bytes("GIF89a");
-    for (int v : {width, height})
-        bytes.append(char(v & 0xFF)).append(char(v >> 8));
-    bytes.append("\x80\x00\x00\x00\x00\x00\xff\xff\xff", 9);
-    bytes.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 16);
-    return bytes;
-}
+namespace {
 
 class FilePanelTest : public WendritTest {
 protected:

@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <optional>
+
 struct StoredPlace {
     const char *name;
-    QByteArray lines; // WX, WY, WXS, WYS and MAX as the settings file holds them
+    QByteArray lines;                  // WX, WY, WXS, WYS and MAX as the settings file holds them
+    std::optional<QPoint> corner = {}; // where the frame's corner stays, when it fits there
 };
 
 void PrintTo(const StoredPlace &place, std::ostream *os) {
@@ -38,6 +41,8 @@ TEST_P(WindowPlaceTest, TheWindowLandsOnTheScreenAndTheFileGetsItBack) {
     EXPECT_GE(main->height(), main->minimumSizeHint().height() * 9 / 10);
     const QPoint corner = main->pos();
     const QSize size = main->size();
+    if (GetParam().corner)
+        EXPECT_EQ(corner, *GetParam().corner);
     EXPECT_TRUE(closeProgram());
     EXPECT_EQ(stored("WX"), corner.x());
     EXPECT_EQ(stored("WY"), corner.y());
@@ -48,6 +53,9 @@ TEST_P(WindowPlaceTest, TheWindowLandsOnTheScreenAndTheFileGetsItBack) {
 INSTANTIATE_TEST_SUITE_P(
     Places, WindowPlaceTest,
     ::testing::Values(
+        StoredPlace{"origin", "MAX=false\r\nWX=0\r\nWY=0\r\nWXS=500\r\nWYS=400\r\n", QPoint(0, 0)},
+        StoredPlace{"first start", "MAX=false\r\nWX=200\r\nWY=152\r\nWXS=500\r\nWYS=400\r\n",
+                    QPoint(200, 152)},
         StoredPlace{"huge", "MAX=false\r\nWX=0\r\nWY=0\r\nWXS=2000000000\r\nWYS=2000000000\r\n"},
         StoredPlace{"far off", "MAX=false\r\nWX=-30000\r\nWY=-30000\r\nWXS=500\r\nWYS=400\r\n"},
         StoredPlace{"beyond", "MAX=false\r\nWX=99999\r\nWY=99999\r\nWXS=500\r\nWYS=400\r\n"},

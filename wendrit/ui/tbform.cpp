@@ -2,6 +2,8 @@
 
 #include "toolwindow.h"
 
+#include "platform/titlebuttons.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +15,7 @@ namespace wendrit {
 Tbform::Tbform(QWidget *owner) : QDialog(owner, modalDialogFlags) {
     setObjectName(QStringLiteral("bform"));
     setWindowTitle(QStringLiteral("Benutzerdefinierter Befehl"));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     resize(564, 131);
     auto *grid = new QGridLayout(this);
     const struct {

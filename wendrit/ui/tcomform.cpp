@@ -5,6 +5,8 @@
 #include "toolwindow.h"
 #include "usercommands.h"
 
+#include "platform/titlebuttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@ Tcomform::Tcomform(QWidget *owner, std::array<UserCommand, 10> &commands)
     : QDialog(owner, modalDialogFlags), commands_(commands) {
     setObjectName(QStringLiteral("comform"));
     setWindowTitle(QStringLiteral("Benutzerbefehle"));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     resize(382, 209);
     auto *layout = new QVBoxLayout(this);
     auto *label = new QLabel(QStringLiteral("Befehl zum anpassen auswählen:"), this);

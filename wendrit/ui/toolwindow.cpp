@@ -1,5 +1,7 @@
 #include "toolwindow.h"
 
+#include "platform/titlebuttons.h"
+
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -11,6 +13,7 @@ namespace wendrit {
 
 void makeToolWindow(QWidget *window) {
     window->setWindowFlags(Qt::Tool);
+    platform::setTitleButtons(*window, platform::TitleButton::Close);
 }
 
 void centreOnScreen(QWidget *window) {

@@ -7,8 +7,8 @@ class QWidget;
 
 namespace wendrit {
 
-// A small-captioned window that stays above its owner; modal dialogs of the owner still come
-// above it.
+// A small-captioned window with a close box only that stays above its owner; modal dialogs of
+// the owner still come above it.
 void makeToolWindow(QWidget *window);
 // Centres the window's frame on the screen it is on.
 void centreOnScreen(QWidget *window);

@@ -3,6 +3,8 @@
 #include "folderbrowser.h"
 #include "toolwindow.h"
 
+#include "platform/titlebuttons.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +18,7 @@ Tvsetform::Tvsetform(QWidget *owner, const QString &current)
     : QDialog(owner, modalDialogFlags | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("vsetform"));
     setWindowTitle(QStringLiteral("Vorlagenverzeichnis:"));
+    platform::setTitleButtons(*this, platform::TitleButton::Close);
     resize(263, 235);
     auto *layout = new QVBoxLayout(this);
     vdir = new FolderBrowser(this, QString());
