@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace wendrit {
 
 namespace {
@@ -9,6 +11,16 @@ const QString crlf = QStringLiteral("\r\n");
 
 QStringList linesOf(const QString &selection) {
     return selection.split(crlf);
+}
+
+// The lengths of the table texts' pieces, in characters.
+constexpr qint64 tableFrame = 8 + 2 + 8;   // "<TABLE >" CRLF ... "</TABLE>"
+constexpr qint64 rowFrame = 4 + 2 + 5 + 2; // "<TR>" CRLF ... "</TR>" CRLF
+constexpr qint64 skeletonCell = 11 + 2;    // " <TD> </TD>" CRLF
+constexpr qint64 rowCell = 5 + 2 + 6 + 2;  // " <TD>" CRLF " </TD>" CRLF
+
+qint64 counted(int count) {
+    return std::max(count, 0);
 }
 } // namespace
 
@@ -51,6 +63,16 @@ QString TableRow(int columns) {
     for (int c = 0; c < columns; ++c)
         out += QStringLiteral(" <TD>") + crlf + QStringLiteral(" </TD>") + crlf;
     return out + QStringLiteral("</TR>") + crlf;
+}
+
+bool TableSkeletonFits(int rows, int columns) {
+    // At most 13 + 13 * INT_MAX per row: the division keeps the product from overflowing.
+    const qint64 perRow = rowFrame + skeletonCell * counted(columns);
+    return counted(rows) <= (maxTableText - tableFrame) / perRow;
+}
+
+bool TableRowFits(int columns) {
+    return rowFrame + rowCell * counted(columns) <= maxTableText;
 }
 
 QString TableHeading(int columns) {
