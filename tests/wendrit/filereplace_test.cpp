@@ -1,3 +1,4 @@
+#include "support/fifo.h"
 #include "support/files.h"
 #include "support/qtgtest.h"
 
@@ -66,6 +67,7 @@ TEST(FileReplace, AFileThatCannotBeReadOrWrittenIsReportedAndStaysWhole) {
         replaceInFile(dir.filePath("fehlt.htm"), QStringLiteral("a"), QStringLiteral("b"), true);
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->reading);
+    EXPECT_FALSE(missing->notAFile);
     // A folder that refuses new files: the temporary copy cannot be made, the file stays.
     QDir(dir.path()).mkdir(QStringLiteral("zu"));
     const QString locked = testing_support::writeFile(dir.filePath("zu/a.htm"), "aaa");
@@ -75,7 +77,26 @@ TEST(FileReplace, AFileThatCannotBeReadOrWrittenIsReportedAndStaysWhole) {
     const auto unwritable = replaceInFile(locked, QStringLiteral("a"), QStringLiteral("b"), true);
     ASSERT_TRUE(unwritable);
     EXPECT_FALSE(unwritable->reading);
+    EXPECT_FALSE(unwritable->notAFile);
     QFile::setPermissions(dir.filePath("zu"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(testing_support::readFile(locked), QByteArray("aaa"));
+}
+
+TEST(FileReplace, AFolderOrAFifoIsNoFileAndIsNeverOpened) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("ordner.htm"));
+    testing_support::WatchedFifo fifo(dir.filePath(QStringLiteral("rohr.htm")));
+    ASSERT_TRUE(QFile::link(fifo.path(), dir.filePath(QStringLiteral("zum-rohr.htm"))));
+    for (const char *name : {"ordner.htm", "rohr.htm", "zum-rohr.htm"}) {
+        const auto failure =
+            replaceInFile(dir.filePath(name), QStringLiteral("a"), QStringLiteral("b"), true);
+        ASSERT_TRUE(failure) << name;
+        EXPECT_TRUE(failure->reading) << name;
+        EXPECT_TRUE(failure->notAFile) << name;
+    }
+    EXPECT_TRUE(fifo.finish()) << "the FIFO was opened";
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("ordner.htm"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
+        << "nothing written beside them";
 }
