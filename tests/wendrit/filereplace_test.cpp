@@ -68,18 +68,16 @@ TEST(FileReplace, AFileThatCannotBeReadOrWrittenIsReportedAndStaysWhole) {
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->reading);
     EXPECT_FALSE(missing->notAFile);
-    // A folder that refuses new files: the temporary copy cannot be made, the file stays.
-    QDir(dir.path()).mkdir(QStringLiteral("zu"));
-    const QString locked = testing_support::writeFile(dir.filePath("zu/a.htm"), "aaa");
-    QFile::setPermissions(dir.filePath("zu"), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(dir.filePath("zu")).isWritable())
+    // A file its user may not write. (A writable file in a folder that takes no new file is
+    // written where it stands, so such a folder makes no failure.)
+    const QString locked = testing_support::writeFile(dir.filePath("zu.htm"), "aaa");
+    QFile::setPermissions(locked, QFile::ReadOwner);
+    if (QFileInfo(locked).isWritable())
         GTEST_SKIP() << "running with rights that ignore permissions";
     const auto unwritable = replaceInFile(locked, QStringLiteral("a"), QStringLiteral("b"), true);
     ASSERT_TRUE(unwritable);
     EXPECT_FALSE(unwritable->reading);
     EXPECT_FALSE(unwritable->notAFile);
-    QFile::setPermissions(dir.filePath("zu"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(testing_support::readFile(locked), QByteArray("aaa"));
 }
 
