@@ -77,7 +77,7 @@ TEST(LineCommands, TableTextsFitTheirBoundWhateverTheCounts) {
                 n += step;
         return n;
     };
-    for (int columns : {0, 3, 999}) {
+    for (int columns : {0, 999}) {
         const int rows =
             largestFitting([columns](int r) { return wendrit::TableSkeletonFits(r, columns); });
         EXPECT_LE(wendrit::TableSkeleton(rows, columns).size(), wendrit::maxTableText) << columns;

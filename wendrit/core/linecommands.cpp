@@ -22,6 +22,17 @@ constexpr qint64 rowCell = 5 + 2 + 6 + 2;  // " <TD>" CRLF " </TD>" CRLF
 qint64 counted(int count) {
     return std::max(count, 0);
 }
+
+// The head, `times` copies of the unit and the tail, in one allocation.
+QString repeatedBetween(const QString &head, const QString &unit, int times, const QString &tail) {
+    QString out;
+    out.reserve(head.size() + unit.size() * counted(times) + tail.size());
+    out += head;
+    for (int i = 0; i < times; ++i)
+        out += unit;
+    out += tail;
+    return out;
+}
 } // namespace
 
 QString NumberedList(const QString &selection, QChar type) {
@@ -48,21 +59,19 @@ QString LineBreaks(const QString &selection) {
 }
 
 QString TableSkeleton(int rows, int columns) {
-    QString out = QStringLiteral("<TABLE >") + crlf;
-    for (int r = 0; r < rows; ++r) {
-        out += QStringLiteral("<TR>") + crlf;
-        for (int c = 0; c < columns; ++c)
-            out += QStringLiteral(" <TD> </TD>") + crlf;
-        out += QStringLiteral("</TR>") + crlf;
-    }
-    return out + QStringLiteral("</TABLE>");
+    // No row, no cells: then the columns may be any count.
+    const QString row = rows <= 0 ? QString()
+                                  : repeatedBetween(QStringLiteral("<TR>") + crlf,
+                                                    QStringLiteral(" <TD> </TD>") + crlf, columns,
+                                                    QStringLiteral("</TR>") + crlf);
+    return repeatedBetween(QStringLiteral("<TABLE >") + crlf, row, rows,
+                           QStringLiteral("</TABLE>"));
 }
 
 QString TableRow(int columns) {
-    QString out = QStringLiteral("<TR>") + crlf;
-    for (int c = 0; c < columns; ++c)
-        out += QStringLiteral(" <TD>") + crlf + QStringLiteral(" </TD>") + crlf;
-    return out + QStringLiteral("</TR>") + crlf;
+    return repeatedBetween(QStringLiteral("<TR>") + crlf,
+                           QStringLiteral(" <TD>") + crlf + QStringLiteral(" </TD>") + crlf,
+                           columns, QStringLiteral("</TR>") + crlf);
 }
 
 bool TableSkeletonFits(int rows, int columns) {
