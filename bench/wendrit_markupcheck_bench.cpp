@@ -67,16 +67,25 @@ int main(int argc, char **argv) {
 
     bench::Samples samples;
     int findings = 0;
+    long commandPeak = 0;
+    QElapsedTimer clock, sinceFound;
+    // The findings arrive in one reset of the list's model, at the check's end.
+    QObject::connect(check.txt->model(), &QAbstractItemModel::modelReset, [&] {
+        if (check.txt->model()->rowCount() > 0)
+            sinceFound.start();
+    });
     for (int round = 0; round < rounds; ++round) {
         check.hide();
         bench::drain();
-        QElapsedTimer clock;
         clock.start();
         check.showCheck();
         bench::drain();
         check.txt->viewport()->grab(); // the shown rows, drawn
         samples["window"].push_back(bench::ms(clock));
+        samples["after the check"].push_back(bench::ms(sinceFound));
         findings = check.txt->model()->rowCount();
+        if (round == 0)
+            commandPeak = statusFigure("VmHWM:");
 
         clock.restart();
         const QString text = window.Textbox->text();
@@ -99,10 +108,11 @@ int main(int argc, char **argv) {
     const double floor = bench::median(samples["floor"]);
     std::printf("findings: %d (%s)\n", findings, qPrintable(check.info->text()));
     std::printf("command to window drawn: %9.1f ms (median of %d)\n", shown, rounds);
+    std::printf("  of it after the check: %9.1f ms\n", bench::median(samples["after the check"]));
     std::printf("check alone            : %9.1f ms\n", bench::median(samples["check alone"]));
     std::printf("floor (read, count)    : %9.1f ms\n", floor);
     std::printf("ratio                  : %9.2f\n", shown / floor);
-    std::printf("resident after: %ld MB, peak: %ld MB\n", statusFigure("VmRSS:") / 1024,
-                statusFigure("VmHWM:") / 1024);
+    std::printf("peak resident by the first command: %ld MB; after all rounds: %ld MB\n",
+                commandPeak / 1024, statusFigure("VmHWM:") / 1024);
     return 0;
 }
