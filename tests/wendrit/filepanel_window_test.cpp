@@ -153,6 +153,47 @@ TEST_F(FilePanelTest, ABrokenJpegIsReportedAndShowsNoViewer) {
     EXPECT_TRUE(main->isVisible());
 }
 
+TEST_F(FilePanelTest, APictureTooLargeToHoldIsRefusedAsBrokenBeforeDecoding) {
+    writeFile("riesig.jpg", wendrit_testing::forgedJpeg(30000, 30000));
+    writeFile("riesig.gif", gifFile(30000, 30000));
+    writeFile("gut.jpg", wendrit_testing::jpegBytes(8, 8));
+    writeFile("gut.gif", gifFile(3, 2));
+    showFolder(dir.path());
+    panelOf().setImageMode(true);
+    for (const char *shown : {"gut.jpg", "gut.gif"})
+        for (const char *name : {"riesig.jpg", "riesig.gif"}) {
+            clickFile(shown);
+            d.dialogs->messages.clear();
+            clickFile(name);
+            ASSERT_EQ(d.dialogs->messages.size(), 1u) << name;
+            EXPECT_EQ(d.dialogs->messages[0].text,
+                      QString("Das Bild %1 kann nicht geladen werden.\r\nBild zu gross "
+                              "(30000x30000)")
+                          .arg(dir.filePath(name)));
+            EXPECT_TRUE(d.dialogs->messages[0].style & platform::mb::Critical);
+            EXPECT_FALSE(main->viewers->JPGFORM->isVisible()) << name;
+            EXPECT_FALSE(main->viewers->gifform->isVisible()) << name;
+        }
+
+    // Without the picture shown, its tag still gets the size its header claims.
+    panelOf().setImageMode(false);
+    main->Textbox->setText("");
+    clickFile("riesig.jpg");
+    EXPECT_EQ(text(), QString("<IMG SRC=\"%1\" border=0  width=30000 height=30000>")
+                          .arg(dir.filePath("riesig.jpg")));
+}
+
+TEST_F(FilePanelTest, AGifWithoutAScreenSizeIsShownAtItsPicturesEdge) {
+    writeFile("ohne.gif", gifFile(0, 0, {2, 1, 5, 3}, true));
+    showFolder(dir.path());
+    panelOf().setImageMode(true);
+    clickFile("ohne.gif");
+    ASSERT_TRUE(main->viewers->gifform->isVisible());
+    EXPECT_EQ(main->viewers->gifform->windowTitle(), QString("7/4 - ohne.gif"));
+    EXPECT_EQ(main->viewers->gifform->frameGeometry().size(), QSize(27, 34));
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}
+
 TEST_F(FilePanelTest, PopupItemsInsertTheirMarkup) {
     QDir(dir.path()).mkpath("web/img");
     const QString document = writeFile("web/index.htm", "");

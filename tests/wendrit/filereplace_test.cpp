@@ -1,3 +1,4 @@
+#include "support/fifo.h"
 #include "support/files.h"
 #include "support/limits.h"
 #include "support/qtgtest.h"
@@ -67,6 +68,7 @@ TEST(FileReplace, AFileThatCannotBeReadOrWrittenIsReportedAndStaysWhole) {
         replaceInFile(dir.filePath("fehlt.htm"), QStringLiteral("a"), QStringLiteral("b"), true);
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->reading);
+    EXPECT_FALSE(missing->notAFile);
     // Root would write through both: a file its owner made read-only is refused, though the
     // folder takes new files; a writable file in a folder that takes none is written in place.
     EXPECT_CHILD_PASSED(
@@ -79,6 +81,7 @@ TEST(FileReplace, AFileThatCannotBeReadOrWrittenIsReportedAndStaysWhole) {
                     replaceInFile(locked, QStringLiteral("a"), QStringLiteral("b"), true);
                 ASSERT_TRUE(unwritable);
                 EXPECT_FALSE(unwritable->reading);
+                EXPECT_FALSE(unwritable->notAFile);
                 EXPECT_EQ(testing_support::readFile(locked), QByteArray("aaa"));
 
                 QDir(dir.path()).mkdir(QStringLiteral("zu"));
@@ -91,4 +94,22 @@ TEST(FileReplace, AFileThatCannotBeReadOrWrittenIsReportedAndStaysWhole) {
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             }),
         "no unprivileged user to run as");
+}
+
+TEST(FileReplace, AFolderOrAFifoIsNoFileAndIsNeverOpened) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("ordner.htm"));
+    testing_support::WatchedFifo fifo(dir.filePath(QStringLiteral("rohr.htm")));
+    ASSERT_TRUE(QFile::link(fifo.path(), dir.filePath(QStringLiteral("zum-rohr.htm"))));
+    for (const char *name : {"ordner.htm", "rohr.htm", "zum-rohr.htm"}) {
+        const auto failure =
+            replaceInFile(dir.filePath(name), QStringLiteral("a"), QStringLiteral("b"), true);
+        ASSERT_TRUE(failure) << name;
+        EXPECT_TRUE(failure->reading) << name;
+        EXPECT_TRUE(failure->notAFile) << name;
+    }
+    EXPECT_TRUE(fifo.finish()) << "the FIFO was opened";
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("ordner.htm"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
+        << "nothing written beside them";
 }

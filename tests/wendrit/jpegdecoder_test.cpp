@@ -135,6 +135,7 @@ TEST(JpegDecoder, DamagedFilesGiveAnErrorAndNoPicture) {
         {"cut short", whole.left(whole.size() / 2)},
         {"header only", whole.left(200)},
         {"too large", huge},
+        {"too large, progressive", wendrit_testing::forgedJpeg(30000, 30000)},
     };
     for (const auto &c : cases) {
         const JpegPicture picture = decodeJpeg(c.bytes);
@@ -143,9 +144,29 @@ TEST(JpegDecoder, DamagedFilesGiveAnErrorAndNoPicture) {
     }
 }
 
-TEST(JpegDecoder, SizeWithoutPixels) {
-    const JpegPicture picture = decodeJpeg(wendrit_testing::jpegBytes(40, 30), false);
-    ASSERT_TRUE(picture.ok());
-    EXPECT_EQ(picture.size, QSize(40, 30));
-    EXPECT_TRUE(picture.image.isNull());
+TEST(JpegDecoder, TheHeaderAloneGivesTheSize) {
+    // A real picture of several megabytes: the header is all that is read of it.
+    QImage noise(1200, 900, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    for (bool progressive : {false, true}) {
+        QByteArray bytes = qtJpeg(noise, progressive);
+        ASSERT_GT(bytes.size(), 1000000);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const JpegPicture picture = readJpegHeader(buffer);
+        ASSERT_TRUE(picture.ok()) << picture.error.toStdString();
+        EXPECT_EQ(picture.size, QSize(1200, 900));
+        EXPECT_TRUE(picture.image.isNull());
+        EXPECT_LT(buffer.pos(), 64 * 1024) << progressive;
+    }
+
+    const QByteArray whole = qtJpeg(pattern(), false);
+    for (const QByteArray &bytes : {QByteArray(), whole.left(20), QByteArray("kein Bild")}) {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_FALSE(readJpegHeader(buffer).ok()) << bytes.size();
+    }
 }

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+#include <limits>
+
 namespace {
 const QString crlf = "\r\n";
 }
@@ -43,6 +46,47 @@ TEST(LineCommands, TableTexts) {
               "<TABLE >\r\n" + QString("<TR>\r\n</TR>\r\n").repeated(3) + "</TABLE>");
     EXPECT_EQ(wendrit::TableRow(1), "<TR>\r\n <TD>\r\n </TD>\r\n</TR>\r\n");
     EXPECT_EQ(wendrit::TableHeading(-2), "<TR>\r\n <th colspan=-2> </th>\r\n</TR>");
+}
+
+TEST(LineCommands, TableTextsFitTheirBoundWhateverTheCounts) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        int rows, columns;
+        bool fits;
+    } tables[] = {
+        {2, 2, true},     {1000, 1000, true}, {100000, 100000, false}, {most, most, false},
+        {most, 0, false}, {most, -1, false},  {least, most, true},     {0, most, true},
+        {-5, -5, true},   {1, most, false},   {1, 1000000, true},      {1300000, 0, false},
+    };
+    for (const auto &t : tables)
+        EXPECT_EQ(wendrit::TableSkeletonFits(t.rows, t.columns), t.fits)
+            << t.rows << " x " << t.columns;
+    for (int columns : {most, 2000000})
+        EXPECT_FALSE(wendrit::TableRowFits(columns)) << columns;
+    for (int columns : {least, -1, 0, 2, 1000000})
+        EXPECT_TRUE(wendrit::TableRowFits(columns)) << columns;
+
+    // At the bound the answer matches the length of the text actually built.
+    auto largestFitting = [](const std::function<bool(int)> &fits) {
+        int n = 1;
+        while (fits(n * 2))
+            n *= 2;
+        for (int step = n / 2; step > 0; step /= 2)
+            if (fits(n + step))
+                n += step;
+        return n;
+    };
+    for (int columns : {0, 999}) {
+        const int rows =
+            largestFitting([columns](int r) { return wendrit::TableSkeletonFits(r, columns); });
+        EXPECT_LE(wendrit::TableSkeleton(rows, columns).size(), wendrit::maxTableText) << columns;
+        EXPECT_GT(wendrit::TableSkeleton(rows + 1, columns).size(), wendrit::maxTableText)
+            << columns;
+    }
+    const int columns = largestFitting(wendrit::TableRowFits);
+    EXPECT_LE(wendrit::TableRow(columns).size(), wendrit::maxTableText);
+    EXPECT_GT(wendrit::TableRow(columns + 1).size(), wendrit::maxTableText);
 }
 
 TEST_F(WendritTest, ListItemsWorkOnTheSelectionInTheirCase) {
@@ -139,6 +183,58 @@ TEST_F(WendritTest, TableBuilderAndSpecialCharacters) {
     main->Textbox->select(0, 9);
     click("SpeedButton61");
     EXPECT_EQ(text(), QString("&lt;a &amp; &quot;b&quot;&gt;"));
+}
+
+TEST_F(WendritTest, ATableTooLargeForAnyPageIsRefusedAndTheTextStays) {
+    constexpr int most = std::numeric_limits<int>::max();
+    auto spin = [this](const char *name) { return main->findChild<QSpinBox *>(name); };
+    const struct {
+        int rows, columns;
+        const char *button;
+        QString message;
+    } cases[] = {
+        {100000, 100000, "SpeedButton1",
+         "Eine Tabelle mit 100000 Zeilen und 100000 Spalten ist zu groß."},
+        {most, most, "SpeedButton1",
+         "Eine Tabelle mit 2147483647 Zeilen und 2147483647 Spalten ist zu groß."},
+        {most, 0, "SpeedButton1", "Eine Tabelle mit 2147483647 Zeilen und 0 Spalten ist zu groß."},
+        {2, most, "SpeedButton4", "Eine Tabellenzeile mit 2147483647 Spalten ist zu groß."},
+        {-7, 5000000, "SpeedButton4", "Eine Tabellenzeile mit 5000000 Spalten ist zu groß."},
+    };
+    for (const auto &c : cases) {
+        spin("Zeilen")->setValue(c.rows);
+        spin("Spalten")->setValue(c.columns);
+        main->Textbox->setText("Ungesicherter Text");
+        main->Textbox->select(4, 5);
+        d.dialogs->messages.clear();
+        QTest::mouseClick(main->findChild<QToolButton *>(c.button), Qt::LeftButton);
+        ASSERT_EQ(d.dialogs->messages.size(), 1u) << c.button << " " << c.columns;
+        EXPECT_EQ(d.dialogs->messages[0].text, c.message);
+        EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::OkOnly | platform::mb::Exclamation);
+        EXPECT_EQ(text(), QString("Ungesicherter Text"));
+        EXPECT_EQ(main->Textbox->selStart(), 4);
+        EXPECT_EQ(main->Textbox->selLength(), 5);
+    }
+
+    // Counts that give a small text still insert, also the extreme ones.
+    d.dialogs->messages.clear();
+    const struct {
+        int rows, columns;
+        const char *button;
+        QString inserted;
+    } small[] = {
+        {std::numeric_limits<int>::min(), most, "SpeedButton1", "<TABLE >\r\n</TABLE>"},
+        {1, std::numeric_limits<int>::min(), "SpeedButton4", "<TR>\r\n</TR>\r\n"},
+        {300, 40, "SpeedButton1", wendrit::TableSkeleton(300, 40)},
+    };
+    for (const auto &c : small) {
+        spin("Zeilen")->setValue(c.rows);
+        spin("Spalten")->setValue(c.columns);
+        main->Textbox->setText("");
+        QTest::mouseClick(main->findChild<QToolButton *>(c.button), Qt::LeftButton);
+        EXPECT_TRUE(text() == c.inserted) << c.rows << " x " << c.columns;
+    }
+    EXPECT_TRUE(d.dialogs->messages.empty());
 }
 
 TEST_F(WendritTest, PanelSwitchesShowAndHideThePanelsAndTheChoiceIsKept) {

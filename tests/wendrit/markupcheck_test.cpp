@@ -25,6 +25,13 @@ QString stray(int p) {
         .arg(p);
 }
 
+QStringList lines(const std::vector<MarkupFinding> &findings) {
+    QStringList out;
+    for (const MarkupFinding &finding : findings)
+        out << findingText(finding);
+    return out;
+}
+
 } // namespace
 
 TEST(MarkupCheck, TableOfCases) {
@@ -51,7 +58,7 @@ TEST(MarkupCheck, TableOfCases) {
         {"two digit position", QStringLiteral("0123456789>"), {stray(11)}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(checkMarkup(c.text), c.findings) << c.name;
+        EXPECT_EQ(lines(checkMarkup(c.text)), c.findings) << c.name;
 }
 
 TEST(MarkupCheck, SummaryAndPositionOfAFinding) {

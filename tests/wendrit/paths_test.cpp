@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "picturesize.h"
 
+#include <QImageReader>
 #include <QTemporaryDir>
 
 using namespace wendrit;
@@ -57,6 +58,7 @@ TEST(LineEnds, LoneEndsBecomeCrLf) {
     EXPECT_EQ(withCrLfLines("a\r\n"), QString("a\r\n"));
 }
 
+using wendrit_testing::gifFile;
 using wendrit_testing::gifHeader;
 using wendrit_testing::jpegBytes;
 
@@ -75,13 +77,70 @@ TEST(PictureSize, JpegHeaderAndDamage) {
     QTemporaryDir dir;
     const QByteArray good = jpegBytes(33, 17);
     ASSERT_GT(good.size(), 200);
+    const qsizetype headerEnd = wendrit_testing::jpegHeaderEnd(good);
+    ASSERT_GT(headerEnd, 20);
+    ASSERT_LT(headerEnd, good.size() - 4);
     const JpegSize ok = jpegSize(testing_support::writeFile(dir.filePath("a.jpg"), good));
     EXPECT_EQ(ok.size, QSize(33, 17));
-    for (qsizetype cut : {qsizetype(0), qsizetype(20), good.size() / 2, good.size() - 2}) {
+    // A header cut short is damaged; the pixels after a whole header are not looked at.
+    for (qsizetype cut : {qsizetype(0), qsizetype(20), headerEnd - 1}) {
         const JpegSize bad =
             jpegSize(testing_support::writeFile(dir.filePath("b.jpg"), good.left(cut)));
         EXPECT_FALSE(bad.size) << cut;
         EXPECT_FALSE(bad.error.isEmpty()) << cut;
     }
+    for (qsizetype cut : {headerEnd, (headerEnd + good.size()) / 2, good.size() - 2}) {
+        const JpegSize cutPixels =
+            jpegSize(testing_support::writeFile(dir.filePath("b.jpg"), good.left(cut)));
+        EXPECT_EQ(cutPixels.size, QSize(33, 17)) << cut;
+        EXPECT_TRUE(cutPixels.error.isEmpty()) << cut;
+    }
     EXPECT_FALSE(jpegSize(testing_support::writeFile(dir.filePath("c.jpg"), "kein Bild")).size);
+
+    // A forged header of 1 KB claiming 30000 x 30000: its size, without decoding anything.
+    const QByteArray forged = wendrit_testing::forgedJpeg(30000, 30000);
+    ASSERT_LT(forged.size(), 2000);
+    EXPECT_EQ(jpegSize(testing_support::writeFile(dir.filePath("d.jpg"), forged)).size,
+              QSize(30000, 30000));
+}
+
+TEST(PictureSize, GifAsShownTakesTheFirstImageWhereTheScreenHasNoSide) {
+    QTemporaryDir dir;
+    auto write = [&](const char *name, const QByteArray &bytes) {
+        return testing_support::writeFile(dir.filePath(name), bytes);
+    };
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        std::optional<QSize> shown, header;
+    } cases[] = {
+        {"screen", gifFile(640, 480, {2, 1, 5, 3}, true), QSize(640, 480), QSize(640, 480)},
+        {"no screen", gifFile(0, 0, {2, 1, 5, 3}, true), QSize(7, 4), QSize(0, 0)},
+        {"no screen width", gifFile(0, 9, {2, 1, 5, 3}), QSize(7, 9), QSize(0, 9)},
+        {"no image", gifHeader(0, 0, 13) + ";", QSize(0, 0), QSize(0, 0)},
+        {"too short", "GIF89a", std::nullopt, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const QString path = write(c.name, c.bytes);
+        EXPECT_EQ(gifPictureSize(path), c.shown) << c.name;
+        EXPECT_EQ(gifSize(path), c.header) << c.name;
+    }
+}
+
+TEST(PictureSize, PicturesBeyondTheBoundAreNotDecoded) {
+    const int ceiling = QImageReader::allocationLimit();
+    struct Case {
+        QSize size;
+        bool fits;
+    };
+    // A ceiling of 256 MB holds 64 megapixels; without one the bound is 100 megapixels.
+    QImageReader::setAllocationLimit(256);
+    for (const Case &c : {Case{{8192, 8192}, true}, Case{{8192, 8193}, false},
+                          Case{{65535, 65535}, false}, Case{{0, 0}, true}})
+        EXPECT_EQ(pictureFitsInMemory(c.size), c.fits) << c.size.width() << "x" << c.size.height();
+    QImageReader::setAllocationLimit(0);
+    for (const Case &c :
+         {Case{{10000, 10000}, true}, Case{{10000, 10001}, false}, Case{{65535, 65535}, false}})
+        EXPECT_EQ(pictureFitsInMemory(c.size), c.fits) << c.size.width() << "x" << c.size.height();
+    QImageReader::setAllocationLimit(ceiling);
 }

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
+#include <QRect>
 
 namespace wendrit_testing {
 
@@ -14,11 +16,19 @@ inline QByteArray gifHeader(int width, int height, int size = 10) {
     return head.leftJustified(size, '\0');
 }
 
-// A real GIF: a logical screen of width by height holding one 1 by 1 picture.
-inline QByteArray gifFile(int width, int height) {
+// A whole GIF file: a logical screen of width by height with a global table of two colours,
+// then, after an optional graphic control extension, one picture placed at `image` whose data is
+// a single pixel.
+inline QByteArray gifFile(int width, int height, QRect image = QRect(0, 0, 1, 1),
+                          bool extension = false) {
     QByteArray bytes = gifHeader(width, height);
     bytes.append("\x80\x00\x00\x00\x00\x00\xff\xff\xff", 9);
-    bytes.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 16);
+    if (extension)
+        bytes.append("\x21\xf9\x04\x00\x00\x00\x00\x00", 8);
+    bytes.append(',');
+    for (int v : {image.x(), image.y(), image.width(), image.height()})
+        bytes.append(char(v & 0xFF)).append(char(v >> 8));
+    bytes.append("\x00\x02\x02\x44\x01\x00\x3b", 7);
     return bytes;
 }
 
@@ -31,6 +41,35 @@ inline QByteArray jpegBytes(int width, int height) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return bytes;
+}
+
+// A small progressive JPEG file whose header claims width by height pixels; its scans hold far
+// less. Decoding it would keep coefficients for the whole claimed size.
+inline QByteArray forgedJpeg(int width, int height) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC2", 2));
+    if (frame < 0)
+        return {};
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xFF);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xFF);
+    return bytes;
+}
+
+// Where the header ends: just after the start-of-scan segment.
+inline qsizetype jpegHeaderEnd(const QByteArray &bytes) {
+    const qsizetype scan = bytes.indexOf(QByteArray("\xFF\xDA", 2));
+    if (scan < 0)
+        return -1;
+    return scan + 2 + ((quint8(bytes[scan + 2]) << 8) | quint8(bytes[scan + 3]));
 }
 
 } // namespace wendrit_testing

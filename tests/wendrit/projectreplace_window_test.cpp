@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "support/fifo.h"
 #include "support/limits.h"
 
 #include "filepanel.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -182,6 +185,39 @@ TEST_F(ProjectReplaceTest, AFileGoneAfterListingStopsTheRunThere) {
     EXPECT_TRUE(d.dialogs->messages[1].style & platform::mb::Critical);
     for (const auto &message : d.dialogs->messages)
         EXPECT_NE(message.text, QString("Alle Elemente wurden ersetzt !"));
+}
+
+TEST_F(ProjectReplaceTest, AFolderOrAFifoInTheListStopsTheRunAsNoFile) {
+    for (const bool pipe : {false, true}) {
+        for (const char *name : {"1.htm", "2.htm", "3.htm"})
+            writeFile(name, "alt");
+        showIn(dir.path());
+        ersetzen().Liste->clear();
+        QTest::mouseClick(ersetzen().SpeedButton3, Qt::LeftButton);
+        ASSERT_EQ(ersetzen().Liste->count(), 3);
+        QFile::remove(path("2.htm"));
+        std::optional<testing_support::WatchedFifo> fifo;
+        if (pipe)
+            fifo.emplace(path("2.htm"));
+        else
+            ASSERT_TRUE(QDir(dir.path()).mkdir("2.htm"));
+        d.dialogs->messages.clear();
+
+        run("alt", "neu", true, platform::mb::Ok);
+
+        if (fifo)
+            EXPECT_TRUE(fifo->finish()) << "the run opened the FIFO";
+        EXPECT_EQ(readFile(path("1.htm")), QByteArray("neu"));
+        EXPECT_EQ(readFile(path("3.htm")), QByteArray("alt"));
+        ASSERT_EQ(d.dialogs->messages.size(), 2u) << pipe;
+        EXPECT_EQ(d.dialogs->messages[1].text,
+                  path("2.htm") + " ist keine Datei und kann nicht als Datei gelesen werden.");
+        EXPECT_EQ(d.dialogs->messages[1].style, platform::mb::OkOnly | platform::mb::Critical);
+        fifo.reset();
+        if (!pipe)
+            QDir(dir.path()).rmdir("2.htm");
+        QFile::remove(path("2.htm"));
+    }
 }
 
 TEST_F(ProjectReplaceTest, ActivationFollowsTheFilePanelsFolder) {

@@ -6,6 +6,8 @@
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 
+#include <QFileInfo>
+
 namespace wendrit {
 namespace {
 
@@ -26,16 +28,19 @@ QByteArray replaceInBytes(const QByteArray &bytes, const QString &find, const QS
 
 std::optional<ReplaceFailure> replaceInFile(const QString &path, const QString &find,
                                             const QString &by, bool matchCase) {
+    const QFileInfo entry(path);
+    if (entry.exists() && !entry.isFile())
+        return ReplaceFailure{true, true, {}};
     QByteArray bytes;
     try {
         bytes = platform::textfile::readAll(path);
     } catch (const platform::RuntimeError &error) {
-        return ReplaceFailure{true, error.description()};
+        return ReplaceFailure{true, false, error.description()};
     }
     try {
         platform::textfile::saveAtomic(path, replaceInBytes(bytes, find, by, matchCase));
     } catch (const platform::RuntimeError &error) {
-        return ReplaceFailure{false, error.description()};
+        return ReplaceFailure{false, false, error.description()};
     }
     return std::nullopt;
 }

@@ -14,13 +14,15 @@ QByteArray replaceInBytes(const QByteArray &bytes, const QString &find, const QS
                           bool matchCase);
 
 struct ReplaceFailure {
-    bool reading = false; // the file could not be read; otherwise not written
+    bool reading = false;  // the file could not be read; otherwise not written
+    bool notAFile = false; // (when reading) it exists, but is a folder, a FIFO or the like
     QString detail;
 };
 
 // Reads the file, replaces and writes it back atomically: a failure leaves the old file whole,
 // a symbolic link stays a link to its rewritten target, permissions stay. Every file is
-// rewritten, changed or not.
+// rewritten, changed or not. What is not a regular file is refused unopened: opening a FIFO
+// waits for a writer that never comes.
 std::optional<ReplaceFailure> replaceInFile(const QString &path, const QString &find,
                                             const QString &by, bool matchCase);
 

@@ -1,11 +1,15 @@
 #include "jpegdecoder.h"
 
-#include <QImageReader>
+#include "picturesize.h"
+
+#include <QIODevice>
 
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+// jpeglib.h first: jerror.h needs its types.
+#include <jerror.h>
 
 namespace wendrit {
 namespace {
@@ -16,6 +20,7 @@ struct ReturningErrors {
     std::jmp_buf back;
     char message[JMSG_LENGTH_MAX];
     bool damaged = false;
+    bool tooLarge = false;
 };
 
 void jumpBack(j_common_ptr info) {
@@ -33,11 +38,66 @@ void noteWarning(j_common_ptr info, int level) {
     }
 }
 
-// The same ceiling Qt's own readers keep, so that a forged header cannot exhaust memory.
-bool fitsInMemory(unsigned width, unsigned height) {
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    return limit <= 0 || qint64(width) * qint64(height) * 4 <= limit;
+// Feeds libjpeg from a device a block at a time, so that reading the header reads no more of
+// the file than the header takes. The end of the data is libjpeg's usual premature end.
+struct DeviceSource {
+    jpeg_source_mgr base;
+    QIODevice *device;
+    JOCTET block[4096];
+};
+
+void startSource(j_decompress_ptr) {}
+
+boolean fillSource(j_decompress_ptr info) {
+    auto *source = reinterpret_cast<DeviceSource *>(info->src);
+    qint64 got =
+        source->device->read(reinterpret_cast<char *>(source->block), sizeof source->block);
+    if (got <= 0) {
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->block[0] = JOCTET(0xFF);
+        source->block[1] = JOCTET(JPEG_EOI);
+        got = 2;
+    }
+    source->base.next_input_byte = source->block;
+    source->base.bytes_in_buffer = size_t(got);
+    return TRUE;
 }
+
+void skipSource(j_decompress_ptr info, long count) {
+    auto *source = reinterpret_cast<DeviceSource *>(info->src);
+    if (count <= 0)
+        return;
+    if (size_t(count) <= source->base.bytes_in_buffer) {
+        source->base.next_input_byte += count;
+        source->base.bytes_in_buffer -= size_t(count);
+        return;
+    }
+    // Past the end the next fill reports the premature end.
+    source->device->skip(count - qint64(source->base.bytes_in_buffer));
+    source->base.bytes_in_buffer = 0;
+}
+
+void endSource(j_decompress_ptr) {}
+
+void attachDevice(j_decompress_ptr info, DeviceSource &source, QIODevice &device) {
+    source.base.init_source = startSource;
+    source.base.fill_input_buffer = fillSource;
+    source.base.skip_input_data = skipSource;
+    source.base.resync_to_restart = jpeg_resync_to_restart;
+    source.base.term_source = endSource;
+    source.base.bytes_in_buffer = 0;
+    source.base.next_input_byte = nullptr;
+    source.device = &device;
+    info->src = &source.base;
+}
+
+// Where the compressed bytes come from: a whole file in memory or a device read on demand.
+struct Input {
+    const unsigned char *data = nullptr;
+    unsigned long size = 0;
+    DeviceSource *source = nullptr;
+    QIODevice *device = nullptr;
+};
 
 void copyRow(const JSAMPLE *row, uchar *line, unsigned width, int components, bool adobe) {
     if (components == 1) {
@@ -64,8 +124,7 @@ void copyRow(const JSAMPLE *row, uchar *line, unsigned width, int components, bo
 }
 
 // Only plain C objects live across the jump; the picture is filled through a raw pointer.
-bool decode(const unsigned char *data, unsigned long size, ReturningErrors &errors, bool keepPixels,
-            JpegPicture &picture) {
+bool decode(const Input &input, ReturningErrors &errors, bool headerOnly, JpegPicture &picture) {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jumpBack;
@@ -76,9 +135,17 @@ bool decode(const unsigned char *data, unsigned long size, ReturningErrors &erro
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, size);
+    if (input.device)
+        attachDevice(&info, *input.source, *input.device);
+    else
+        jpeg_mem_src(&info, input.data, input.size);
     jpeg_read_header(&info, TRUE);
-    picture.size = QSize(int(info.image_width), int(info.image_height));
+    if (!errors.damaged)
+        picture.size = QSize(int(info.image_width), int(info.image_height));
+    if (errors.damaged || headerOnly) {
+        jpeg_destroy_decompress(&info);
+        return !errors.damaged;
+    }
     switch (info.jpeg_color_space) {
     case JCS_GRAYSCALE:
         info.out_color_space = JCS_GRAYSCALE;
@@ -91,31 +158,27 @@ bool decode(const unsigned char *data, unsigned long size, ReturningErrors &erro
         info.out_color_space = JCS_RGB;
         break;
     }
-    if (keepPixels && !fitsInMemory(info.image_width, info.image_height)) {
-        std::snprintf(errors.message, sizeof errors.message, "Bild zu gross (%ux%u)",
-                      info.image_width, info.image_height);
+    // Before libjpeg's own buffers: a progressive picture keeps all of its coefficients.
+    if (!pictureFitsInMemory(picture.size)) {
+        errors.tooLarge = true;
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_start_decompress(&info);
     const int components = info.output_components;
-    if (keepPixels) {
-        *image = QImage(int(info.output_width), int(info.output_height),
-                        components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-        if (image->isNull()) {
-            std::snprintf(errors.message, sizeof errors.message, "Bild zu gross");
-            jpeg_destroy_decompress(&info);
-            return false;
-        }
+    *image = QImage(int(info.output_width), int(info.output_height),
+                    components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image->isNull()) {
+        std::snprintf(errors.message, sizeof errors.message, "Bild zu gross");
+        jpeg_destroy_decompress(&info);
+        return false;
     }
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                info.output_width * components, 1);
     while (info.output_scanline < info.output_height && !errors.damaged) {
         const int y = int(info.output_scanline);
         jpeg_read_scanlines(&info, row, 1);
-        if (keepPixels)
-            copyRow(row[0], image->scanLine(y), info.output_width, components,
-                    info.saw_Adobe_marker);
+        copyRow(row[0], image->scanLine(y), info.output_width, components, info.saw_Adobe_marker);
     }
     if (!errors.damaged)
         jpeg_finish_decompress(&info);
@@ -123,23 +186,44 @@ bool decode(const unsigned char *data, unsigned long size, ReturningErrors &erro
     return !errors.damaged;
 }
 
-} // namespace
-
-JpegPicture decodeJpeg(const QByteArray &bytes, bool keepPixels) {
+JpegPicture run(const Input &input, bool headerOnly) {
     JpegPicture picture;
-    if (bytes.isEmpty()) {
-        picture.error = QStringLiteral("Leere Datei");
-        return picture;
-    }
     ReturningErrors errors{};
-    if (!decode(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                static_cast<unsigned long>(bytes.size()), errors, keepPixels, picture)) {
-        picture.error = QString::fromLocal8Bit(errors.message);
+    if (!decode(input, errors, headerOnly, picture)) {
+        picture.error = errors.tooLarge ? pictureTooLarge(picture.size)
+                                        : QString::fromLocal8Bit(errors.message);
         if (picture.error.isEmpty())
             picture.error = QStringLiteral("Bild beschädigt");
         picture.image = QImage();
     }
     return picture;
+}
+
+JpegPicture empty() {
+    JpegPicture picture;
+    picture.error = QStringLiteral("Leere Datei");
+    return picture;
+}
+
+} // namespace
+
+JpegPicture decodeJpeg(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return empty();
+    Input input;
+    input.data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    input.size = static_cast<unsigned long>(bytes.size());
+    return run(input, false);
+}
+
+JpegPicture readJpegHeader(QIODevice &device) {
+    if (device.atEnd())
+        return empty();
+    DeviceSource source{};
+    Input input;
+    input.source = &source;
+    input.device = &device;
+    return run(input, true);
 }
 
 } // namespace wendrit

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace wendrit {
 
 namespace {
@@ -9,6 +11,27 @@ const QString crlf = QStringLiteral("\r\n");
 
 QStringList linesOf(const QString &selection) {
     return selection.split(crlf);
+}
+
+// The lengths of the table texts' pieces, in characters.
+constexpr qint64 tableFrame = 8 + 2 + 8;   // "<TABLE >" CRLF ... "</TABLE>"
+constexpr qint64 rowFrame = 4 + 2 + 5 + 2; // "<TR>" CRLF ... "</TR>" CRLF
+constexpr qint64 skeletonCell = 11 + 2;    // " <TD> </TD>" CRLF
+constexpr qint64 rowCell = 5 + 2 + 6 + 2;  // " <TD>" CRLF " </TD>" CRLF
+
+qint64 counted(int count) {
+    return std::max(count, 0);
+}
+
+// The head, `times` copies of the unit and the tail, in one allocation.
+QString repeatedBetween(const QString &head, const QString &unit, int times, const QString &tail) {
+    QString out;
+    out.reserve(head.size() + unit.size() * counted(times) + tail.size());
+    out += head;
+    for (int i = 0; i < times; ++i)
+        out += unit;
+    out += tail;
+    return out;
 }
 } // namespace
 
@@ -36,21 +59,29 @@ QString LineBreaks(const QString &selection) {
 }
 
 QString TableSkeleton(int rows, int columns) {
-    QString out = QStringLiteral("<TABLE >") + crlf;
-    for (int r = 0; r < rows; ++r) {
-        out += QStringLiteral("<TR>") + crlf;
-        for (int c = 0; c < columns; ++c)
-            out += QStringLiteral(" <TD> </TD>") + crlf;
-        out += QStringLiteral("</TR>") + crlf;
-    }
-    return out + QStringLiteral("</TABLE>");
+    // No row, no cells: then the columns may be any count.
+    const QString row = rows <= 0 ? QString()
+                                  : repeatedBetween(QStringLiteral("<TR>") + crlf,
+                                                    QStringLiteral(" <TD> </TD>") + crlf, columns,
+                                                    QStringLiteral("</TR>") + crlf);
+    return repeatedBetween(QStringLiteral("<TABLE >") + crlf, row, rows,
+                           QStringLiteral("</TABLE>"));
 }
 
 QString TableRow(int columns) {
-    QString out = QStringLiteral("<TR>") + crlf;
-    for (int c = 0; c < columns; ++c)
-        out += QStringLiteral(" <TD>") + crlf + QStringLiteral(" </TD>") + crlf;
-    return out + QStringLiteral("</TR>") + crlf;
+    return repeatedBetween(QStringLiteral("<TR>") + crlf,
+                           QStringLiteral(" <TD>") + crlf + QStringLiteral(" </TD>") + crlf,
+                           columns, QStringLiteral("</TR>") + crlf);
+}
+
+bool TableSkeletonFits(int rows, int columns) {
+    // At most 13 + 13 * INT_MAX per row: the division keeps the product from overflowing.
+    const qint64 perRow = rowFrame + skeletonCell * counted(columns);
+    return counted(rows) <= (maxTableText - tableFrame) / perRow;
+}
+
+bool TableRowFits(int columns) {
+    return rowFrame + rowCell * counted(columns) <= maxTableText;
 }
 
 QString TableHeading(int columns) {

@@ -27,8 +27,11 @@ QString strayBracket(int p) {
 
 } // namespace
 
-QStringList checkMarkup(const QString &text) {
-    QStringList findings;
+std::vector<MarkupFinding> checkMarkup(const QString &text) {
+    std::vector<MarkupFinding> findings;
+    auto add = [&findings](int position, MarkupFinding::Kind kind) {
+        findings.push_back({position, kind});
+    };
     bool inTag = false, inQuote = false;
     int tagStart = 1;
     for (int p = 1; p <= text.size(); ++p) {
@@ -37,31 +40,45 @@ QStringList checkMarkup(const QString &text) {
             if (inTag)
                 inQuote = !inQuote;
             else
-                findings << quoteOutside(p);
+                add(p, MarkupFinding::QuoteOutside);
         } else if (c == u'<') {
             if (inTag)
-                findings << notClosed(tagStart);
+                add(tagStart, MarkupFinding::NotClosed);
             inTag = true;
             tagStart = p;
             if (inQuote) {
                 inQuote = false;
-                findings << unbalancedQuote(p);
+                add(p, MarkupFinding::UnbalancedQuote);
             }
         } else if (c == u'>') {
             if (!inTag) {
-                findings << strayBracket(p);
+                add(p, MarkupFinding::StrayBracket);
                 continue;
             }
             inTag = false;
             if (inQuote) {
                 inQuote = false;
-                findings << unbalancedQuote(tagStart);
+                add(tagStart, MarkupFinding::UnbalancedQuote);
             }
         }
     }
     if (inTag)
-        findings << notClosed(tagStart);
+        add(tagStart, MarkupFinding::NotClosed);
     return findings;
+}
+
+QString findingText(MarkupFinding finding) {
+    switch (finding.kind) {
+    case MarkupFinding::NotClosed:
+        return notClosed(finding.position);
+    case MarkupFinding::UnbalancedQuote:
+        return unbalancedQuote(finding.position);
+    case MarkupFinding::QuoteOutside:
+        return quoteOutside(finding.position);
+    case MarkupFinding::StrayBracket:
+        break;
+    }
+    return strayBracket(finding.position);
 }
 
 QString markupCheckSummary(int findings) {

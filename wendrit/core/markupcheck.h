@@ -1,15 +1,25 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace wendrit {
 
-// Looks only at "<", ">" and the double quote: unbalanced brackets and quotes, one finding per
-// line, each beginning with "POS " and the character position counted from 1.
-QStringList checkMarkup(const QString &text);
+// One finding of the markup check: what was found and at which character, counted from 1. Its
+// line is written only when it is shown: a large page has millions of findings.
+struct MarkupFinding {
+    enum Kind : quint8 { NotClosed, UnbalancedQuote, QuoteOutside, StrayBracket };
+    int position = 0;
+    Kind kind = NotClosed;
+};
+
+// Looks only at "<", ">" and the double quote: unbalanced brackets and quotes, in the order found.
+std::vector<MarkupFinding> checkMarkup(const QString &text);
+
+// The finding's line, beginning with "POS " and the position.
+QString findingText(MarkupFinding finding);
 
 // The label under the findings.
 QString markupCheckSummary(int findings);

@@ -18,6 +18,9 @@ void reportFileError(QWidget *parent, FileFailure failure, const QString &path,
     case FileFailure::Picture:
         text = QStringLiteral("Das Bild %1 kann nicht geladen werden.");
         break;
+    case FileFailure::NotAFile:
+        text = QStringLiteral("%1 ist keine Datei und kann nicht als Datei gelesen werden.");
+        break;
     }
     text = text.arg(path);
     if (!detail.isEmpty())

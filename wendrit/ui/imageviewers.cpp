@@ -48,6 +48,8 @@ bool ImageViewers::eventFilter(QObject *watched, QEvent *event) {
 void ImageViewers::ShowGifFile(const QString &path) {
     JPGFORM->close();
     gifform->close();
+    if (!gifform->accepts(path))
+        return;
     gifform->load(path); // a failed load shows an empty window all the same
     const QSize size = gifform->pictureSize();
     present(gifform, size + QSize(20, 30), pictureCaption(size, path));

@@ -1,14 +1,16 @@
 #include "terrorlog.h"
 
 #include "markupcheck.h"
+#include "markupfindings.h"
 #include "tmain.h"
 #include "toolwindow.h"
 
+#include "platform/busycursor.h"
 #include "platform/plainedit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,11 +37,15 @@ Terrorlog::Terrorlog(TMain &main) : QWidget(&main), main_(main) {
     row->addWidget(startlog);
     row->addWidget(info, 1);
     layout->addWidget(panel);
-    txt = new QListWidget(this);
+    txt = new QListView(this);
     txt->setObjectName(QStringLiteral("txt"));
+    // One line each: the view asks for the lines it shows, not for every finding's size.
+    txt->setUniformItemSizes(true);
+    findings = new MarkupFindings(txt);
+    txt->setModel(findings);
     layout->addWidget(txt, 1);
     connect(startlog, &QPushButton::clicked, this, &Terrorlog::startlogClick);
-    connect(txt, &QListWidget::itemClicked, this, &Terrorlog::txtClick);
+    connect(txt, &QListView::clicked, this, &Terrorlog::txtClick);
 }
 
 void Terrorlog::showCheck() {
@@ -50,16 +56,18 @@ void Terrorlog::showCheck() {
 }
 
 void Terrorlog::startlogClick() {
-    txt->clear();
-    txt->addItems(checkMarkup(main_.Textbox->text()));
-    info->setText(markupCheckSummary(txt->count()));
+    platform::BusyCursor busy(main_.Textbox->textLength());
+    // The old findings go before the new ones are gathered: never both at once.
+    findings->setFindings({});
+    findings->setFindings(checkMarkup(main_.Textbox->text()));
+    info->setText(markupCheckSummary(findings->rowCount()));
 }
 
 void Terrorlog::txtClick() {
-    const QListWidgetItem *item = txt->currentItem();
-    if (!item)
+    const QModelIndex clicked = txt->currentIndex();
+    if (!clicked.isValid())
         return;
-    const auto position = findingPosition(item->text());
+    const auto position = findingPosition(clicked.data().toString());
     if (!position)
         return;
     main_.Textbox->select(*position - 1, 1);

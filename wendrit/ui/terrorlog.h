@@ -3,11 +3,12 @@
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace wendrit {
 
+class MarkupFindings;
 class TMain;
 
 // The markup check: findings of the editor text, one per line; a click selects the character.
@@ -18,7 +19,8 @@ public:
 
     QPushButton *startlog = nullptr;
     QLabel *info = nullptr;
-    QListWidget *txt = nullptr;
+    QListView *txt = nullptr;
+    MarkupFindings *findings = nullptr; // txt's rows
 
     // Shows the window and runs the check; a visible window is only brought forward.
     void showCheck();

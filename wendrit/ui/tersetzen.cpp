@@ -159,8 +159,10 @@ void Tersetzen::SpeedButton1Click() {
     for (int i = 0; i < Liste->count(); ++i) {
         const QString path = Liste->item(i)->text();
         if (const auto failure = replaceInFile(path, find, by, matchCase)) {
-            reportFileError(this, failure->reading ? FileFailure::Read : FileFailure::Write, path,
-                            failure->detail);
+            const FileFailure kind = failure->notAFile  ? FileFailure::NotAFile
+                                     : failure->reading ? FileFailure::Read
+                                                        : FileFailure::Write;
+            reportFileError(this, kind, path, failure->detail);
             return;
         }
     }

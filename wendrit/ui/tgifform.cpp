@@ -1,5 +1,7 @@
 #include "tgifform.h"
 
+#include "errorreport.h"
+#include "picturesize.h"
 #include "toolwindow.h"
 
 #include <QLabel>
@@ -19,6 +21,14 @@ Tgifform::Tgifform(QWidget *owner) : QWidget(owner) {
     layout->addWidget(image);
 }
 
+bool Tgifform::accepts(const QString &path) {
+    const auto size = gifPictureSize(path);
+    if (!size || pictureFitsInMemory(*size))
+        return true;
+    reportFileError(parentWidget(), FileFailure::Picture, path, pictureTooLarge(*size));
+    return false;
+}
+
 bool Tgifform::load(const QString &path) {
     image->clear();
     delete movie_;
@@ -26,7 +36,7 @@ bool Tgifform::load(const QString &path) {
     size_ = QSize(0, 0);
     if (!movie_->isValid() || !movie_->jumpToFrame(0))
         return false;
-    size_ = movie_->currentImage().size();
+    size_ = gifPictureSize(path).value_or(QSize(0, 0));
     image->setMovie(movie_);
     movie_->start();
     return true;

@@ -16,7 +16,11 @@ public:
 
     QLabel *image = nullptr;
 
-    // Loads the file; a file that is no GIF leaves an empty picture of size 0 by 0.
+    // Whether the picture may be decoded at all, asked of its header before loading: a picture
+    // too large to hold is reported as broken.
+    bool accepts(const QString &path);
+    // Loads the file; a file that is no GIF leaves an empty picture of size 0 by 0. The size is
+    // the header's.
     bool load(const QString &path);
     QSize pictureSize() const { return size_; }
 

@@ -6,7 +6,9 @@
 #include "textconversions.h"
 #include "toolrows.h"
 
+#include "platform/dialogs.h"
 #include "platform/plainedit.h"
+#include "platform/services.h"
 
 #include <QAction>
 #include <QFrame>
@@ -34,6 +36,12 @@ QToolButton *makeButton(QWidget *parent, const char *name, const QString &face,
     if (!hint.isEmpty())
         button->setToolTip(hint);
     return button;
+}
+
+// A table text too long for any page is refused before a character of it is built.
+void refuseTable(QWidget *parent, const QString &text) {
+    platform::dialogs().messageBox(parent, text, platform::mb::OkOnly | platform::mb::Exclamation,
+                                   QStringLiteral("RERO Dudiru PRO"));
 }
 
 QWidget *makeRow(QWidget *parent, QHBoxLayout *&row) {
@@ -121,8 +129,26 @@ void TMain::buildPanels(QVBoxLayout *layout) {
     };
     const TableButton tableButtons[] = {
         {"SpeedButton1", "Einfügen",
-         [this] { insertPlain(TableSkeleton(Zeilen->value(), Spalten->value())); }},
-        {"SpeedButton4", "Neue Zeile", [this] { insertPlain(TableRow(Spalten->value())); }},
+         [this] {
+             const int rows = Zeilen->value(), columns = Spalten->value();
+             if (TableSkeletonFits(rows, columns))
+                 insertPlain(TableSkeleton(rows, columns));
+             else
+                 refuseTable(this, QStringLiteral("Eine Tabelle mit %1 Zeilen und %2 Spalten ist "
+                                                  "zu groß.")
+                                       .arg(rows)
+                                       .arg(columns));
+         }},
+        {"SpeedButton4", "Neue Zeile",
+         [this] {
+             const int columns = Spalten->value();
+             if (TableRowFits(columns))
+                 insertPlain(TableRow(columns));
+             else
+                 refuseTable(
+                     this,
+                     QStringLiteral("Eine Tabellenzeile mit %1 Spalten ist zu groß.").arg(columns));
+         }},
         {"SpeedButton2", "Überschrift",
          [this] { InsertWithTagCase(TableHeading(Spalten->value())); }},
         {"SpeedButton3", "Gitterfarbe", [this] { InsertWithTagCase(gridColours); }},
