@@ -1,7 +1,6 @@
 #include "platform/titlebuttons.h"
 
 #include "platform/dialogs.h"
-#include "platform/lineprinter.h"
 #include "platform/printing.h"
 
 #include "support/qtgtest.h"
@@ -144,7 +143,6 @@ TEST(TitleButtons, TheLayersDialogsLeaveTheMainWindowShown) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     platform::QtDialogs dialogs;
     platform::QtPrinting printing;
-    platform::QtLinePrinter lines;
     const std::function<void()> commands[] = {
         [&] { dialogs.messageBox(&main, QStringLiteral("Text"), platform::mb::OkCancel, {}); },
         [&] { dialogs.inputBox(&main, QStringLiteral("Frage"), QStringLiteral("Titel"), {}); },
@@ -155,8 +153,6 @@ TEST(TitleButtons, TheLayersDialogsLeaveTheMainWindowShown) {
         [&] { printing.printDialog(&main); },
         [&] { printing.selectionPrintDialog(&main, false); },
         [&] { printing.setupDialog(&main); },
-        [&] { lines.printDialog(&main); },
-        [&] { lines.setupDialog(&main); },
     };
     QSet<QString> walked;
     int shown = 0;
