@@ -1,7 +1,7 @@
 #include "cp1252.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace platform::cp1252 {
 namespace {
@@ -11,6 +11,10 @@ constexpr std::array<char16_t, 32> high = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendReference(QByteArray &out, char32_t code) {
+    out += "&#" + QByteArray::number(quint32(code)) + ';';
+}
 
 } // namespace
 
@@ -34,32 +38,77 @@ int byteOf(QChar c) {
     return -1;
 }
 
-QByteArray encode(const QString &text) {
+void Encoder::add(QStringView piece, QByteArray &out) {
+    if (piece.isEmpty())
+        return;
+    qsizetype i = 0;
+    if (waiting_) {
+        const QChar pending(waiting_);
+        waiting_ = 0;
+        if (piece.front().isLowSurrogate()) {
+            appendReference(out, QChar::surrogateToUcs4(pending, piece.front()));
+            i = 1;
+        } else {
+            appendReference(out, pending.unicode());
+        }
+    }
     // One byte a character, written straight into the buffer; only a reference makes it grow.
-    QByteArray out(text.size(), Qt::Uninitialized);
-    qsizetype w = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    qsizetype w = out.size();
+    out.resize(w + piece.size() - i);
+    char *d = out.data();
+    for (; i < piece.size(); ++i) {
+        const QChar c = piece[i];
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.data()[w++] = char(u);
+            d[w++] = char(u);
             continue;
         }
         const int b = byteOf(c);
         if (b >= 0) {
-            out.data()[w++] = char(b);
+            d[w++] = char(b);
             continue;
         }
         char32_t code = u;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            code = QChar::surrogateToUcs4(c, text.at(++i));
-        const QByteArray reference = "&#" + QByteArray::number(quint32(code)) + ";";
-        // The rest of the text still needs a byte each at least.
-        out.resize(std::max(out.size(), w + reference.size() + (text.size() - i - 1)));
-        std::copy(reference.begin(), reference.end(), out.data() + w);
-        w += reference.size();
+        if (c.isHighSurrogate()) {
+            if (i + 1 == piece.size()) {
+                waiting_ = u; // its pair may open the next piece
+                break;
+            }
+            if (piece[i + 1].isLowSurrogate())
+                code = QChar::surrogateToUcs4(c, piece[++i]);
+        }
+        out.truncate(w);
+        appendReference(out, code);
+        w = out.size();
+        // The rest of the piece still needs a byte each at least.
+        out.resize(w + piece.size() - i - 1);
+        d = out.data();
     }
     out.truncate(w);
+}
+
+void Encoder::finish(QByteArray &out) {
+    if (waiting_)
+        appendReference(out, std::exchange(waiting_, 0));
+}
+
+bool SinkWriter::add(QStringView piece) {
+    bytes_.resize(0);
+    encoder_.add(piece, bytes_);
+    return sink_.put(bytes_);
+}
+
+bool SinkWriter::finish() {
+    bytes_.resize(0);
+    encoder_.finish(bytes_);
+    return sink_.put(bytes_);
+}
+
+QByteArray encode(const QString &text) {
+    QByteArray out;
+    Encoder encoder;
+    encoder.add(text, out);
+    encoder.finish(out);
     return out;
 }
 

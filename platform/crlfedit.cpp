@@ -63,6 +63,35 @@ qsizetype pieceEnd(const QString &text, qsizetype from) {
     return lineEnd < 0 ? text.size() : lineEnd + 2;
 }
 
+// The text is handed out in pieces of about this many characters: large enough that a piece
+// costs little, small enough to stay in the cache.
+constexpr qsizetype textPieceSize = qsizetype(1) << 14;
+
+// A block's share of the control's text: the line break before it, unless it is the first, and
+// its own characters.
+qsizetype lineLength(const QTextBlock &block) {
+    return (block.position() > 0 ? 2 : 0) + block.length() - 1;
+}
+
+// Writes a block's share of the control's text at w; returns where it ended. A lone LF and a kept
+// lone CR come back from their stand-ins.
+QChar *putLine(QChar *w, const QTextBlock &block, bool loneCrKept) {
+    if (block.position() > 0) {
+        *w++ = u'\r';
+        *w++ = u'\n';
+    }
+    const QString line = block.text();
+    for (const QChar c : line) {
+        if (c == lineSep)
+            *w++ = u'\n';
+        else if (c == loneCrStandIn && loneCrKept)
+            *w++ = u'\r';
+        else
+            *w++ = c;
+    }
+    return w;
+}
+
 } // namespace
 
 template <class Edit> QString CrLfEdit<Edit>::toDocumentText(const QString &text) const {
@@ -96,25 +125,30 @@ template <class Edit> QString CrLfEdit<Edit>::fromDocumentText(QString raw) cons
 
 template <class Edit> QString CrLfEdit<Edit>::text() const {
     // Line by line into one buffer of the final size: a long text is never held twice over.
-    const QTextDocument *doc = this->document();
     QString out(textLength(), Qt::Uninitialized);
     QChar *w = out.data();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        if (block != doc->begin()) {
-            *w++ = u'\r';
-            *w++ = u'\n';
-        }
-        const QString line = block.text();
-        for (const QChar c : line) {
-            if (c == lineSep)
-                *w++ = u'\n';
-            else if (c == loneCrStandIn && loneCrKept_)
-                *w++ = u'\r';
-            else
-                *w++ = c;
+    for (QTextBlock block = this->document()->begin(); block.isValid(); block = block.next())
+        w = putLine(w, block, loneCrKept_);
+    return out;
+}
+
+template <class Edit>
+void CrLfEdit<Edit>::textPieces(const std::function<bool(QStringView)> &take) const {
+    QString piece;
+    qsizetype used = 0;
+    for (QTextBlock block = this->document()->begin(); block.isValid(); block = block.next()) {
+        const qsizetype length = lineLength(block);
+        if (used + length > piece.size())
+            piece.resize(std::max(used + length, textPieceSize));
+        used = putLine(piece.data() + used, block, loneCrKept_) - piece.constData();
+        if (used >= textPieceSize) {
+            if (!take(QStringView(piece).first(used)))
+                return;
+            used = 0;
         }
     }
-    return out;
+    if (used > 0)
+        take(QStringView(piece).first(used));
 }
 
 template <class Edit> void CrLfEdit<Edit>::setText(const QString &text) {

@@ -143,18 +143,18 @@ const EntityRow *EntityTable() {
     return rows;
 }
 
-QString CharsToEntities(const QString &text) {
+void appendCharsToEntities(QStringView text, QString &out) {
     // Every character below 256 has an eight-unit replacement (itself for most) that is stored
     // whole; the output moves on by its real length. No branch depends on the text's content,
     // and the buffer grows only at its end.
     const Replacements &t = replacements();
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
-    QString out;
-    qsizetype capacity = text.size() + text.size() / 2 + 16;
+    const qsizetype start = out.size();
+    qsizetype capacity = start + text.size() + text.size() / 2 + 16;
     out.resize(capacity);
     char16_t *base = reinterpret_cast<char16_t *>(out.data());
-    char16_t *dst = base;
+    char16_t *dst = base + start;
     char16_t *limit = base + capacity - 8;
     for (; p < end; ++p) {
         if (dst > limit) {
@@ -174,6 +174,11 @@ QString CharsToEntities(const QString &text) {
         }
     }
     out.truncate(dst - base);
+}
+
+QString CharsToEntities(const QString &text) {
+    QString out;
+    appendCharsToEntities(text, out);
     return out;
 }
 
