@@ -67,29 +67,21 @@ qsizetype pieceEnd(const QString &text, qsizetype from) {
 // costs little, small enough to stay in the cache.
 constexpr qsizetype textPieceSize = qsizetype(1) << 14;
 
-// A block's share of the control's text: the line break before it, unless it is the first, and
-// its own characters.
-qsizetype lineLength(const QTextBlock &block) {
-    return (block.position() > 0 ? 2 : 0) + block.length() - 1;
-}
-
-// Writes a block's share of the control's text at w; returns where it ended. A lone LF and a kept
-// lone CR come back from their stand-ins.
-QChar *putLine(QChar *w, const QTextBlock &block, bool loneCrKept) {
-    if (block.position() > 0) {
+// Writes a block's share of the control's text at w, the line break before it unless it is the
+// first; returns where it ended. A lone LF and a kept lone CR come back from their stand-ins.
+QChar *putLine(QChar *w, const QTextBlock &block, bool first, bool loneCrKept) {
+    if (!first) {
         *w++ = u'\r';
         *w++ = u'\n';
     }
-    const QString line = block.text();
-    for (const QChar c : line) {
-        if (c == lineSep)
-            *w++ = u'\n';
-        else if (c == loneCrStandIn && loneCrKept)
-            *w++ = u'\r';
-        else
-            *w++ = c;
-    }
-    return w;
+    QString line = block.text();
+    // Most lines hold neither: looking costs less than converting character by character.
+    if (line.contains(lineSep))
+        line.replace(lineSep, u'\n');
+    if (loneCrKept && line.contains(loneCrStandIn))
+        line.replace(loneCrStandIn, u'\r');
+    std::copy(line.cbegin(), line.cend(), w);
+    return w + line.size();
 }
 
 } // namespace
@@ -125,22 +117,27 @@ template <class Edit> QString CrLfEdit<Edit>::fromDocumentText(QString raw) cons
 
 template <class Edit> QString CrLfEdit<Edit>::text() const {
     // Line by line into one buffer of the final size: a long text is never held twice over.
+    const QTextDocument *doc = this->document();
     QString out(textLength(), Qt::Uninitialized);
     QChar *w = out.data();
-    for (QTextBlock block = this->document()->begin(); block.isValid(); block = block.next())
-        w = putLine(w, block, loneCrKept_);
+    const QTextBlock first = doc->begin();
+    for (QTextBlock block = first; block.isValid(); block = block.next())
+        w = putLine(w, block, block == first, loneCrKept_);
     return out;
 }
 
 template <class Edit>
 void CrLfEdit<Edit>::textPieces(const std::function<bool(QStringView)> &take) const {
+    // A block's position costs a walk through the document's tree: only its length is asked.
+    const QTextDocument *doc = this->document();
     QString piece;
     qsizetype used = 0;
-    for (QTextBlock block = this->document()->begin(); block.isValid(); block = block.next()) {
-        const qsizetype length = lineLength(block);
+    const QTextBlock first = doc->begin();
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        const qsizetype length = 2 + block.length() - 1; // the line break before it, its text
         if (used + length > piece.size())
             piece.resize(std::max(used + length, textPieceSize));
-        used = putLine(piece.data() + used, block, loneCrKept_) - piece.constData();
+        used = putLine(piece.data() + used, block, block == first, loneCrKept_) - piece.constData();
         if (used >= textPieceSize) {
             if (!take(QStringView(piece).first(used)))
                 return;

@@ -63,6 +63,9 @@ private:
 // Pieces are gathered into writes of this size: a write per line would cost more than the text.
 constexpr qsizetype writeSize = qsizetype(1) << 18;
 
+// Written bytes are handed on to the disk in steps of this size.
+constexpr qint64 writebackSize = qint64(8) << 20;
+
 // Writes what a source gives from where the descriptor stands and counts it; a write that stops
 // short (a full disk, EFBIG) fails the rest. Plain writes, not positioned ones: a terminal cannot
 // seek.
@@ -104,6 +107,12 @@ private:
             left -= n;
             written_ += n;
         }
+        // The disk starts on what is written while the rest is being made: the sync at the end
+        // then waits for less. A device that cannot do it is written all the same.
+        if (written_ - started_ >= writebackSize) {
+            (void)::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+            started_ = written_;
+        }
         return !failed_;
     }
 
@@ -111,6 +120,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     qsizetype held_ = 0;
     qint64 written_ = 0;
+    qint64 started_ = 0; // what the disk was asked to write so far
     bool failed_ = false;
 };
 

@@ -108,7 +108,6 @@ TEST_F(WendritTest, ALongPageIsSavedAsItsWholeTextConverted) {
         EXPECT_EQ(readFile(path), platform::cp1252::encode(wendrit::withCrLfLines(
                                       entities ? wendrit::CharsToEntities(shown) : shown)));
         EXPECT_TRUE(shown == page); // the editor keeps its characters
-        EXPECT_TRUE(main->list.current().text == page);
         EXPECT_EQ(panel(3), QString("Nicht geändert"));
     }
     EXPECT_TRUE(d.dialogs->messages.empty());

@@ -3,20 +3,17 @@
 namespace wendrit {
 namespace {
 
-// Where the first lone CR or lone LF is, or -1.
-qsizetype firstLoneBreak(const QString &text) {
-    const QChar *c = text.constData();
+// Whether every CR of the text is followed by an LF and every LF follows a CR, the text's ends
+// included. Looked at without a branch per character: most pieces hold only CR LF.
+bool onlyCrLf(QStringView text) {
+    const char16_t *c = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (c[i] == u'\r') {
-            if (i + 1 == n || c[i + 1] != u'\n')
-                return i;
-            ++i;
-        } else if (c[i] == u'\n') {
-            return i;
-        }
-    }
-    return -1;
+    if (n == 0)
+        return true;
+    unsigned lone = unsigned(c[0] == u'\n') | unsigned(c[n - 1] == u'\r');
+    for (qsizetype k = 0; k + 1 < n; ++k)
+        lone |= unsigned(c[k] == u'\r') ^ unsigned(c[k + 1] == u'\n');
+    return lone == 0;
 }
 
 } // namespace
@@ -31,6 +28,11 @@ void CrLfStream::add(QStringView piece, QString &out) {
         atLineStart_ = true;
         if (c[0] == u'\n')
             i = 1;
+    }
+    if (i < n && onlyCrLf(piece.sliced(i))) {
+        out.append(piece.sliced(i));
+        atLineStart_ = c[n - 1] == u'\n';
+        return;
     }
     while (i < n) {
         qsizetype end = i;
@@ -61,14 +63,12 @@ void CrLfStream::finish(QString &out, bool endLastLine) {
 
 QString crLfLineEnds(QString text) {
     // Most files already have CR LF throughout: they come back without a copy.
-    const qsizetype first = firstLoneBreak(text);
-    if (first < 0)
+    if (onlyCrLf(text))
         return text;
     QString out;
     out.reserve(text.size() + text.size() / 32 + 2);
-    out.append(QStringView(text).first(first));
     CrLfStream lineEnds;
-    lineEnds.add(QStringView(text).sliced(first), out);
+    lineEnds.add(text, out);
     lineEnds.finish(out, false);
     return out;
 }

@@ -132,8 +132,11 @@ bool TMain::SaveDocument() {
     if (!writeTextFile(Dateiname, settings.SAVEUML))
         return false;
     clearEditorModified();
-    StoreEditorState();
-    list.current().modified = false;
+    // The entry takes the text whenever the document is left: copying a long text here would
+    // cost more than writing it.
+    DocumentRecord &record = list.current();
+    record.caretPos = Textbox->toControl(Textbox->textCursor().position());
+    record.modified = false;
     UpdateStatusBar();
     return true;
 }
