@@ -78,3 +78,32 @@ TEST(Cp1252, PiecesEncodeAsTheWholeText) {
         EXPECT_EQ(encodedInPieces(text, everyCharacter), c.bytes);
     }
 }
+
+// Long runs: plain text is copied in whole runs, every other character still converted alone.
+TEST(Cp1252, LongTextsEncodeCharacterByCharacter) {
+    QString text;
+    for (char16_t c = 0; c < 0x180; ++c)
+        text += QChar(c);
+    text += QString(100, u'x') + QString::fromUtf8("∞ ‰ 😀") + QString(40, u'y');
+    text = text.repeated(3);
+    QByteArray expected;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = cp1252::byteOf(text.at(i));
+        if (byte >= 0) {
+            expected += char(byte);
+        } else if (text.at(i).isHighSurrogate()) {
+            expected +=
+                "&#" + QByteArray::number(QChar::surrogateToUcs4(text.at(i), text.at(i + 1))) + ';';
+            ++i;
+        } else {
+            expected += "&#" + QByteArray::number(text.at(i).unicode()) + ';';
+        }
+    }
+    EXPECT_EQ(cp1252::encode(text), expected);
+    for (qsizetype step : {7, 31, 32, 33, 1000}) {
+        std::vector<qsizetype> cuts;
+        for (qsizetype cut = step; cut < text.size(); cut += step)
+            cuts.push_back(cut);
+        EXPECT_EQ(encodedInPieces(text, cuts), expected) << step;
+    }
+}

@@ -378,3 +378,32 @@ TEST(TextFile, AWritableFileInAFolderTheUserMayNotWriteIsSavedWhereItStands) {
     });
     EXPECT_CHILD_PASSED(code, "no unprivileged user to run as");
 }
+
+// Run as a user without privileges: a file the user protected is refused, whole or in pieces,
+// though its folder would take a new one.
+TEST(TextFile, AReadOnlyFileInAWritableFolderIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("geschuetzt.htm");
+    write(path, "alt");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const int code = testing_support::inChild([&]() -> int {
+        if (!testing_support::becomeNobody())
+            return testing_support::ChildSkipped;
+        for (const auto &[how, save] : saves) {
+            try {
+                save(path, "neu");
+                return 1;
+            } catch (const RuntimeError &e) {
+                if (e.number() != err::PermissionDenied)
+                    return 2;
+            }
+        }
+        return read(path) == "alt" && entries(dir.path()) == QStringList{"geschuetzt.htm"}
+                   ? testing_support::ChildPassed
+                   : 3;
+    });
+    EXPECT_CHILD_PASSED(code, "no unprivileged user to run as");
+}

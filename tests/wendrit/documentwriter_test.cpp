@@ -76,6 +76,41 @@ TEST(DocumentWriter, PiecesWriteWhatTheWholeTextWrote) {
     EXPECT_EQ(inPieces("a\r", false, {2}), QByteArray("a\r\n"));
 }
 
+// Long runs of plain text and runs of every character up to U+017F, against a conversion done
+// character by character.
+TEST(DocumentWriter, LongTextsKeepEveryCharacter) {
+    QString line;
+    for (char16_t c = 1; c < 0x180; ++c)
+        if (c != u'\r' && c != u'\n')
+            line += QChar(c);
+    line += QString(100, u'x') + QString::fromUtf8("äöü") + QString(33, u'y') + "\r\n";
+    const QString page = line.repeated(3);
+    for (bool entities : {false, true}) {
+        SCOPED_TRACE(entities);
+        QByteArray expected;
+        for (const QChar c : page) {
+            const EntityRow *row = nullptr;
+            for (int i = 0; i < entityTableSize; ++i)
+                if (EntityTable()[i].character == c.unicode())
+                    row = &EntityTable()[i];
+            const int byte = platform::cp1252::byteOf(c);
+            if (entities && row)
+                expected += QString::fromUtf16(row->entity).toLatin1();
+            else if (byte >= 0)
+                expected += char(byte);
+            else
+                expected += "&#" + QByteArray::number(c.unicode()) + ';';
+        }
+        EXPECT_EQ(wholeText(page, entities), expected);
+        for (qsizetype step : {7, 31, 32, 33, 1000}) {
+            std::vector<qsizetype> cuts;
+            for (qsizetype cut = step; cut < page.size(); cut += step)
+                cuts.push_back(cut);
+            EXPECT_EQ(inPieces(page, entities, cuts), expected) << step;
+        }
+    }
+}
+
 TEST(DocumentWriter, StopsWhenTheFileTakesNoMore) {
     class Full final : public platform::textfile::Sink {
     public:
