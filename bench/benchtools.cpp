@@ -1,6 +1,7 @@
 #include "benchtools.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -14,6 +15,11 @@ double ms(const QElapsedTimer &clock) {
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+QByteArray machineLoad() {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readLine().trimmed() : QByteArray("unknown");
 }
 
 void drain() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 
 #include <map>
@@ -15,6 +16,10 @@ using Samples = std::map<std::string, std::vector<double>>;
 
 double ms(const QElapsedTimer &clock);
 double median(std::vector<double> values);
+
+// The load averages of the machine, as the system gives them: figures of a busy machine are
+// worth less.
+QByteArray machineLoad();
 
 // Lets pending events run, and closed windows really go: deleteLater does not run under a bare
 // processEvents.

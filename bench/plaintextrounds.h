@@ -21,7 +21,8 @@ struct PlainTextProgram {
 // Opening pages of 8 MB and 60 MB of short lines, a typed key in the middle and saving, in
 // interleaved rounds; each figure against its floor from the same round: the same text put by
 // setPlainText into a shown plain-text editor of the same size, and the encoded bytes written
-// with QFile. Prints medians; returns the process's exit code.
+// with QFile and synced to the disk. Prints medians and the machine's load; returns the process's
+// exit code.
 int plainTextRounds(const PlainTextProgram &program, int rounds);
 
 } // namespace bench

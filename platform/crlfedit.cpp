@@ -63,6 +63,27 @@ qsizetype pieceEnd(const QString &text, qsizetype from) {
     return lineEnd < 0 ? text.size() : lineEnd + 2;
 }
 
+// The text is handed out in pieces of about this many characters: large enough that a piece
+// costs little, small enough to stay in the cache.
+constexpr qsizetype textPieceSize = qsizetype(1) << 14;
+
+// Writes a block's share of the control's text at w, the line break before it unless it is the
+// first; returns where it ended. A lone LF and a kept lone CR come back from their stand-ins.
+QChar *putLine(QChar *w, const QTextBlock &block, bool first, bool loneCrKept) {
+    if (!first) {
+        *w++ = u'\r';
+        *w++ = u'\n';
+    }
+    QString line = block.text();
+    // Most lines hold neither: looking costs less than converting character by character.
+    if (line.contains(lineSep))
+        line.replace(lineSep, u'\n');
+    if (loneCrKept && line.contains(loneCrStandIn))
+        line.replace(loneCrStandIn, u'\r');
+    std::copy(line.cbegin(), line.cend(), w);
+    return w + line.size();
+}
+
 } // namespace
 
 template <class Edit> QString CrLfEdit<Edit>::toDocumentText(const QString &text) const {
@@ -99,22 +120,32 @@ template <class Edit> QString CrLfEdit<Edit>::text() const {
     const QTextDocument *doc = this->document();
     QString out(textLength(), Qt::Uninitialized);
     QChar *w = out.data();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        if (block != doc->begin()) {
-            *w++ = u'\r';
-            *w++ = u'\n';
-        }
-        const QString line = block.text();
-        for (const QChar c : line) {
-            if (c == lineSep)
-                *w++ = u'\n';
-            else if (c == loneCrStandIn && loneCrKept_)
-                *w++ = u'\r';
-            else
-                *w++ = c;
+    const QTextBlock first = doc->begin();
+    for (QTextBlock block = first; block.isValid(); block = block.next())
+        w = putLine(w, block, block == first, loneCrKept_);
+    return out;
+}
+
+template <class Edit>
+void CrLfEdit<Edit>::textPieces(const std::function<bool(QStringView)> &take) const {
+    // A block's position costs a walk through the document's tree: only its length is asked.
+    const QTextDocument *doc = this->document();
+    QString piece;
+    qsizetype used = 0;
+    const QTextBlock first = doc->begin();
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        const qsizetype length = 2 + block.length() - 1; // the line break before it, its text
+        if (used + length > piece.size())
+            piece.resize(std::max(used + length, textPieceSize));
+        used = putLine(piece.data() + used, block, block == first, loneCrKept_) - piece.constData();
+        if (used >= textPieceSize) {
+            if (!take(QStringView(piece).first(used)))
+                return;
+            used = 0;
         }
     }
-    return out;
+    if (used > 0)
+        take(QStringView(piece).first(used));
 }
 
 template <class Edit> void CrLfEdit<Edit>::setText(const QString &text) {

@@ -3,6 +3,9 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <functional>
 
 class QEvent;
 class QKeyEvent;
@@ -18,6 +21,9 @@ public:
     explicit CrLfEdit(QWidget *parent = nullptr) : Edit(parent) {}
 
     QString text() const;
+    // The same text handed over in pieces of some ten thousand characters, never held whole;
+    // `take` returns false when it wants no more.
+    void textPieces(const std::function<bool(QStringView)> &take) const;
     // The text replaces everything: the caret goes to the start and there is nothing to undo.
     void setText(const QString &text);
     int textLength() const;

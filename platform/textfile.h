@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 namespace platform::textfile {
 
@@ -14,6 +17,21 @@ enum class Links {
     Replace, // the link itself is replaced, its target never touched
 };
 
+// Takes a file's bytes piece by piece, in order.
+class Sink {
+public:
+    // False once a write has failed: the rest of the bytes need not be made.
+    virtual bool put(QByteArrayView bytes) = 0;
+
+protected:
+    ~Sink() = default;
+};
+
+// Hands a file's bytes to the sink piece by piece. A save may ask for them more than once (a file
+// with further hard links is written beside it first, then in place), and they must be the same
+// bytes each time.
+using Source = std::function<void(Sink &)>;
+
 // Saves without destroying the old file on a failure: every byte is on the disk (written, synced)
 // before the old text is given up. A regular file is replaced through a new file beside it and a
 // rename, keeping its permissions and, where allowed, its owner; a file with further hard links is
@@ -21,6 +39,7 @@ enum class Links {
 // reserved; a writable file in a folder that takes no new file is written in place; a character
 // device is written in place; anything else (a FIFO, a folder) is refused, and so is a file the
 // user may not write, though the folder would take a new one.
+void saveAtomic(const QString &path, const Source &source, Links links = Links::Follow);
 void saveAtomic(const QString &path, const QByteArray &bytes, Links links = Links::Follow);
 
 } // namespace platform::textfile

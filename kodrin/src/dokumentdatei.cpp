@@ -1,6 +1,7 @@
 #include "dokumentdatei.h"
 
 #include "platform/cp1252.h"
+#include "platform/plainedit.h"
 
 namespace kodrin::dokumentdatei {
 
@@ -8,8 +9,10 @@ QString alsText(const QByteArray &bytes) {
     return platform::cp1252::decode(bytes);
 }
 
-QByteArray alsBytes(const QString &text) {
-    return platform::cp1252::encode(text);
+void schreiben(const platform::PlainEdit &text, platform::textfile::Sink &ziel) {
+    platform::cp1252::SinkWriter schreiber(ziel);
+    text.textPieces([&](QStringView stueck) { return schreiber.add(stueck); });
+    schreiber.finish();
 }
 
 } // namespace kodrin::dokumentdatei

@@ -106,7 +106,9 @@ bool frmEdit::SaveFile(const QString &File) {
 bool frmEdit::SaveFile(frmChild *dokument, const QString &File) {
     QString grund;
     try {
-        platform::textfile::saveAtomic(File, dokumentdatei::alsBytes(dokument->Text1->text()));
+        platform::textfile::saveAtomic(File, [&](platform::textfile::Sink &ziel) {
+            dokumentdatei::schreiben(*dokument->Text1, ziel);
+        });
     } catch (const platform::RuntimeError &fehler) {
         grund = fehler.description();
     } catch (const std::exception &) {

@@ -2,6 +2,7 @@
 
 #include "support/lineprinterdouble.h"
 
+#include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 
@@ -44,6 +45,22 @@ TEST_F(DocumentsTest, EveryByteSurvivesOpenAndSave) {
     EXPECT_EQ(readFile(path("copy.htm")), bytes);
     EXPECT_EQ(doc->windowTitle(), path("copy.htm"));
     EXPECT_FALSE(doc->Changed);
+}
+
+// A page of many pieces with lone CRs and LFs and characters outside the code page: the file
+// holds what encoding the whole text gave.
+TEST_F(DocumentsTest, ALongPageIsSavedAsItsWholeTextEncoded) {
+    const QString line = QString::fromUtf8("<td>Größe ∞ 😀</td>\r<p>µm²\n</p>\r\n");
+    const QString page = line.repeated(5000) + "\r";
+    kodrin::frmChild *doc = open(writeFile("lang.htm", "alt"));
+    ASSERT_NE(doc, nullptr);
+    doc->Text1->setText(page);
+    d.dialogs->fileAnswers.push_back(path("lang.htm"));
+    trigger("mnu_Save");
+    EXPECT_TRUE(doc->Text1->text() == page);
+    EXPECT_EQ(readFile(path("lang.htm")), cp1252::encode(page));
+    EXPECT_FALSE(doc->Changed);
+    EXPECT_TRUE(d.dialogs->messages.empty());
 }
 
 TEST_F(DocumentsTest, NewDocumentsAreSavedUnderANameAsked) {

@@ -143,3 +143,44 @@ TYPED_TEST(CrLfEditTest, TheWaitCursorShowsWhileALongTextGoesIn) {
 }
 
 } // namespace
+
+namespace {
+template <class Edit> QStringList piecesOf(const Edit &edit) {
+    QStringList pieces;
+    edit.textPieces([&](QStringView piece) {
+        pieces << piece.toString();
+        return true;
+    });
+    return pieces;
+}
+} // namespace
+
+// A long text is handed over in short pieces that together are its text, lone CRs and LFs and
+// line ends at the pieces' edges included.
+TYPED_TEST(CrLfEditTest, TheTextComesInPiecesThatMakeItUp) {
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString longLine = QString("x").repeated(100000);
+    const QString cases[] = {
+        QString(),
+        "a\nb\r\n\r\nc\r",
+        lines(50000) + "\n" + lines(50000) + "\r" + lines(50000) + smiley + "\r\n",
+        QString("a\n\r\n").repeated(30000) + longLine + "\r\n\r\n",
+    };
+    TypeParam edit;
+    for (bool kept : {false, true}) {
+        edit.setLoneCrKept(kept);
+        for (const QString &text : cases) {
+            edit.setText(text);
+            const QStringList pieces = piecesOf(edit);
+            ASSERT_TRUE(pieces.join(QString()) == edit.text()) << text.size() << kept;
+            EXPECT_EQ(pieces.isEmpty(), text.isEmpty());
+            for (const QString &piece : pieces)
+                EXPECT_TRUE(piece.size() < 20000 || piece.contains(longLine));
+            if (text.size() > 100000)
+                EXPECT_GT(pieces.size(), 5);
+        }
+    }
+    int asked = 0;
+    edit.textPieces([&](QStringView) { return ++asked > 1; });
+    EXPECT_EQ(asked, 1) << "no more pieces once the taker wants none";
+}

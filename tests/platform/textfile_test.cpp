@@ -10,6 +10,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
+#include <new>
+#include <string>
+#include <utility>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +32,39 @@ void write(const QString &path, const QByteArray &bytes) {
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
 }
+
+// Bytes handed to a save piece by piece, as an editor's text is; the source records how often
+// the save asked for them and whether the sink turned a piece away.
+struct Pieces {
+    QByteArray bytes;
+    qsizetype size = 7;
+    int asked = 0;
+    bool refused = false;
+
+    textfile::Source source() {
+        return [this](textfile::Sink &sink) {
+            ++asked;
+            for (qsizetype at = 0; at < bytes.size(); at += size)
+                if (!sink.put(
+                        QByteArrayView(bytes).sliced(at, std::min(size, bytes.size() - at)))) {
+                    refused = true;
+                    return;
+                }
+        };
+    }
+};
+
+// The two ways to hand a save its bytes: whole, or in pieces.
+using Save = std::function<void(const QString &path, const QByteArray &bytes)>;
+const std::pair<const char *, Save> saves[] = {
+    {"whole",
+     [](const QString &path, const QByteArray &bytes) { textfile::saveAtomic(path, bytes); }},
+    {"in pieces",
+     [](const QString &path, const QByteArray &bytes) {
+         Pieces pieces{bytes, 1000};
+         textfile::saveAtomic(path, pieces.source());
+     }},
+};
 } // namespace
 
 TEST(TextFile, SaveReplacesTheWholeFile) {
@@ -162,26 +201,91 @@ void link(const QString &from, const QString &to) {
 
 TEST(TextFile, AWriteThatFailsAtTheDiskLeavesTheOldFileAndReportsIt) {
     enum class Old { None, Plain, Linked };
+    for (const auto &[how, save] : saves) {
+        for (Old old : {Old::None, Old::Plain, Old::Linked}) {
+            SCOPED_TRACE(how + std::string(" ") + std::to_string(int(old)));
+            QTemporaryDir dir;
+            const QString path = dir.filePath("seite.htm");
+            if (old != Old::None)
+                write(path, "alter Text, 35 Bytes lang, bleibt.");
+            if (old == Old::Linked)
+                link(path, dir.filePath("zweiter.htm"));
+            const QStringList before = entries(dir.path());
+            try {
+                testing_support::FileSizeLimit limit(64);
+                save(path, QByteArray(200, 'n'));
+                ADD_FAILURE() << "reported as saved";
+            } catch (const RuntimeError &e) {
+                EXPECT_EQ(e.number(), err::DiskFull);
+            }
+            EXPECT_EQ(entries(dir.path()), before);
+            if (old != Old::None)
+                EXPECT_EQ(read(path), QByteArray("alter Text, 35 Bytes lang, bleibt."));
+        }
+    }
+}
+
+// A long text in pieces: the save stops asking for pieces once a write has failed.
+TEST(TextFile, AStreamedSaveStopsAtTheFirstFailedWrite) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("seite.htm");
+    write(path, "alt");
+    Pieces pieces{QByteArray(3 << 20, 'n'), 4096};
+    try {
+        testing_support::FileSizeLimit limit(1 << 20);
+        textfile::saveAtomic(path, pieces.source());
+        ADD_FAILURE() << "reported as saved";
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.number(), err::DiskFull);
+    }
+    EXPECT_TRUE(pieces.refused);
+    EXPECT_EQ(read(path), QByteArray("alt"));
+    EXPECT_EQ(entries(dir.path()), QStringList{"seite.htm"});
+}
+
+// Making the text can fail part-way as well (out of memory): the old file stays and nothing is
+// left beside it.
+TEST(TextFile, ASourceThatFailsPartWayLeavesTheOldFile) {
+    enum class Old { None, Plain, Linked };
     for (Old old : {Old::None, Old::Plain, Old::Linked}) {
         SCOPED_TRACE(int(old));
         QTemporaryDir dir;
         const QString path = dir.filePath("seite.htm");
         if (old != Old::None)
-            write(path, "alter Text, 35 Bytes lang, bleibt.");
+            write(path, "alt");
         if (old == Old::Linked)
             link(path, dir.filePath("zweiter.htm"));
         const QStringList before = entries(dir.path());
-        try {
-            testing_support::FileSizeLimit limit(64);
-            textfile::saveAtomic(path, QByteArray(200, 'n'));
-            ADD_FAILURE() << "reported as saved";
-        } catch (const RuntimeError &e) {
-            EXPECT_EQ(e.number(), err::DiskFull);
-        }
+        const auto failing = [](textfile::Sink &sink) {
+            sink.put(QByteArray(300000, 'n'));
+            throw std::bad_alloc();
+        };
+        EXPECT_THROW(textfile::saveAtomic(path, failing), std::bad_alloc);
         EXPECT_EQ(entries(dir.path()), before);
         if (old != Old::None)
-            EXPECT_EQ(read(path), QByteArray("alter Text, 35 Bytes lang, bleibt."));
+            EXPECT_EQ(read(path), QByteArray("alt"));
     }
+}
+
+// A file of two links is written beside itself first, then in place: its text is asked for
+// twice; any other file once.
+TEST(TextFile, AStreamedSaveAsksForTheTextOnceOrForALinkedFileTwice) {
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("neu.htm");
+    const QString plain = dir.filePath("alt.htm");
+    const QString linked = dir.filePath("a.htm");
+    write(plain, "a much longer old content");
+    write(linked, "a much longer old content");
+    link(linked, dir.filePath("b.htm"));
+    for (const auto &[path, times] :
+         {std::pair{fresh, 1}, std::pair{plain, 1}, std::pair{linked, 2}}) {
+        Pieces pieces{"<p>neu, in Stücken</p>\r\n", 3};
+        textfile::saveAtomic(path, pieces.source());
+        EXPECT_EQ(read(path), pieces.bytes) << path.toStdString();
+        EXPECT_EQ(pieces.asked, times) << path.toStdString();
+    }
+    EXPECT_EQ(read(dir.filePath("b.htm")), QByteArray("<p>neu, in Stücken</p>\r\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList({"a.htm", "alt.htm", "b.htm", "neu.htm"}));
 }
 
 // A file of two links on a small disk that has room for the new text once, beside the file,
@@ -191,44 +295,45 @@ TEST(TextFile, ALinkedFileOnANearlyFullDiskKeepsItsOldTextOrTakesTheNewOneWhole)
         int freePages;
         bool saved;
     };
-    for (const Case &c : {Case{4, false}, Case{6, true}}) {
-        SCOPED_TRACE(c.freePages);
-        QTemporaryDir dir;
-        const QByteArray oldText(100, 'a');
-        const QByteArray newText(11025, 'n');
-        const int code = testing_support::inChild([&]() -> int {
-            if (!testing_support::mountSmallDisk(dir.path(), 64))
-                return testing_support::ChildSkipped;
-            const QString path = dir.filePath("a.htm");
-            write(path, oldText);
-            if (::link(QFile::encodeName(path).constData(),
-                       QFile::encodeName(dir.filePath("b.htm")).constData()) != 0)
-                return 1;
-            QFile filler(dir.filePath("voll"));
-            filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-            while (filler.write(QByteArray(4096, 'f')) == 4096) {
-            }
-            const qint64 full = QFileInfo(filler).size() / 4096 * 4096;
-            if (!filler.resize(full - c.freePages * 4096))
-                return 2;
-            filler.close();
-            bool threw = false;
-            try {
-                textfile::saveAtomic(path, newText);
-            } catch (const RuntimeError &e) {
-                threw = e.number() == err::DiskFull;
-            }
-            const QByteArray expected = c.saved ? newText : oldText;
-            if (threw == c.saved)
-                return 3;
-            if (read(path) != expected || read(dir.filePath("b.htm")) != expected)
-                return 4;
-            if (entries(dir.path()) != QStringList({"a.htm", "b.htm", "voll"}))
-                return 5;
-            return testing_support::ChildPassed;
-        });
-        EXPECT_CHILD_PASSED(code, "no small disk can be mounted here");
-    }
+    for (const auto &[how, save] : saves)
+        for (const Case &c : {Case{4, false}, Case{6, true}}) {
+            SCOPED_TRACE(how + std::string(" ") + std::to_string(c.freePages));
+            QTemporaryDir dir;
+            const QByteArray oldText(100, 'a');
+            const QByteArray newText(11025, 'n');
+            const int code = testing_support::inChild([&]() -> int {
+                if (!testing_support::mountSmallDisk(dir.path(), 64))
+                    return testing_support::ChildSkipped;
+                const QString path = dir.filePath("a.htm");
+                write(path, oldText);
+                if (::link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(dir.filePath("b.htm")).constData()) != 0)
+                    return 1;
+                QFile filler(dir.filePath("voll"));
+                filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+                while (filler.write(QByteArray(4096, 'f')) == 4096) {
+                }
+                const qint64 full = QFileInfo(filler).size() / 4096 * 4096;
+                if (!filler.resize(full - c.freePages * 4096))
+                    return 2;
+                filler.close();
+                bool threw = false;
+                try {
+                    save(path, newText);
+                } catch (const RuntimeError &e) {
+                    threw = e.number() == err::DiskFull;
+                }
+                const QByteArray expected = c.saved ? newText : oldText;
+                if (threw == c.saved)
+                    return 3;
+                if (read(path) != expected || read(dir.filePath("b.htm")) != expected)
+                    return 4;
+                if (entries(dir.path()) != QStringList({"a.htm", "b.htm", "voll"}))
+                    return 5;
+                return testing_support::ChildPassed;
+            });
+            EXPECT_CHILD_PASSED(code, "no small disk can be mounted here");
+        }
 }
 
 // Run as a user without privileges: root may write any folder and any file.
@@ -305,4 +410,33 @@ TEST(TextFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder) {
                 }
             }),
         "no unprivileged user to run as");
+}
+
+// Run as a user without privileges: a file the user protected is refused, whole or in pieces,
+// though its folder would take a new one.
+TEST(TextFile, AReadOnlyFileInAWritableFolderIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("geschuetzt.htm");
+    write(path, "alt");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const int code = testing_support::inChild([&]() -> int {
+        if (!testing_support::becomeNobody())
+            return testing_support::ChildSkipped;
+        for (const auto &[how, save] : saves) {
+            try {
+                save(path, "neu");
+                return 1;
+            } catch (const RuntimeError &e) {
+                if (e.number() != err::PermissionDenied)
+                    return 2;
+            }
+        }
+        return read(path) == "alt" && entries(dir.path()) == QStringList{"geschuetzt.htm"}
+                   ? testing_support::ChildPassed
+                   : 3;
+    });
+    EXPECT_CHILD_PASSED(code, "no unprivileged user to run as");
 }

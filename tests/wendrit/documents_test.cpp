@@ -1,7 +1,10 @@
 #include "fixture.h"
+#include "lineends.h"
+#include "textconversions.h"
 #include "tnewform.h"
 
 #include "support/limits.h"
+#include "platform/cp1252.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -89,6 +92,26 @@ TEST_F(WendritTest, EveryByteSurvivesButLineEnds) {
     type(""); // nothing changed, the save writes all the same
     trigger("Speichern1");
     EXPECT_EQ(readFile(path), all + "\r\n");
+}
+
+// A page of many pieces, with lone LFs, characters outside the code page and table characters
+// at every place: saved from the editor, the file holds what converting the whole text gave.
+TEST_F(WendritTest, ALongPageIsSavedAsItsWholeTextConverted) {
+    const QString line = QString::fromUtf8("<td>Größe ∞ 😀 µm²</td>\n<p>Ñ &auml;</p>\r\n");
+    const QString page = line.repeated(5000) + QString::fromUtf8("Schluß");
+    const QString path = openWritten("lang.htm", "alt");
+    for (bool entities : {false, true}) {
+        SCOPED_TRACE(entities);
+        main->settings.SAVEUML = entities;
+        main->Textbox->setText(page);
+        trigger("Speichern1");
+        const QString shown = text();
+        EXPECT_EQ(readFile(path), platform::cp1252::encode(wendrit::withCrLfLines(
+                                      entities ? wendrit::CharsToEntities(shown) : shown)));
+        EXPECT_TRUE(shown == page); // the editor keeps its characters
+        EXPECT_EQ(panel(3), QString("Nicht geändert"));
+    }
+    EXPECT_TRUE(d.dialogs->messages.empty());
 }
 
 TEST_F(WendritTest, StatusBarCountsAndMarks) {

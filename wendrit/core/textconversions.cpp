@@ -46,6 +46,17 @@ struct Replacements {
     }
 };
 
+// Characters looked at together when CharsToEntities looks for text it can copy unchanged.
+constexpr qsizetype plainRun = 32;
+
+// Whether a run of that many characters holds one from the table's range (B2 to FC).
+bool anyInTableRange(const char16_t *run) {
+    unsigned found = 0;
+    for (qsizetype k = 0; k < plainRun; ++k)
+        found |= unsigned(run[k] - 0xB2u <= 0xFCu - 0xB2u);
+    return found != 0;
+}
+
 const Replacements &replacements() {
     static const Replacements table;
     return table;
@@ -143,37 +154,50 @@ const EntityRow *EntityTable() {
     return rows;
 }
 
-QString CharsToEntities(const QString &text) {
+void appendCharsToEntities(QStringView text, QString &out) {
     // Every character below 256 has an eight-unit replacement (itself for most) that is stored
-    // whole; the output moves on by its real length. No branch depends on the text's content,
-    // and the buffer grows only at its end.
+    // whole; the output moves on by its real length, and the buffer grows only at its end. A run
+    // without any character of the table's range is copied as it is.
     const Replacements &t = replacements();
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
-    QString out;
-    qsizetype capacity = text.size() + text.size() / 2 + 16;
+    const qsizetype start = out.size();
+    qsizetype capacity = start + text.size() + text.size() / 2 + 16;
     out.resize(capacity);
     char16_t *base = reinterpret_cast<char16_t *>(out.data());
-    char16_t *dst = base;
-    char16_t *limit = base + capacity - 8;
-    for (; p < end; ++p) {
+    char16_t *dst = base + start;
+    char16_t *limit = base + capacity - 8 * plainRun;
+    while (p < end) {
         if (dst > limit) {
             const qsizetype used = dst - base;
-            capacity *= 2;
+            capacity = capacity * 2 + 8 * plainRun;
             out.resize(capacity);
             base = reinterpret_cast<char16_t *>(out.data());
             dst = base + used;
-            limit = base + capacity - 8;
+            limit = base + capacity - 8 * plainRun;
         }
-        const char16_t c = *p;
-        if (c < 256) {
-            std::memcpy(dst, t.text[c].data(), sizeof(t.text[c]));
-            dst += t.length[c];
-        } else {
-            *dst++ = c;
+        if (end - p >= plainRun && !anyInTableRange(p)) {
+            std::memcpy(dst, p, plainRun * sizeof(char16_t));
+            dst += plainRun;
+            p += plainRun;
+            continue;
+        }
+        for (const char16_t *stop = std::min(end, p + plainRun); p < stop; ++p) {
+            const char16_t c = *p;
+            if (c < 256) {
+                std::memcpy(dst, t.text[c].data(), sizeof(t.text[c]));
+                dst += t.length[c];
+            } else {
+                *dst++ = c;
+            }
         }
     }
     out.truncate(dst - base);
+}
+
+QString CharsToEntities(const QString &text) {
+    QString out;
+    appendCharsToEntities(text, out);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -20,6 +21,8 @@ constexpr int entityTableSize = 40;
 // Pure text functions over 8-bit texts held one character per code unit. Case changes touch the
 // ASCII letters only.
 QString CharsToEntities(const QString &text);
+// The same for a piece of a text, appended to `out`.
+void appendCharsToEntities(QStringView text, QString &out);
 QString EntitiesToChars(const QString &text);
 QString EscapeHtmlSpecials(const QString &text);
 QString RestoreHtmlSpecials(const QString &text);

@@ -160,7 +160,8 @@ private:
     void setEditorModified(bool modified);
     bool editorModified() const;
     void showText(const QString &text);
-    bool writeTextFile(const QString &path, const QString &text);
+    // Writes the shown text to the file, its special characters as entities where asked.
+    bool writeTextFile(const QString &path, bool entities);
     void convertWhole(QString (*convert)(const QString &));
     void convertSelection(QString (*convert)(const QString &));
     void selectEditorFont(int number);

@@ -1,6 +1,7 @@
 // The main window's documents: opening, switching, saving, closing and the exit question.
 #include "tmain.h"
 
+#include "documentwriter.h"
 #include "errorreport.h"
 #include "lineends.h"
 #include "texitform.h"
@@ -108,10 +109,15 @@ void TMain::AskOpenDocument() {
         OpenDocument(*path);
 }
 
-bool TMain::writeTextFile(const QString &path, const QString &text) {
+bool TMain::writeTextFile(const QString &path, bool entities) {
     writeFailed_ = false;
     try {
-        platform::textfile::saveAtomic(path, platform::cp1252::encode(withCrLfLines(text)));
+        // Converted and encoded from the editor piece by piece: a long text is never copied.
+        platform::textfile::saveAtomic(path, [&](platform::textfile::Sink &sink) {
+            DocumentWriter writer(sink, entities);
+            Textbox->textPieces([&](QStringView piece) { return writer.add(piece); });
+            writer.finish();
+        });
         return true;
     } catch (const std::exception &) {
         reportFileError(this, FileFailure::Write, path);
@@ -123,14 +129,12 @@ bool TMain::writeTextFile(const QString &path, const QString &text) {
 bool TMain::SaveDocument() {
     if (Dateiname.isEmpty())
         return SaveDocumentAs();
-    // The text is read out once: the entry keeps what was saved.
-    const QString text = Textbox->text();
-    Memo = QStringList{settings.SAVEUML ? CharsToEntities(text) : text};
-    if (!writeTextFile(Dateiname, Memo.constFirst()))
+    if (!writeTextFile(Dateiname, settings.SAVEUML))
         return false;
     clearEditorModified();
+    // The entry takes the text whenever the document is left: copying a long text here would
+    // cost more than writing it.
     DocumentRecord &record = list.current();
-    record.text = text;
     record.caretPos = Textbox->toControl(Textbox->textCursor().position());
     record.modified = false;
     UpdateStatusBar();
@@ -152,10 +156,10 @@ bool TMain::SaveDocumentAs() {
     const auto chosen = platform::dialogs().saveFile(this, request);
     if (!chosen)
         return false;
-    const QString text = Textbox->text();
     // Write first: the entries change only once the file is safely there.
-    if (!writeTextFile(*chosen, settings.SAVEUML ? CharsToEntities(text) : text))
+    if (!writeTextFile(*chosen, settings.SAVEUML))
         return false;
+    const QString text = Textbox->text();
     if (shownTextIsListed()) {
         list.ListDelete();
         if (dropdown->currentIndex() >= 0)
@@ -205,7 +209,7 @@ void TMain::CloseWithPrompt() {
             // A failed write keeps the document open; a cancelled dialog closes it.
             bool keep = false;
             if (!Dateiname.isEmpty())
-                keep = !writeTextFile(Dateiname, Textbox->text());
+                keep = !writeTextFile(Dateiname, false);
             else
                 keep = !SaveDocumentAs() && writeFailed_;
             if (keep) {
