@@ -1,6 +1,12 @@
 #include "dialoge.h"
 
+#include "platform/busycursor.h"
 #include "platform/dialogs.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -211,6 +217,7 @@ TEST_F(SuchenTest, NoToGoingOnEndsWithoutTheClosingMessage) {
 // "&Alle": every place replaced, none skipped, the search going on right behind each replacement;
 // the caret ends behind the last one, and the document is changed only where something was found.
 TEST_F(SuchenTest, ReplaceAll) {
+    const auto x = [](int n) { return QString(n, u'x'); };
     struct Fall {
         QString inhalt, such, ersatz;
         std::vector<const char *> haken;
@@ -259,6 +266,14 @@ TEST_F(SuchenTest, ReplaceAll) {
         {"a\r\nb", "\n", "-", {}, "a\r\n-b", 1, 4},
         {"a\r\nb", "a\r", "X", {}, "Xb", 1, 1},
         {"a\r\na\r\n", "a\r", "X", {}, "XX", 2, 2},
+        // A long page: places anywhere in it, one right at a multiple of 65,536 characters.
+        {x(65535) + "AB" + x(65534) + "ab" + x(10),
+         "ab",
+         "c",
+         {},
+         x(65535) + "c" + x(65534) + "c" + x(10),
+         2,
+         131071},
     };
     for (const Fall &f : faelle) {
         boxen.clear();
@@ -269,7 +284,8 @@ TEST_F(SuchenTest, ReplaceAll) {
                 form->feld("Text1")->setText(f.such);
                 form->feld("Text2")->setText(f.ersatz);
             }));
-        const std::string fall = (f.inhalt + " / " + f.such + " / " + f.ersatz).toStdString();
+        const std::string fall =
+            (f.inhalt.left(20) + " / " + f.such + " / " + f.ersatz).toStdString();
         EXPECT_EQ(doc->Text1->text(), f.ergebnis) << fall;
         ASSERT_EQ(boxen.size(), 1u) << "no questions";
         const QString zahl = QString::number(f.gefunden);
@@ -280,6 +296,56 @@ TEST_F(SuchenTest, ReplaceAll) {
             << fall;
         EXPECT_EQ(std::pair(boxen[0].selStart, boxen[0].selLength), std::pair(f.caret, 0)) << fall;
         EXPECT_EQ(doc->Changed, f.gefunden > 0) << fall;
+        closeDocument(doc);
+    }
+}
+
+// "&Alle" hands the control its new text once: one change, undone by one undo step.
+TEST_F(SuchenTest, ReplaceAllChangesTheTextOnce) {
+    const QString inhalt = "Hund und Katze\r\nund Maus und\r\nund";
+    kodrin::frmChild *doc = text(inhalt);
+    int aenderungen = 0;
+    QObject::connect(doc->Text1, &platform::PlainEdit::changed, [&] { ++aenderungen; });
+    ASSERT_TRUE(bedienen(
+        "mnu_Replace", {{{"Text1", "und"}, {"Text2", "oder"}}, {"chGroßKlein"}, Schluss::Knopf1}));
+    EXPECT_EQ(doc->Text1->text(), "Hoder oder Katze\r\noder Maus oder\r\noder");
+    EXPECT_EQ(aenderungen, 1);
+    doc->Text1->undo();
+    EXPECT_EQ(doc->Text1->text(), inhalt);
+}
+
+// On a long page the wait cursor shows while the text changes, and is gone for the closing
+// message; also where a line break in the search text leaves the work to the control place by
+// place.
+TEST_F(SuchenTest, ReplaceAllShowsTheWaitCursor) {
+    QString inhalt;
+    while (inhalt.size() < platform::BusyCursor::longWork)
+        inhalt += "<p>Hund und Katze</p>\r\n";
+    inhalt = "Maus\r\n" + inhalt + "Maus\r\n";
+    const std::pair<QString, QString> faelle[] = {{"Maus", "Ratte"}, {"\nMaus", "\nRatte"}};
+    for (const auto &[such, ersatz] : faelle) {
+        boxen.clear();
+        kodrin::frmChild *doc = text(inhalt);
+        std::vector<bool> warten;
+        QObject::connect(doc->Text1, &platform::PlainEdit::changed, [&] {
+            const QCursor *c = QGuiApplication::overrideCursor();
+            warten.push_back(c && c->shape() == Qt::WaitCursor);
+        });
+        bool wartenBeimSchluss = true;
+        d.dialogs->onMessage = [&](const testing_doubles::MessageCall &) {
+            wartenBeimSchluss = QGuiApplication::overrideCursor() != nullptr;
+        };
+        ASSERT_TRUE(bedienen("mnu_Replace", {{}, {}, Schluss::Knopf1}, [&](kodrin::Dialogform *f) {
+            f->feld("Text1")->setText(such);
+            f->feld("Text2")->setText(ersatz);
+        }));
+        const std::string fall = such.toStdString();
+        EXPECT_EQ(doc->Text1->text().count("Ratte"), such.startsWith('\n') ? 1 : 2) << fall;
+        ASSERT_FALSE(warten.empty()) << fall;
+        EXPECT_EQ(std::count(warten.begin(), warten.end(), false), 0) << fall;
+        EXPECT_FALSE(wartenBeimSchluss) << fall;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        doc->Changed = false;
         closeDocument(doc);
     }
 }
