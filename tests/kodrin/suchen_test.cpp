@@ -1,6 +1,12 @@
 #include "dialoge.h"
 
+#include "platform/busycursor.h"
 #include "platform/dialogs.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -208,37 +214,138 @@ TEST_F(SuchenTest, NoToGoingOnEndsWithoutTheClosingMessage) {
     EXPECT_EQ(boxen.size(), 2u);
 }
 
-// "&Alle": every place replaced, none skipped, a replacement never searched again.
+// "&Alle": every place replaced, none skipped, the search going on right behind each replacement;
+// the caret ends behind the last one, and the document is changed only where something was found.
 TEST_F(SuchenTest, ReplaceAll) {
+    const auto x = [](int n) { return QString(n, u'x'); };
     struct Fall {
         QString inhalt, such, ersatz;
         std::vector<const char *> haken;
         QString ergebnis;
         int gefunden;
+        int caret; // at the closing message
     };
     const Fall faelle[] = {
-        {"aaa", "a", "b", {}, "bbb", 3},
-        {"aaa", "a", "aa", {}, "aaaaaa", 3},
-        {"abab", "ab", "x", {}, "xx", 2},
-        {"AaA", "a", "b", {}, "bbb", 3},
-        {"AaA", "a", "b", {"chGroßKlein"}, "AbA", 1},
-        {"a und b und", "und", "oder", {"chWort"}, "a oder b und", 1},
-        {"aaa", "a", "", {}, "", 3},
-        {"aaa", "", "x", {}, "aaa", 0},
+        {"aaa", "a", "b", {}, "bbb", 3, 3},
+        {"aaa", "a", "aa", {}, "aaaaaa", 3, 6},
+        {"abab", "ab", "x", {}, "xx", 2, 2},
+        {"AaA", "a", "b", {}, "bbb", 3, 3},
+        {"AaA", "a", "b", {"chGroßKlein"}, "AbA", 1, 2},
+        {"a und b und", "und", "oder", {"chWort"}, "a oder b und", 1, 7},
+        {"aaa", "a", "", {}, "", 3, 0},
+        {"aaa", "", "x", {}, "aaa", 0, 1},
+        // Overlapping places: the second begins inside the first, which is gone.
+        {"aaaa", "aa", "b", {}, "bb", 2, 2},
+        {"aaa", "aa", "b", {}, "ba", 1, 1},
+        // The replacement holds the search text: never searched again.
+        {"xabx", "ab", "aab", {}, "xaabx", 1, 4},
+        {"und Hund", "und", "Hund", {}, "Hund HHund", 2, 10},
+        {"AA", "a", "Aa", {}, "AaAa", 2, 4},
+        // Case: each character compared in lower case on its own.
+        {"Und UND und", "und", "oder", {}, "oder oder oder", 3, 14},
+        {"Und UND und", "und", "oder", {"chGroßKlein"}, "Und UND oder", 1, 12},
+        {"\u0130ND", "ind", "x", {}, "\u0130ND", 0, 1},
+        {"ÄRGER ärger", "ärger", "Wut", {}, "Wut Wut", 2, 7},
+        // Word: a blank on each side of both texts; the blank replaced is not there for the next.
+        {"a und und b", "und", "oder", {"chWort"}, "a oder und b", 1, 7},
+        {"und a und", "und", "x", {"chWort"}, "und a und", 0, 1},
+        {"a UND b", "und", "oder", {"chWort"}, "a oder b", 1, 7},
+        {"a  b", "", "x", {"chWort"}, "a  b", 0, 1},
+        // Start and end of the text.
+        {"abcab", "ab", "x", {}, "xcx", 2, 3},
+        // Line ends, two characters each; a lone CR stays one.
+        {"a\r\nb\r\na", "a", "x", {}, "x\r\nb\r\nx", 2, 7},
+        {"a b c", " ", "\r\n", {}, "a\r\nb\r\nc", 2, 6},
+        {"a\r\nb\r\nc", "\r\n", "-", {}, "a-b-c", 2, 4},
+        {"a\r\nb\r\nc", "b\r\nc", "X", {}, "a\r\nX", 1, 4},
+        {"a\r\n\r\nb", "\r\n", "", {}, "ab", 2, 1},
+        {"a\rb\rc", "\r", "-", {}, "a-b-c", 2, 4},
+        {"a\nb", "\n", "-", {}, "a-b", 1, 2},
+        // A place that begins or ends inside a line end: the control takes the whole line end.
+        {"a\r\nb", "\nb", "X", {}, "a\r\nX", 1, 4},
+        {"a\r\nb", "\n", "-", {}, "a\r\n-b", 1, 4},
+        {"a\r\nb", "a\r", "X", {}, "Xb", 1, 1},
+        {"a\r\na\r\n", "a\r", "X", {}, "XX", 2, 2},
+        // A long page: places anywhere in it, one right at a multiple of 65,536 characters.
+        {x(65535) + "AB" + x(65534) + "ab" + x(10),
+         "ab",
+         "c",
+         {},
+         x(65535) + "c" + x(65534) + "c" + x(10),
+         2,
+         131071},
     };
     for (const Fall &f : faelle) {
         boxen.clear();
         kodrin::frmChild *doc = text(f.inhalt);
-        ASSERT_TRUE(bedienen("mnu_Replace",
-                             {{{"Text1", f.such}, {"Text2", f.ersatz}}, f.haken, Schluss::Knopf1}));
-        EXPECT_EQ(doc->Text1->text(), f.ergebnis) << f.inhalt.toStdString();
+        doc->Changed = false;
+        ASSERT_TRUE(
+            bedienen("mnu_Replace", {{}, f.haken, Schluss::Knopf1}, [&](kodrin::Dialogform *form) {
+                form->feld("Text1")->setText(f.such);
+                form->feld("Text2")->setText(f.ersatz);
+            }));
+        const std::string fall =
+            (f.inhalt.left(20) + " / " + f.such + " / " + f.ersatz).toStdString();
+        EXPECT_EQ(doc->Text1->text(), f.ergebnis) << fall;
         ASSERT_EQ(boxen.size(), 1u) << "no questions";
         const QString zahl = QString::number(f.gefunden);
         EXPECT_TRUE(boxen[0].text.endsWith("Der Suchbegriff wurde insgesamt " + zahl +
                                            " Mal gefunden und " + zahl + " Mal ersetzt."))
             << boxen[0].text.toStdString();
-        if (f.gefunden)
-            EXPECT_TRUE(boxen[0].text.contains("> wurde nicht erneut gefunden. "));
+        EXPECT_EQ(boxen[0].text.contains("> wurde nicht erneut gefunden. "), f.gefunden > 0)
+            << fall;
+        EXPECT_EQ(std::pair(boxen[0].selStart, boxen[0].selLength), std::pair(f.caret, 0)) << fall;
+        EXPECT_EQ(doc->Changed, f.gefunden > 0) << fall;
+        closeDocument(doc);
+    }
+}
+
+// "&Alle" hands the control its new text once: one change, undone by one undo step.
+TEST_F(SuchenTest, ReplaceAllChangesTheTextOnce) {
+    const QString inhalt = "Hund und Katze\r\nund Maus und\r\nund";
+    kodrin::frmChild *doc = text(inhalt);
+    int aenderungen = 0;
+    QObject::connect(doc->Text1, &platform::PlainEdit::changed, [&] { ++aenderungen; });
+    ASSERT_TRUE(bedienen(
+        "mnu_Replace", {{{"Text1", "und"}, {"Text2", "oder"}}, {"chGroßKlein"}, Schluss::Knopf1}));
+    EXPECT_EQ(doc->Text1->text(), "Hoder oder Katze\r\noder Maus oder\r\noder");
+    EXPECT_EQ(aenderungen, 1);
+    doc->Text1->undo();
+    EXPECT_EQ(doc->Text1->text(), inhalt);
+}
+
+// On a long page the wait cursor shows while the text changes, and is gone for the closing
+// message; also where a line break in the search text leaves the work to the control place by
+// place.
+TEST_F(SuchenTest, ReplaceAllShowsTheWaitCursor) {
+    QString inhalt;
+    while (inhalt.size() < platform::BusyCursor::longWork)
+        inhalt += "<p>Hund und Katze</p>\r\n";
+    inhalt = "Maus\r\n" + inhalt + "Maus\r\n";
+    const std::pair<QString, QString> faelle[] = {{"Maus", "Ratte"}, {"\nMaus", "\nRatte"}};
+    for (const auto &[such, ersatz] : faelle) {
+        boxen.clear();
+        kodrin::frmChild *doc = text(inhalt);
+        std::vector<bool> warten;
+        QObject::connect(doc->Text1, &platform::PlainEdit::changed, [&] {
+            const QCursor *c = QGuiApplication::overrideCursor();
+            warten.push_back(c && c->shape() == Qt::WaitCursor);
+        });
+        bool wartenBeimSchluss = true;
+        d.dialogs->onMessage = [&](const testing_doubles::MessageCall &) {
+            wartenBeimSchluss = QGuiApplication::overrideCursor() != nullptr;
+        };
+        ASSERT_TRUE(bedienen("mnu_Replace", {{}, {}, Schluss::Knopf1}, [&](kodrin::Dialogform *f) {
+            f->feld("Text1")->setText(such);
+            f->feld("Text2")->setText(ersatz);
+        }));
+        const std::string fall = such.toStdString();
+        EXPECT_EQ(doc->Text1->text().count("Ratte"), such.startsWith('\n') ? 1 : 2) << fall;
+        ASSERT_FALSE(warten.empty()) << fall;
+        EXPECT_EQ(std::count(warten.begin(), warten.end(), false), 0) << fall;
+        EXPECT_FALSE(wartenBeimSchluss) << fall;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        doc->Changed = false;
         closeDocument(doc);
     }
 }

@@ -1,0 +1,131 @@
+// kodrin's "Alle" of the replace dialog on pages of 1, 2 and 4 MB with about 100,000 places per
+// MB, against opening the same page in the same round; the time should grow with the page, not
+// with its square.
+#include "benchdata.h"
+#include "benchtools.h"
+#include "support/doubles.h"
+
+#include "dialogform.h"
+#include "frmchild.h"
+#include "frmedit.h"
+
+#include "platform/cp1252.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+// Every 'e' of the page becomes "ee": the replacement holds the search text, and the case option
+// is left as it comes, so the page is compared in lower case.
+const QString such = QStringLiteral("e");
+const QString ersatz = QStringLiteral("ee");
+
+[[noreturn]] void fail(const char *what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QTemporaryDir home;
+    bench::prepareEnvironment(home);
+    QApplication app(argc, argv);
+    testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    kodrin::frmEdit window;
+    window.starten();
+    window.show();
+    bench::drain();
+
+    QElapsedTimer clock;
+    double closingMessage = 0;
+    QString closingText;
+    doubles.dialogs->onMessage = [&](const testing_doubles::MessageCall &m) {
+        closingMessage = bench::ms(clock);
+        closingText = m.text;
+    };
+
+    const std::pair<const char *, int> sizes[] = {
+        {"1MB", 1 << 20}, {"2MB", 2 << 20}, {"4MB", 4 << 20}};
+    bench::Samples s;
+    std::map<std::string, qsizetype> places;
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto &[name, bytesWanted] : sizes) {
+            QByteArray bytes = bench::markupPage(bytesWanted);
+            bytes.truncate(bytes.lastIndexOf('\n') + 1);
+            const QString text = platform::cp1252::decode(bytes);
+            places[name] = text.count(such);
+            const QString path = home.filePath(QStringLiteral("page_%1.htm").arg(name));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                fail("cannot write the page");
+            file.close();
+
+            clock.start();
+            doubles.dialogs->fileAnswers.push_back(path);
+            window.action(QStringLiteral("mnu_Load"))->trigger();
+            QApplication::processEvents();
+            s[std::string("open_") + name].push_back(bench::ms(clock));
+            kodrin::frmChild *doc = window.aktivesDokument();
+            if (!doc || doc->Text1->textLength() != text.size())
+                fail("kodrin did not open the page");
+            bench::drain();
+
+            QTimer::singleShot(0, &window, [] {
+                auto *form = qobject_cast<kodrin::Dialogform *>(QApplication::activeModalWidget());
+                if (!form)
+                    return;
+                form->feld("Text1")->setText(such);
+                form->feld("Text2")->setText(ersatz);
+                form->knopf(1)->click(); // "&Alle"
+            });
+            closingText.clear();
+            clock.start();
+            window.action(QStringLiteral("mnu_Replace"))->trigger();
+            s[std::string("replace_all_") + name].push_back(closingMessage);
+            const QString count = QString::number(places[name]);
+            if (!closingText.endsWith(" " + count + " Mal gefunden und " + count + " Mal ersetzt."))
+                fail("the closing message does not count every place");
+            if (doc->Text1->text() != QString(text).replace(such, ersatz))
+                fail("the page was not replaced as it should be");
+
+            doc->Changed = false;
+            qobject_cast<QMdiSubWindow *>(doc->parentWidget())->close();
+            bench::drain();
+        }
+    }
+
+    QFile load(QStringLiteral("/proc/loadavg"));
+    const QByteArray loadAverage =
+        load.open(QIODevice::ReadOnly) ? load.readLine().trimmed() : QByteArray("unknown");
+    std::printf("kodrin \"Alle\", \"%s\" by \"%s\": medians of %d rounds, ms; machine load %s\n",
+                qPrintable(such), qPrintable(ersatz), rounds, loadAverage.constData());
+    double previous = 0;
+    for (const auto &[name, bytes] : sizes) {
+        const double open = bench::median(s[std::string("open_") + name]);
+        const double all = bench::median(s[std::string("replace_all_") + name]);
+        std::printf("  %-4s %7lld places: open %9.1f, Alle %9.1f, Alle / open %.2f (aim at most 2)",
+                    name, qlonglong(places[name]), open, all, all / open);
+        if (previous > 0)
+            std::printf(", Alle / Alle of half the page %.2f (linear: about 2)", all / previous);
+        std::printf("\n");
+        previous = all;
+    }
+    return 0;
+}
