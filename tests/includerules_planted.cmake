@@ -12,9 +12,16 @@ function(check name expect_broken)
         string(REPLACE "=" ";" parts "${pair}")
         list(GET parts 0 file)
         list(GET parts 1 included)
-        file(WRITE "${root}/${file}" "#include \"${included}\"\n")
+        if(NOT included MATCHES "^<")
+            set(included "\"${included}\"")
+        endif()
+        file(APPEND "${root}/${file}" "#include ${included}\n")
     endforeach()
-    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${rules}
+    set(qt "")
+    if(QT_WIDGETS_DIR)
+        set(qt "-DQT_WIDGETS_DIR=${QT_WIDGETS_DIR}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} ${qt} -P ${rules}
                     RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
     if(expect_broken AND result EQUAL 0)
         message(FATAL_ERROR "${name}: the planted include went through")
@@ -25,6 +32,26 @@ endfunction()
 
 check(core_includes_ui TRUE "wendrit/core/kern.cpp=fenster.h")
 check(ui_includes_core FALSE "wendrit/ui/fenster.cpp=kern.h" "wendrit/core/kern.cpp=kern.h")
+
+# Every program's core keeps clear of its windows and of Qt's widgets, also where a header of the
+# layer brings them in; what is not a widget stays lawful.
+set(layer "platform/plainedit.h=<QPlainTextEdit>" "platform/memo.h=plainedit.h"
+          "platform/textfile.h=<QString>")
+foreach(program wendrit:ui quorrel:src kodrin:src)
+    string(REPLACE ":" ";" program "${program}")
+    list(POP_BACK program windows)
+    set(tree ${layer} "${program}/${windows}/fenster.h=<QWidget>" "${program}/core/kern.h=<QString>")
+    check(${program}_core_includes_window TRUE ${tree} "${program}/core/kern.cpp=fenster.h")
+    check(${program}_core_includes_widget TRUE ${tree} "${program}/core/kern.cpp=<QWidget>")
+    check(${program}_core_includes_widget_folder TRUE ${tree}
+          "${program}/core/kern.h=<QtWidgets/QLabel>")
+    check(${program}_core_reaches_widget_through_layer TRUE ${tree}
+          "${program}/core/kern.cpp=platform/memo.h")
+    check(${program}_core_lawful FALSE ${tree}
+          "${program}/core/kern.cpp=kern.h" "${program}/core/kern.cpp=<QColor>"
+          "${program}/core/kern.cpp=platform/textfile.h" "${program}/${windows}/fenster.cpp=kern.h"
+          "${program}/${windows}/fenster.cpp=platform/memo.h")
+endforeach()
 
 # tarsk's shell from the bottom up: a document must not reach back up to the main window, nor
 # the tag dialogs into it; the main window reaches the documents.

@@ -1,10 +1,11 @@
 #include "frmedit.h"
 
-#include "editmodul.h"
+#include "dialogbefehle.h"
 #include "einfuegetexte.h"
 #include "frmchild.h"
 #include "knopfbilder.h"
 #include "menubaum.h"
+#include "textsuche.h"
 #include "werkzeugleisten.h"
 
 #include "platform/dialogs.h"

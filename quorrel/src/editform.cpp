@@ -3,6 +3,7 @@
 #include "befehle.h"
 #include "dokumenttext.h"
 #include "programm.h"
+#include "schnipseleinfuegen.h"
 
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"

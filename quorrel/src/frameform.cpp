@@ -10,6 +10,7 @@
 #include "linkform.h"
 #include "programm.h"
 #include "quickpageform.h"
+#include "schnipseleinfuegen.h"
 
 #include "platform/dialogs.h"
 #include "platform/mdi/arrange.h"

@@ -6,7 +6,9 @@
 #include "fixture.h"
 
 #include "dialogform.h"
+#include "dialogtags.h"
 #include "editmodul.h"
+#include "textsuche.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

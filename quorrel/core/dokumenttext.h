@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace platform {
-class Memo;
-}
-
 namespace quorrel {
 
 // The name of a document that has no file yet.
@@ -18,10 +14,5 @@ QString dateinamenteil(const QString &path);
 
 // Every lone CR and every lone LF becomes CR LF; CR LF stays.
 QString zeilenendenVereinheitlichen(const QString &text);
-
-// One insertion into a memo: the text replaces the selection, the caret ends behind it and the
-// memo counts as modified; the memo's own undo cannot take it back. One that would take the
-// memo past its capacity is refused with its message.
-void schnipselEinfuegen(platform::Memo &memo, const QString &text);
 
 } // namespace quorrel

@@ -1,10 +1,7 @@
 #include "dokumenttext.h"
 
 #include "platform/lineends.h"
-#include "platform/memo.h"
 #include "platform/paths.h"
-
-#include <QTextDocument>
 
 namespace quorrel {
 
@@ -14,16 +11,6 @@ QString dateinamenteil(const QString &path) {
 
 QString zeilenendenVereinheitlichen(const QString &text) {
     return platform::crlfEverywhere(text);
-}
-
-void schnipselEinfuegen(platform::Memo &memo, const QString &text) {
-    if (!memo.fits(text)) {
-        emit memo.capacityExceeded();
-        return;
-    }
-    memo.setSelText(text);
-    memo.document()->clearUndoRedoStacks();
-    memo.setModified(true);
 }
 
 } // namespace quorrel
