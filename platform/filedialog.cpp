@@ -112,13 +112,30 @@ void FileDialog::keepQuotedNamesWhole() {
         }
         if (auto *list = findChild<QAbstractItemView *>(QStringLiteral("listView")))
             list->selectionModel()->clearSelection();
-        const auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        if (QPushButton *ok =
-                buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
-                                                                     : QDialogButtonBox::Save)
-                        : nullptr)
+        if (QPushButton *ok = okButton())
             ok->setEnabled(true);
     });
+    // Qt also checks the button whenever the folder's list changes, which may come after the
+    // name was typed: a quoted name keeps it enabled.
+    if (QPushButton *ok = okButton())
+        ok->installEventFilter(this);
+}
+
+QPushButton *FileDialog::okButton() const {
+    const auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    return buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
+                                                                : QDialogButtonBox::Save)
+                   : nullptr;
+}
+
+bool FileDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::EnabledChange && watched == okButton()) {
+        auto *ok = static_cast<QPushButton *>(watched);
+        const QLineEdit *edit = nameEdit();
+        if (!ok->isEnabled() && edit && edit->text().contains(u'"'))
+            ok->setEnabled(true);
+    }
+    return QFileDialog::eventFilter(watched, event);
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 
 class QLineEdit;
 
+class QPushButton;
+
 namespace platform {
 
 // Qt's file dialog with the default extension applied as the programs expect it: a save dialog
@@ -30,6 +32,8 @@ private:
     QString typedPath(const QString &typed) const;
     void acceptTypedName(const QString &typed);
     void keepQuotedNamesWhole();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QPushButton *okButton() const;
 
     QString openExtension_;
     QString chosen_;

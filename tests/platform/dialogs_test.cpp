@@ -331,8 +331,14 @@ std::optional<QString> typeName(bool save, const FileDialogRequest &request, con
                 box->button(answer)->click();
             }
         });
+        const qsizetype before = asked->size();
         QTest::keyClick(edit, Qt::Key_Return);
-        QTimer::singleShot(300, dialog, [dialog] { dialog->reject(); });
+        // A dialog that refused the name has said so by now: it is cancelled. One that neither
+        // took nor refused it is cancelled after a wait only a fault reaches.
+        if (dialog->isVisible() && asked->size() == before)
+            QTest::qWaitFor([&] { return !dialog->isVisible(); }, 20000);
+        if (dialog->isVisible())
+            dialog->reject();
     });
     QtDialogs dialogs;
     return save ? dialogs.saveFile(nullptr, request) : dialogs.openFile(nullptr, request);

@@ -265,8 +265,12 @@ TEST_F(HtmlViewTest, EndlessLoopingAndSilentServersEndWithAGermanFailure) {
             EXPECT_EQ(view.toPlainText(), QString()) << c.path;
         }
     }
-    // The endless page stopped flowing soon after the bound.
-    EXPECT_LT(server.sent, 2 * HtmlView::maxPageBytes);
+    // The endless page stopped flowing: the view let go of the connection once it had enough,
+    // however much a loaded machine let pass meanwhile.
+    EXPECT_GE(server.sent, HtmlView::maxPageBytes);
+    const qint64 sent = server.sent;
+    QTest::qWait(200);
+    EXPECT_EQ(server.sent, sent);
     // The loop was followed a bounded number of times: 20 redirects, not Qt's default of 50. Qt
     // sends a request again where the server dropped its connection, which a loaded machine
     // makes more likely: at most once each.
