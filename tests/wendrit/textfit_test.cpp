@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "textfit.h"
 
 #include "support/fieldlength.h"
+#include "support/textfit.h"
 
 #include "tbform.h"
 #include "tcomform.h"
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(TextFitTest, EveryTextOfEveryFormFits) {
     everyForm([this](QWidget *form, const QString &name) {
-        EXPECT_EQ(wendrit_testing::textsThatDoNotFit(form), QStringList()) << name.toStdString();
+        EXPECT_EQ(testing_support::cutTextLines(form), QStringList()) << name.toStdString();
         if (form == main->exitform)
             EXPECT_EQ(main->exitform->size(), QSize(507, 240));
     });
@@ -97,7 +97,7 @@ TEST(TextFit, ACutTextIsFound) {
     auto *label = new QLabel("&&", &form);
     label->setGeometry(0, 30, 60, 20);
     form.show();
-    const QStringList misfits = wendrit_testing::textsThatDoNotFit(&form);
+    const QStringList misfits = testing_support::cutTextLines(&form);
     ASSERT_EQ(misfits.size(), 1);
     EXPECT_TRUE(misfits[0].startsWith("eng: Beenden ohne zu speichern"));
 }

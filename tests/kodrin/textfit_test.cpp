@@ -1,8 +1,8 @@
 #include "dialoge.h"
 #include "fixture.h"
-#include "textpasst.h"
 
 #include "support/fieldlength.h"
+#include "support/textfit.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -13,13 +13,13 @@ using TextFitTest = KodrinDialogTest;
 
 TEST_F(TextFitTest, EveryFormShowsItsTextsWhole) {
     jedesFormular([](QWidget *form, const QString &name) {
-        EXPECT_EQ(textsCutOff(form), QStringList()) << name.toStdString();
+        EXPECT_EQ(testing_support::cutTextLines(form), QStringList()) << name.toStdString();
     });
     // The check itself sees a cut text.
     auto *label = new QLabel(QStringLiteral("ein viel zu langer Text"), main->statusBar());
     label->setFixedWidth(20);
     label->show();
-    EXPECT_EQ(textsCutOff(main).size(), 1);
+    EXPECT_EQ(testing_support::cutTextLines(main).size(), 1);
 }
 
 // No one-line field of any form cuts a long text at Qt's default limit.

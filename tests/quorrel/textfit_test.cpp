@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "textpasst.h"
 
 #include "support/fieldlength.h"
+#include "support/textfit.h"
 
 #include "aboutbox.h"
 #include "linkform.h"
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(TextpasstTest, EveryFormShowsItsTextsWhole) {
     jedesFormular([](QWidget *form, const char *name) {
-        EXPECT_EQ(abgeschnitteneTexte(form), QStringList()) << name;
+        EXPECT_EQ(testing_support::cutTextLines(form), QStringList()) << name;
     });
 }
 
@@ -77,6 +77,6 @@ TEST_F(TextpasstTest, TheCheckFindsACutText) {
     auto *passt = new QLabel("ok", &form);
     passt->setGeometry(0, 40, 60, 20);
     form.show();
-    EXPECT_EQ(abgeschnitteneTexte(&form),
+    EXPECT_EQ(testing_support::cutTextLines(&form),
               QStringList({"label: Eigenschaften:", "knopf: Ein viel zu langer Text"}));
 }

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "support/textfit.h"
-
-// The texts of a shown form's labels and buttons that do not fit their controls, as
-// "name: text" lines; empty when every text fits.
-inline QStringList textsCutOff(QWidget *form) {
-    return testing_support::cutTextLines(form);
-}
