@@ -1,7 +1,8 @@
 #include "busycursor.h"
 
+#include "system.h"
+
 #include <QCoreApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -46,7 +47,9 @@ BusyCursor::BusyCursor(qsizetype amount)
     : shown_(amount >= longWork && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
     if (!shown_)
         return;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    // The pointer has one state: an hourglass shown before stays when the work ends.
+    ownsHourglass_ = !hourglassShown();
+    setHourglass();
     if (running()++ == 0)
         QCoreApplication::instance()->installEventFilter(&closeRefusal());
     if (!sincePainted().isValid())
@@ -56,7 +59,8 @@ BusyCursor::BusyCursor(qsizetype amount)
 BusyCursor::~BusyCursor() {
     if (!shown_)
         return;
-    QGuiApplication::restoreOverrideCursor();
+    if (ownsHourglass_)
+        setDefaultPointer();
     if (--running() == 0)
         QCoreApplication::instance()->removeEventFilter(&closeRefusal());
 }

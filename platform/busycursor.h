@@ -6,7 +6,8 @@ namespace platform {
 
 // Long work on the user's behalf: the wait cursor shows while it runs, and the windows are
 // repainted now and then; input waits until the work is done and no window closes meanwhile.
-// Small work shows nothing.
+// Small work shows nothing. The hourglass is the one of setHourglass: the guard takes it down
+// only when it put it up.
 class BusyCursor {
 public:
     explicit BusyCursor(qsizetype amount);
@@ -22,6 +23,7 @@ public:
 
 private:
     bool shown_;
+    bool ownsHourglass_ = false;
 };
 
 } // namespace platform

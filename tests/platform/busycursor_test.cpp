@@ -1,4 +1,5 @@
 #include "platform/busycursor.h"
+#include "platform/system.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -52,4 +53,26 @@ TEST(BusyCursor, NoWindowClosesWhileLongWorkRuns) {
     }
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
+}
+
+// The pointer has one state: work inside a shown hourglass leaves it shown, and the default
+// pointer set during the work is not undone by the work's end.
+TEST(BusyCursor, SharesTheOneHourglassState) {
+    platform::setHourglass();
+    {
+        BusyCursor busy(BusyCursor::longWork);
+        EXPECT_TRUE(platform::hourglassShown());
+    }
+    EXPECT_TRUE(platform::hourglassShown()) << "the hourglass shown before the work stays";
+    platform::setDefaultPointer();
+    {
+        BusyCursor outer(BusyCursor::longWork);
+        { BusyCursor inner(BusyCursor::longWork); }
+        EXPECT_TRUE(platform::hourglassShown()) << "nested work ends, the outer still runs";
+        platform::setDefaultPointer();
+        EXPECT_FALSE(platform::hourglassShown());
+        platform::setHourglass();
+    }
+    EXPECT_FALSE(platform::hourglassShown());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
