@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
