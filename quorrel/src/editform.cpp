@@ -7,6 +7,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/lineends.h"
 #include "platform/memo.h"
 #include "platform/printing.h"
 #include "platform/services.h"
@@ -201,7 +202,7 @@ bool EditForm::LoadEditorFile(const QString &path) {
         meldung(QStringLiteral("Kann Datei %1 nicht öffnen").arg(path));
         return false;
     }
-    const QString text = zeilenendenVereinheitlichen(platform::cp1252::decode(inhalt));
+    const QString text = platform::crlfEverywhere(platform::cp1252::decode(inhalt));
     if (text.size() > memoKapazitaet) {
         meldung(zuGross());
         return false;

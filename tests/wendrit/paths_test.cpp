@@ -3,9 +3,10 @@
 
 #include "pictures.h"
 
-#include "lineends.h"
 #include "paths.h"
 #include "picturesize.h"
+
+#include "platform/lineends.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -52,10 +53,10 @@ TEST(Paths, HelpPageBesideTheProgram) {
 }
 
 TEST(LineEnds, LoneEndsBecomeCrLf) {
-    EXPECT_EQ(crLfLineEnds("a\rb\nc\r\nd\n\r"), QString("a\r\nb\r\nc\r\nd\r\n\r\n"));
-    EXPECT_EQ(withCrLfLines("a\nb"), QString("a\r\nb\r\n"));
-    EXPECT_EQ(withCrLfLines(""), QString(""));
-    EXPECT_EQ(withCrLfLines("a\r\n"), QString("a\r\n"));
+    EXPECT_EQ(platform::crlfEverywhere("a\rb\nc\r\nd\n\r"), QString("a\r\nb\r\nc\r\nd\r\n\r\n"));
+    EXPECT_EQ(platform::crlfEverywhereLastLineEnded("a\nb"), QString("a\r\nb\r\n"));
+    EXPECT_EQ(platform::crlfEverywhereLastLineEnded(""), QString(""));
+    EXPECT_EQ(platform::crlfEverywhereLastLineEnded("a\r\n"), QString("a\r\n"));
 }
 
 using wendrit_testing::gifFile;

@@ -1,10 +1,10 @@
 #include "editorsettings.h"
 
 #include "configs.h"
-#include "lineends.h"
 #include "paths.h"
 
 #include "platform/cp1252.h"
+#include "platform/lineends.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,7 +156,8 @@ QStringList loadLines(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString text = withCrLfLines(platform::cp1252::decode(file.readAll()));
+    const QString text =
+        platform::crlfEverywhereLastLineEnded(platform::cp1252::decode(file.readAll()));
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();

@@ -5,10 +5,10 @@
 #include "filetext.h"
 #include "folderbrowser.h"
 #include "imageviewers.h"
-#include "lineends.h"
 #include "paths.h"
 #include "tmain.h"
 
+#include "platform/lineends.h"
 #include "platform/plainedit.h"
 
 #include <QAction>
@@ -213,7 +213,7 @@ void FilePanel::insertContents() {
         return;
     // Read as lines: every line, the last one too, ends in CR LF.
     if (const auto text = readFileText(&main_, path))
-        main_.Textbox->setSelText(withCrLfLines(*text));
+        main_.Textbox->setSelText(platform::crlfEverywhereLastLineEnded(*text));
 }
 
 bool FilePanel::eventFilter(QObject *watched, QEvent *event) {
