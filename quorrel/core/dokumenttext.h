@@ -9,7 +9,4 @@ inline QString untitled() {
     return QStringLiteral("Untitled");
 }
 
-// The caption of a document: the part of its path after the last "/" or "\".
-QString dateinamenteil(const QString &path);
-
 } // namespace quorrel

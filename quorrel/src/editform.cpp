@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/lineends.h"
 #include "platform/memo.h"
+#include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
@@ -208,7 +209,7 @@ bool EditForm::LoadEditorFile(const QString &path) {
         return false;
     }
     FileName = path;
-    setWindowTitle(dateinamenteil(path));
+    setWindowTitle(platform::fileNamePart(path));
     Editor->setText(text);
     Editor->setModified(false);
     return true;
@@ -237,7 +238,7 @@ bool EditForm::Saveas1Click() {
     if (!pfad)
         return false;
     FileName = *pfad;
-    setWindowTitle(dateinamenteil(FileName));
+    setWindowTitle(platform::fileNamePart(FileName));
     return Save1Click();
 }
 

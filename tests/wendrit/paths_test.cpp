@@ -7,6 +7,7 @@
 #include "picturesize.h"
 
 #include "platform/lineends.h"
+#include "platform/paths.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -37,8 +38,8 @@ TEST(Paths, SplitAndParts) {
     QStringList list{"vorher"};
     SplitPath("c:\\a\\\\b/datei.htm", list);
     EXPECT_EQ(list, (QStringList{"vorher", "c:", "a", "", "b"}));
-    EXPECT_EQ(fileNamePart("c:\\a/b\\x.htm"), QString("x.htm"));
-    EXPECT_EQ(fileNamePart("x.htm"), QString("x.htm"));
+    EXPECT_EQ(platform::fileNamePart("c:\\a/b\\x.htm"), QString("x.htm"));
+    EXPECT_EQ(platform::fileNamePart("x.htm"), QString("x.htm"));
     EXPECT_EQ(folderPart("/a/b/x.htm"), QString("/a/b/"));
     EXPECT_EQ(WithTrailingBackslash("/a/"), QString("/a/"));
     EXPECT_EQ(WithTrailingBackslash("c:\\a\\"), QString("c:\\a\\"));

@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/lineends.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,7 @@ QStringList settingsLines(const EditorSettings &settings) {
 bool directoryEntryExists(const QString &path) {
     if (path.isEmpty() || isSeparator(path.back()))
         return false;
-    if (fileNamePart(path).startsWith(u'.'))
+    if (platform::fileNamePart(path).startsWith(u'.'))
         return false;
     return QFileInfo::exists(path);
 }

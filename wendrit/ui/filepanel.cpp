@@ -9,6 +9,7 @@
 #include "tmain.h"
 
 #include "platform/lineends.h"
+#include "platform/paths.h"
 #include "platform/plainedit.h"
 
 #include <QAction>
@@ -94,7 +95,7 @@ void FilePanel::buildPopup() {
         const char *caption;
         std::function<void()> run;
     };
-    const auto name = [this] { return fileNamePart(FileName()); };
+    const auto name = [this] { return platform::fileNamePart(FileName()); };
     const auto rel = [this] { return MakeRelativePath(main_.Dateiname, FileName()); };
     const Item items[] = {
         {"Anzeigen1", "&Anzeigen ( Browser bzw. Bildbetrachter )", [this] { showFile(); }},
