@@ -9,10 +9,4 @@ inline QString untitled() {
     return QStringLiteral("Untitled");
 }
 
-// The caption of a document: the part of its path after the last "/" or "\".
-QString dateinamenteil(const QString &path);
-
-// Every lone CR and every lone LF becomes CR LF; CR LF stays.
-QString zeilenendenVereinheitlichen(const QString &text);
-
 } // namespace quorrel

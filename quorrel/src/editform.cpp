@@ -7,7 +7,9 @@
 
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/lineends.h"
 #include "platform/memo.h"
+#include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
@@ -201,13 +203,13 @@ bool EditForm::LoadEditorFile(const QString &path) {
         meldung(QStringLiteral("Kann Datei %1 nicht öffnen").arg(path));
         return false;
     }
-    const QString text = zeilenendenVereinheitlichen(platform::cp1252::decode(inhalt));
+    const QString text = platform::crlfEverywhere(platform::cp1252::decode(inhalt));
     if (text.size() > memoKapazitaet) {
         meldung(zuGross());
         return false;
     }
     FileName = path;
-    setWindowTitle(dateinamenteil(path));
+    setWindowTitle(platform::fileNamePart(path));
     Editor->setText(text);
     Editor->setModified(false);
     return true;
@@ -236,7 +238,7 @@ bool EditForm::Saveas1Click() {
     if (!pfad)
         return false;
     FileName = *pfad;
-    setWindowTitle(dateinamenteil(FileName));
+    setWindowTitle(platform::fileNamePart(FileName));
     return Save1Click();
 }
 

@@ -4,6 +4,7 @@
 #include "farbfeld.h"
 #include "programm.h"
 
+#include "platform/lineends.h"
 #include "platform/titlebuttons.h"
 
 #include <QGridLayout>
@@ -141,7 +142,7 @@ void QuickPageForm::BitBtn1Click() {
     werte_.hintergrund = eBackground->text();
     werte_.autor = eAutor->text();
     werte_.email = eEmail->text();
-    werte_.text = zeilenendenVereinheitlichen(mText->toPlainText());
+    werte_.text = platform::crlfEverywhere(mText->toPlainText());
     werte_.stichworte = ekeywords->text();
     werte_.inhalt = eContents->text();
     accept();

@@ -2,9 +2,10 @@
 
 #include "dokumenttext.h"
 
-#include "support/limits.h"
+#include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/services.h"
+#include "support/limits.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -78,7 +79,7 @@ TEST_F(DokumentTest, TheCaptionIsThePartAfterTheLastSlashOfEitherKind) {
                   {"/a\\b/c:d.htm", "c:d.htm"},
                   {"name.htm", "name.htm"}};
     for (const Fall &f : faelle)
-        EXPECT_EQ(dateinamenteil(f.pfad), QString(f.titel)) << f.pfad;
+        EXPECT_EQ(platform::fileNamePart(f.pfad), QString(f.titel)) << f.pfad;
     EditForm *dokument = oeffnen(writeFile("b:c.htm", "x"));
     ASSERT_NE(dokument, nullptr);
     EXPECT_EQ(dokument->unterfenster()->windowTitle(), QString("b:c.htm"));

@@ -1,10 +1,10 @@
 #include "fixture.h"
-#include "lineends.h"
 #include "textconversions.h"
 #include "tnewform.h"
 
-#include "support/limits.h"
 #include "platform/cp1252.h"
+#include "platform/lineends.h"
+#include "support/limits.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -106,7 +106,7 @@ TEST_F(WendritTest, ALongPageIsSavedAsItsWholeTextConverted) {
         main->Textbox->setText(page);
         trigger("Speichern1");
         const QString shown = text();
-        EXPECT_EQ(readFile(path), platform::cp1252::encode(wendrit::withCrLfLines(
+        EXPECT_EQ(readFile(path), platform::cp1252::encode(platform::crlfEverywhereLastLineEnded(
                                       entities ? wendrit::CharsToEntities(shown) : shown)));
         EXPECT_TRUE(shown == page); // the editor keeps its characters
         EXPECT_EQ(panel(3), QString("Nicht geändert"));

@@ -1,8 +1,8 @@
 #include "documentwriter.h"
-#include "lineends.h"
 #include "textconversions.h"
 
 #include "platform/cp1252.h"
+#include "platform/lineends.h"
 
 #include "support/qtgtest.h"
 
@@ -24,7 +24,8 @@ public:
 
 // The file's bytes as the whole text was converted and encoded before.
 QByteArray wholeText(const QString &text, bool entities) {
-    return platform::cp1252::encode(withCrLfLines(entities ? CharsToEntities(text) : text));
+    return platform::cp1252::encode(
+        platform::crlfEverywhereLastLineEnded(entities ? CharsToEntities(text) : text));
 }
 
 QByteArray inPieces(const QString &text, bool entities, const std::vector<qsizetype> &cuts) {

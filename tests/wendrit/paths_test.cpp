@@ -3,9 +3,11 @@
 
 #include "pictures.h"
 
-#include "lineends.h"
 #include "paths.h"
 #include "picturesize.h"
+
+#include "platform/lineends.h"
+#include "platform/paths.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -36,8 +38,8 @@ TEST(Paths, SplitAndParts) {
     QStringList list{"vorher"};
     SplitPath("c:\\a\\\\b/datei.htm", list);
     EXPECT_EQ(list, (QStringList{"vorher", "c:", "a", "", "b"}));
-    EXPECT_EQ(fileNamePart("c:\\a/b\\x.htm"), QString("x.htm"));
-    EXPECT_EQ(fileNamePart("x.htm"), QString("x.htm"));
+    EXPECT_EQ(platform::fileNamePart("c:\\a/b\\x.htm"), QString("x.htm"));
+    EXPECT_EQ(platform::fileNamePart("x.htm"), QString("x.htm"));
     EXPECT_EQ(folderPart("/a/b/x.htm"), QString("/a/b/"));
     EXPECT_EQ(WithTrailingBackslash("/a/"), QString("/a/"));
     EXPECT_EQ(WithTrailingBackslash("c:\\a\\"), QString("c:\\a\\"));
@@ -52,10 +54,10 @@ TEST(Paths, HelpPageBesideTheProgram) {
 }
 
 TEST(LineEnds, LoneEndsBecomeCrLf) {
-    EXPECT_EQ(crLfLineEnds("a\rb\nc\r\nd\n\r"), QString("a\r\nb\r\nc\r\nd\r\n\r\n"));
-    EXPECT_EQ(withCrLfLines("a\nb"), QString("a\r\nb\r\n"));
-    EXPECT_EQ(withCrLfLines(""), QString(""));
-    EXPECT_EQ(withCrLfLines("a\r\n"), QString("a\r\n"));
+    EXPECT_EQ(platform::crlfEverywhere("a\rb\nc\r\nd\n\r"), QString("a\r\nb\r\nc\r\nd\r\n\r\n"));
+    EXPECT_EQ(platform::crlfEverywhereLastLineEnded("a\nb"), QString("a\r\nb\r\n"));
+    EXPECT_EQ(platform::crlfEverywhereLastLineEnded(""), QString(""));
+    EXPECT_EQ(platform::crlfEverywhereLastLineEnded("a\r\n"), QString("a\r\n"));
 }
 
 using wendrit_testing::gifFile;

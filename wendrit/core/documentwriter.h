@@ -1,8 +1,7 @@
 #pragma once
 
-#include "lineends.h"
-
 #include "platform/cp1252.h"
+#include "platform/lineends.h"
 #include "platform/textfile.h"
 
 #include <QString>
@@ -22,7 +21,7 @@ public:
 
 private:
     platform::cp1252::SinkWriter out_;
-    CrLfStream lineEnds_;
+    platform::CrLfStream lineEnds_;
     bool entities_;
     QString converted_;
     QString ended_;

@@ -1,10 +1,11 @@
 #include "editorsettings.h"
 
 #include "configs.h"
-#include "lineends.h"
 #include "paths.h"
 
 #include "platform/cp1252.h"
+#include "platform/lineends.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,7 @@ QStringList settingsLines(const EditorSettings &settings) {
 bool directoryEntryExists(const QString &path) {
     if (path.isEmpty() || isSeparator(path.back()))
         return false;
-    if (fileNamePart(path).startsWith(u'.'))
+    if (platform::fileNamePart(path).startsWith(u'.'))
         return false;
     return QFileInfo::exists(path);
 }
@@ -156,7 +157,8 @@ QStringList loadLines(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString text = withCrLfLines(platform::cp1252::decode(file.readAll()));
+    const QString text =
+        platform::crlfEverywhereLastLineEnded(platform::cp1252::decode(file.readAll()));
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();

@@ -2,11 +2,13 @@
 
 #include "paths.h"
 
+#include "platform/paths.h"
+
 namespace wendrit {
 namespace {
 
 QString upperExtension(const QString &fileName) {
-    const QString name = fileNamePart(fileName);
+    const QString name = platform::fileNamePart(fileName);
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot).toUpper();
 }

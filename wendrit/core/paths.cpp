@@ -51,16 +51,12 @@ QString MakeRelativePath(const QString &documentPath, const QString &targetPath)
     return out;
 }
 
-QString fileNamePart(const QString &path) {
-    return platform::fileNamePart(path);
-}
-
 QString folderPart(const QString &path) {
-    return path.left(path.size() - fileNamePart(path).size());
+    return path.left(path.size() - platform::fileNamePart(path).size());
 }
 
 QString helpPagePath(const QString &programPath) {
-    const QString name = fileNamePart(programPath);
+    const QString name = platform::fileNamePart(programPath);
     const qsizetype dot = name.lastIndexOf(u'.');
     const qsizetype keep = programPath.size() - (dot > 0 ? name.size() - dot : 0);
     return programPath.left(keep) + QStringLiteral(".htm");

@@ -11,8 +11,6 @@ QString WithTrailingBackslash(const QString &path);
 QString WindowsDirectory();
 void SplitPath(const QString &path, QStringList &list);
 QString MakeRelativePath(const QString &documentPath, const QString &targetPath);
-// The part after the last separator of either kind.
-QString fileNamePart(const QString &path);
 // Everything up to and including the last separator.
 QString folderPart(const QString &path);
 // The program's own path with ".htm" in place of its extension.

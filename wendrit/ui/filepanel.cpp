@@ -5,10 +5,11 @@
 #include "filetext.h"
 #include "folderbrowser.h"
 #include "imageviewers.h"
-#include "lineends.h"
 #include "paths.h"
 #include "tmain.h"
 
+#include "platform/lineends.h"
+#include "platform/paths.h"
 #include "platform/plainedit.h"
 
 #include <QAction>
@@ -94,7 +95,7 @@ void FilePanel::buildPopup() {
         const char *caption;
         std::function<void()> run;
     };
-    const auto name = [this] { return fileNamePart(FileName()); };
+    const auto name = [this] { return platform::fileNamePart(FileName()); };
     const auto rel = [this] { return MakeRelativePath(main_.Dateiname, FileName()); };
     const Item items[] = {
         {"Anzeigen1", "&Anzeigen ( Browser bzw. Bildbetrachter )", [this] { showFile(); }},
@@ -213,7 +214,7 @@ void FilePanel::insertContents() {
         return;
     // Read as lines: every line, the last one too, ends in CR LF.
     if (const auto text = readFileText(&main_, path))
-        main_.Textbox->setSelText(withCrLfLines(*text));
+        main_.Textbox->setSelText(platform::crlfEverywhereLastLineEnded(*text));
 }
 
 bool FilePanel::eventFilter(QObject *watched, QEvent *event) {

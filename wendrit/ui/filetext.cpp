@@ -1,9 +1,9 @@
 #include "filetext.h"
 
 #include "errorreport.h"
-#include "lineends.h"
 
 #include "platform/cp1252.h"
+#include "platform/lineends.h"
 #include "platform/runtimeerror.h"
 #include "platform/textfile.h"
 
@@ -11,7 +11,8 @@ namespace wendrit {
 
 std::optional<QString> readFileText(QWidget *parent, const QString &path) {
     try {
-        return crLfLineEnds(platform::cp1252::decode(platform::textfile::readAll(path)));
+        return platform::crlfEverywhere(
+            platform::cp1252::decode(platform::textfile::readAll(path)));
     } catch (const platform::RuntimeError &) {
         reportFileError(parent, FileFailure::Read, path);
         return std::nullopt;

@@ -5,6 +5,8 @@
 #include "tjpgform.h"
 #include "toolwindow.h"
 
+#include "platform/paths.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ QString pictureCaption(QSize size, const QString &path) {
     return QStringLiteral("%1/%2 - %3")
         .arg(size.width())
         .arg(size.height())
-        .arg(fileNamePart(path));
+        .arg(platform::fileNamePart(path));
 }
 
 } // namespace

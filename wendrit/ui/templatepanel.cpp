@@ -12,6 +12,7 @@
 #include "usercommands.h"
 
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "platform/plainedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
@@ -35,7 +36,7 @@ namespace {
 const QString templateMask = QStringLiteral("*.txt;*.bef;*.htm;*.html;*.shtml;*.doc;*.diz");
 
 QString upperSuffix(const QString &path) {
-    const QString name = fileNamePart(path);
+    const QString name = platform::fileNamePart(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot).toUpper();
 }
@@ -177,7 +178,7 @@ void TemplatePanel::Befehlbearbeiten() {
         } else if (suffix == QLatin1String(".BEF")) {
             if (const auto text = readFileText(&main_, path)) {
                 Tbform form(&main_);
-                form.name->setText(fileNamePart(path));
+                form.name->setText(platform::fileNamePart(path));
                 if (!text->isEmpty()) {
                     const auto [start, end] = splitBody(*text);
                     form.start->setText(start);

@@ -7,6 +7,7 @@
 #include "tnewform.h"
 
 #include "platform/launcher.h"
+#include "platform/paths.h"
 #include "platform/plainedit.h"
 #include "platform/services.h"
 
@@ -200,7 +201,7 @@ void TMain::showText(const QString &text) {
 }
 
 void TMain::setDocumentCaption() {
-    setWindowTitle(fileNamePart(Dateiname) + QStringLiteral(" - ") + programCaption);
+    setWindowTitle(platform::fileNamePart(Dateiname) + QStringLiteral(" - ") + programCaption);
 }
 
 void TMain::OpenInBrowser(const QString &path) {

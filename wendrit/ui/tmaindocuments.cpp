@@ -3,13 +3,13 @@
 
 #include "documentwriter.h"
 #include "errorreport.h"
-#include "lineends.h"
 #include "texitform.h"
 #include "textconversions.h"
 #include "tmainshared.h"
 
 #include "platform/busycursor.h"
 #include "platform/cp1252.h"
+#include "platform/lineends.h"
 #include "platform/plainedit.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
@@ -37,7 +37,8 @@ bool TMain::LoadDocument(const QString &path) {
     QString text;
     platform::BusyCursor busy(QFileInfo(path).size());
     try {
-        text = crLfLineEnds(platform::cp1252::decode(platform::textfile::readAll(path)));
+        text =
+            platform::crlfEverywhere(platform::cp1252::decode(platform::textfile::readAll(path)));
     } catch (const std::exception &) {
         reportFileError(this, FileFailure::Read, path);
         return false;

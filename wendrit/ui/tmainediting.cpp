@@ -6,6 +6,7 @@
 #include "picturesize.h"
 #include "textconversions.h"
 
+#include "platform/paths.h"
 #include "platform/plainedit.h"
 
 #include <QFileInfo>
@@ -55,7 +56,7 @@ void TMain::InsertImageTag(const QString &file) {
         size = jpeg.size;
     }
     QString tag = QStringLiteral("<IMG SRC=\"") + MakeRelativePath(Dateiname, file) +
-                  fileNamePart(file) + QStringLiteral("\" border=0 ");
+                  platform::fileNamePart(file) + QStringLiteral("\" border=0 ");
     if (size)
         tag += QStringLiteral(" width=%1 height=%2").arg(size->width()).arg(size->height());
     tag += settings.ALT ? QStringLiteral(" ALT=\"\">") : QStringLiteral(">");

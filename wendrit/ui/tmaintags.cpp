@@ -4,11 +4,11 @@
 
 #include "errorreport.h"
 #include "linecommands.h"
-#include "lineends.h"
 #include "tagcommands.h"
 #include "textconversions.h"
 
 #include "platform/cp1252.h"
+#include "platform/lineends.h"
 #include "platform/plainedit.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
@@ -107,7 +107,8 @@ void TMain::runTagCommand(const TagCommand &command) {
         if (path.isEmpty())
             return;
         try {
-            picked = crLfLineEnds(platform::cp1252::decode(platform::textfile::readAll(path)));
+            picked = platform::crlfEverywhere(
+                platform::cp1252::decode(platform::textfile::readAll(path)));
         } catch (const std::exception &) {
             reportFileError(this, FileFailure::Read, path);
             return;
