@@ -52,6 +52,17 @@ double floorSavedFile(const QString &path, const QByteArray &bytes) {
     return ms(clock);
 }
 
+// What the machine charges for fresh memory the size of the text, first touched: a save that
+// takes one flat copy of the document pays it. On some virtual machines it is most of the save.
+double freshMemory(qsizetype characters) {
+    QElapsedTimer clock;
+    clock.start();
+    const QString copy(characters, u'x');
+    const volatile char16_t last = copy.back().unicode();
+    (void)last;
+    return ms(clock);
+}
+
 double typedKey(QPlainTextEdit *edit) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -112,6 +123,7 @@ void oneRound(const PlainTextProgram &program, const QString &path, const QByteA
     s["save_" + size].push_back(ms(clock));
     s["floor_write_" + size].push_back(floorWrite(path + ".floor", bytes));
     s["floor_savefile_" + size].push_back(floorSavedFile(path + ".floor", bytes));
+    s["fresh_memory_" + size].push_back(freshMemory(text.size()));
     QFile saved(path);
     if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != bytes) {
         std::fprintf(stderr, "%s did not save the page as it was\n", program.name);
@@ -150,10 +162,10 @@ int plainTextRounds(const PlainTextProgram &program, int rounds) {
         };
         std::printf("%-5s open / floor: %.2f (aim at most 2); save / QFile write and fsync: %.2f "
                     "(aim at most 3), / QSaveFile: %.2f; key in the middle: %.3f ms (aim at most "
-                    "1), bare editor %.3f ms\n",
+                    "1), bare editor %.3f ms; fresh memory for the text: %.0f ms\n",
                     name, ratio("open_", "floor_open_"), ratio("save_", "floor_write_"),
                     ratio("save_", "floor_savefile_"), median(s["key_middle_" + n]),
-                    median(s["floor_key_middle_" + n]));
+                    median(s["floor_key_middle_" + n]), median(s["fresh_memory_" + n]));
     }
     return 0;
 }

@@ -63,26 +63,10 @@ qsizetype pieceEnd(const QString &text, qsizetype from) {
     return lineEnd < 0 ? text.size() : lineEnd + 2;
 }
 
-// The text is handed out in pieces of about this many characters: large enough that a piece
-// costs little, small enough to stay in the cache.
-constexpr qsizetype textPieceSize = qsizetype(1) << 14;
-
-// Writes a block's share of the control's text at w, the line break before it unless it is the
-// first; returns where it ended. A lone LF and a kept lone CR come back from their stand-ins.
-QChar *putLine(QChar *w, const QTextBlock &block, bool first, bool loneCrKept) {
-    if (!first) {
-        *w++ = u'\r';
-        *w++ = u'\n';
-    }
-    QString line = block.text();
-    // Most lines hold neither: looking costs less than converting character by character.
-    if (line.contains(lineSep))
-        line.replace(lineSep, u'\n');
-    if (loneCrKept && line.contains(loneCrStandIn))
-        line.replace(loneCrStandIn, u'\r');
-    std::copy(line.cbegin(), line.cend(), w);
-    return w + line.size();
-}
+// The text is handed out in pieces made of this many of the document's characters (up to twice as
+// many once its line breaks are CR LF): large enough that a piece costs little, small enough to
+// stay in the cache.
+constexpr qsizetype textPieceSize = qsizetype(1) << 13;
 
 } // namespace
 
@@ -115,37 +99,41 @@ template <class Edit> QString CrLfEdit<Edit>::fromDocumentText(QString raw) cons
     return raw;
 }
 
-template <class Edit> QString CrLfEdit<Edit>::text() const {
-    // Line by line into one buffer of the final size: a long text is never held twice over.
+template <class Edit> QString CrLfEdit<Edit>::rawText() const {
+    // One flat copy of the document's characters: far cheaper than asking each block for its
+    // text, which walks the document's trees twice per line.
     const QTextDocument *doc = this->document();
-    QString out(textLength(), Qt::Uninitialized);
-    QChar *w = out.data();
-    const QTextBlock first = doc->begin();
-    for (QTextBlock block = first; block.isValid(); block = block.next())
-        w = putLine(w, block, block == first, loneCrKept_);
-    return out;
+    QString raw = doc->toRawText();
+    raw.truncate(doc->characterCount() - 1); // the document's closing paragraph separator
+    return raw;
+}
+
+template <class Edit> QString CrLfEdit<Edit>::text() const {
+    return fromDocumentText(rawText());
 }
 
 template <class Edit>
 void CrLfEdit<Edit>::textPieces(const std::function<bool(QStringView)> &take) const {
-    // A block's position costs a walk through the document's tree: only its length is asked.
-    const QTextDocument *doc = this->document();
-    QString piece;
-    qsizetype used = 0;
-    const QTextBlock first = doc->begin();
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        const qsizetype length = 2 + block.length() - 1; // the line break before it, its text
-        if (used + length > piece.size())
-            piece.resize(std::max(used + length, textPieceSize));
-        used = putLine(piece.data() + used, block, block == first, loneCrKept_) - piece.constData();
-        if (used >= textPieceSize) {
-            if (!take(QStringView(piece).first(used)))
-                return;
-            used = 0;
+    const QString raw = rawText();
+    QString piece(2 * textPieceSize, Qt::Uninitialized);
+    for (qsizetype from = 0; from < raw.size(); from += textPieceSize) {
+        QChar *w = piece.data();
+        for (const QChar c :
+             QStringView(raw).sliced(from, std::min(textPieceSize, raw.size() - from))) {
+            if (c == paragraphSep) {
+                *w++ = u'\r';
+                *w++ = u'\n';
+            } else if (c == lineSep) {
+                *w++ = u'\n';
+            } else if (c == loneCrStandIn && loneCrKept_) {
+                *w++ = u'\r';
+            } else {
+                *w++ = c;
+            }
         }
+        if (!take(QStringView(piece.constData(), w)))
+            return;
     }
-    if (used > 0)
-        take(QStringView(piece).first(used));
 }
 
 template <class Edit> void CrLfEdit<Edit>::setText(const QString &text) {

@@ -21,8 +21,8 @@ public:
     explicit CrLfEdit(QWidget *parent = nullptr) : Edit(parent) {}
 
     QString text() const;
-    // The same text handed over in pieces of some ten thousand characters, never held whole;
-    // `take` returns false when it wants no more.
+    // The same text handed over in pieces of some ten thousand characters, never held whole in
+    // its CR LF form; `take` returns false when it wants no more.
     void textPieces(const std::function<bool(QStringView)> &take) const;
     // The text replaces everything: the caret goes to the start and there is nothing to undo.
     void setText(const QString &text);
@@ -59,6 +59,8 @@ protected:
     virtual void announceKey(int &key) = 0;
 
 private:
+    QString rawText() const; // the document's characters, without its closing separator
+
     bool loneCrKept_ = false;
 };
 
