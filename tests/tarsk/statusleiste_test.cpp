@@ -48,8 +48,8 @@ protected:
     }
 
     QString clockText(const QDateTime &t) {
-        return QLocale(QLocale::German, QLocale::Germany).toString(t.date(), QLocale::ShortFormat) + "   " +
-               t.time().toString("hh:mm:ss");
+        return QLocale(QLocale::German, QLocale::Germany).toString(t.date(), QLocale::ShortFormat) +
+               "   " + t.time().toString("hh:mm:ss");
     }
 };
 
@@ -120,6 +120,21 @@ TEST_F(StatusTest, PasteNeedsTextOnTheClipboard) {
     expectEnabled("einfugen", "Image35", true);
     QGuiApplication::clipboard()->clear();
     tick();
+    expectEnabled("einfugen", "Image35", false);
+}
+
+// Text copied elsewhere can be pasted at once, without waiting for the next tick.
+TEST_F(StatusTest, PasteFollowsTheClipboardWithoutATick) {
+    tarsk::Form2 *doc = neu();
+    doc->Text1->setText(QString());
+    QGuiApplication::clipboard()->clear();
+    tick();
+    expectEnabled("einfugen", "Image35", false);
+    QGuiApplication::clipboard()->setText("x");
+    expectEnabled("einfugen", "Image35", true);
+    trigger("einfugen");
+    EXPECT_EQ(doc->Text1->text(), "x");
+    QGuiApplication::clipboard()->clear();
     expectEnabled("einfugen", "Image35", false);
 }
 

@@ -47,6 +47,10 @@ void statusleisteEinrichten(MDIForm1 &main) {
     QObject::connect(main.Timer2, &QTimer::timeout, &main, &statusAktualisieren);
     QObject::connect(main.Label4, &Klickfeld::doubleClicked, &main, &zeitstempel);
     main.Timer2->start();
+    // Paste follows the clipboard at once: a text copied elsewhere is pasted straight away, not
+    // only after the next tick has enabled the command.
+    if (const QClipboard *clipboard = QGuiApplication::clipboard())
+        QObject::connect(clipboard, &QClipboard::dataChanged, &main, &statusAktualisieren);
 }
 
 bool quickviewerAktiv() {
