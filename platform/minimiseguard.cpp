@@ -59,7 +59,9 @@ void MinimiseGuard::restore(bool byItsButton) {
     if (!form_.isMinimized())
         return;
     QWidget *main = form_.parentWidget() ? form_.parentWidget()->window() : nullptr;
-    if (main && main->isMinimized() && !byItsButton) {
+    // While a modal dialog is open nothing else of the program answers, so nothing could bring
+    // it back: it never stays minimised, however it was minimised.
+    if (main && main->isMinimized() && !byItsButton && !form_.isModal()) {
         // Minimised with its main window: a hidden form forgets it, to come back with that
         // window; a shown one comes back with it anyway.
         if (!form_.isVisible())

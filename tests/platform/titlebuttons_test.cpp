@@ -95,6 +95,24 @@ TEST(TitleButtons, AMinimisedMainWindowStaysMinimised) {
     }
 }
 
+// A modal dialog minimised without its button (a key of the window manager, a command), and so
+// with its main window, still brings both back: while it is open nothing else could.
+TEST(TitleButtons, AMinimisedModalDialogAlwaysComesBack) {
+    Windows w(Qt::Dialog);
+    w.form->hide();
+    w.form->setModal(true);
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form));
+    QCursor::setPos(w.main.frameGeometry().bottomRight() + QPoint(50, 50));
+    w.main.setWindowState(w.main.windowState() | Qt::WindowMinimized);
+    w.form->setWindowState(w.form->windowState() | Qt::WindowMinimized);
+    QTest::qWait(300);
+    EXPECT_FALSE(w.main.isMinimized());
+    EXPECT_TRUE(w.main.isVisible());
+    EXPECT_FALSE(w.form->isMinimized());
+    EXPECT_TRUE(w.form->isVisible());
+}
+
 // Minimised as a window manager minimises it (together with the window it is transient for), a
 // dialog or tool window without the guard takes its main window along; the guarded one leaves it
 // shown. The program tests walk their windows with this.
