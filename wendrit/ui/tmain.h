@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -24,6 +25,7 @@ class QVBoxLayout;
 
 namespace wendrit {
 
+class EditorDocument;
 class FilePanel;
 class ImageViewers;
 class TSuchen;
@@ -171,6 +173,7 @@ private:
     void applyPanelSettings();
     void storePanelSettings();
 
+    std::unique_ptr<EditorDocument> shown_; // what the windows beside the editor work on
     QWidget *toolPanel_ = nullptr;
     QHash<QString, QMenu *> menus_;
     std::optional<QColor> lastColour_;
