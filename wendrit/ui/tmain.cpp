@@ -92,9 +92,11 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
         "HTML|*.htm;*.html|Alle Dateien|*.*|Vorlage / Textdatei|*.txt|Benutzerbefehl|*.bef");
     OpenDialog.flags =
         platform::ofn::HideReadOnly | platform::ofn::PathMustExist | platform::ofn::FileMustExist;
-    exitform = new Texitform(*this);
+    exitform = new Texitform(this);
+    exitform->saveDocuments = [this](const QStringList &marked) { return saveAndClose(marked); };
     createToolWindows();
-    newform = new Tnewform(*this);
+    newform = new Tnewform(this, *shown_, settings);
+    connect(newform, &Tnewform::createRequested, this, &TMain::CreateNewDocument);
     CheckPara(arguments);
 }
 

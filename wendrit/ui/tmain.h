@@ -149,6 +149,10 @@ private:
     bool askUnsavedText();
     void showUnnamedDocument();
     bool shownTextIsListed() const;
+    // The list's entries whose documents are changed, in the list's order.
+    QStringList modifiedEntries() const;
+    // Saves and closes the documents in turn; false at the first that could not be saved.
+    bool saveAndClose(const QStringList &paths);
     void assignShortcuts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
                      std::function<void()> run, const QKeySequence &key = {});
