@@ -45,31 +45,6 @@ public:
     explicit TMain(const QStringList &arguments, QWidget *parent = nullptr);
     ~TMain() override;
 
-    platform::PlainEdit *Textbox = nullptr;
-    QComboBox *dropdown = nullptr;
-    QString Dateiname;
-    QStringList Memo;
-    std::array<QLabel *, 5> status{};
-    QMenu *user = nullptr;
-    Texitform *exitform = nullptr;
-    TSuchen *Suchen = nullptr;
-    Tersetzen *ersetzen = nullptr;
-    Terrorlog *errorlog = nullptr;
-    ImageViewers *viewers = nullptr;
-    FilePanel *filePanel = nullptr;
-    TemplatePanel *vpanel = nullptr;
-    Tnewform *newform = nullptr;
-    QMenu *TextboxPopUp = nullptr;
-    QWidget *tabpanel = nullptr;
-    QWidget *zpanel = nullptr;
-    QSpinBox *Zeilen = nullptr;
-    QSpinBox *Spalten = nullptr;
-    // The main open dialog: its title and name change for a moment where others borrow it.
-    platform::FileDialogRequest OpenDialog;
-
-    EditorSettings settings;
-    DocumentList list;
-
     QAction *action(const QString &name) const;
 
     void UpdateStatusBar();
@@ -138,6 +113,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The tests' way in to the widgets and data.
+    friend class TMainAccess;
+
     void CheckPara(const QStringList &arguments);
     void buildMenus();
     void buildToolPanel(QWidget *panel);
@@ -177,6 +155,30 @@ private:
     void applyPanelSettings();
     void storePanelSettings();
 
+    platform::PlainEdit *Textbox = nullptr;
+    QComboBox *dropdown = nullptr;
+    QString Dateiname;
+    QStringList Memo;
+    std::array<QLabel *, 5> status{};
+    QMenu *user = nullptr;
+    Texitform *exitform = nullptr;
+    TSuchen *Suchen = nullptr;
+    Tersetzen *ersetzen = nullptr;
+    Terrorlog *errorlog = nullptr;
+    ImageViewers *viewers = nullptr;
+    FilePanel *filePanel = nullptr;
+    TemplatePanel *vpanel = nullptr;
+    Tnewform *newform = nullptr;
+    QMenu *TextboxPopUp = nullptr;
+    QWidget *tabpanel = nullptr;
+    QWidget *zpanel = nullptr;
+    QSpinBox *Zeilen = nullptr;
+    QSpinBox *Spalten = nullptr;
+    // The main open dialog: its title and name change for a moment where others borrow it.
+    platform::FileDialogRequest OpenDialog;
+
+    EditorSettings settings;
+    DocumentList list;
     std::unique_ptr<EditorDocument> shown_; // what the windows beside the editor work on
     QWidget *toolPanel_ = nullptr;
     QHash<QString, QMenu *> menus_;
