@@ -4,6 +4,7 @@
 // under /usr/bin/time -v; the program also prints the resident size before and after.
 #include "benchtools.h"
 #include "support/doubles.h"
+#include "wendrit/tmainaccess.h"
 
 #include "markupcheck.h"
 #include "terrorlog.h"
@@ -58,12 +59,13 @@ int main(int argc, char **argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     wendrit::TMain window({});
+    const wendrit::TMainAccess inside(window);
     window.show();
-    window.Textbox->setText(pageWithFindings());
+    inside.Textbox()->setText(pageWithFindings());
     bench::drain();
-    wendrit::Terrorlog &check = *window.errorlog;
+    wendrit::Terrorlog &check = *inside.errorlog();
     std::printf("page: %d characters; resident before the check: %ld MB\n",
-                window.Textbox->textLength(), statusFigure("VmRSS:") / 1024);
+                inside.Textbox()->textLength(), statusFigure("VmRSS:") / 1024);
 
     bench::Samples samples;
     int findings = 0;
@@ -88,7 +90,7 @@ int main(int argc, char **argv) {
             commandPeak = statusFigure("VmHWM:");
 
         clock.restart();
-        const QString text = window.Textbox->text();
+        const QString text = inside.Textbox()->text();
         const qsizetype marks = std::count_if(text.cbegin(), text.cend(), [](QChar c) {
             return c == u'<' || c == u'>' || c == u'"';
         });

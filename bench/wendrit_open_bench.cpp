@@ -3,6 +3,7 @@
 #include "benchtools.h"
 #include "plaintextrounds.h"
 #include "support/doubles.h"
+#include "wendrit/tmainaccess.h"
 
 #include "tmain.h"
 
@@ -17,17 +18,18 @@ int main(int argc, char **argv) {
     testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
 
     wendrit::TMain window({});
+    const wendrit::TMainAccess inside(window);
     window.show();
     QApplication::processEvents();
     std::printf("entities converted on loading: %s, on saving: %s\n",
-                window.settings.LOADUML ? "yes" : "no", window.settings.SAVEUML ? "yes" : "no");
+                inside.settings().LOADUML ? "yes" : "no", inside.settings().SAVEUML ? "yes" : "no");
 
     bench::PlainTextProgram program;
     program.name = "wendrit";
     program.open = [&](const QString &path) -> QPlainTextEdit * {
         doubles.dialogs->fileAnswers.push_back(path);
         window.action(QStringLiteral("Laden1"))->trigger();
-        return window.Dateiname == path ? window.Textbox : nullptr;
+        return inside.Dateiname() == path ? inside.Textbox() : nullptr;
     };
     program.save = [&](const QString &) { window.action(QStringLiteral("Speichern1"))->trigger(); };
     program.close = [&] { window.CloseDocument(); };

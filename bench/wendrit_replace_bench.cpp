@@ -3,6 +3,7 @@
 // is one. The results must be identical byte for byte.
 #include "benchdata.h"
 #include "support/doubles.h"
+#include "wendrit/tmainaccess.h"
 
 #include "folderbrowser.h"
 #include "tersetzen.h"
@@ -72,7 +73,7 @@ int main(int argc, char **argv) {
 
     testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
     wendrit::TMain main({});
-    wendrit::Tersetzen &window = *main.ersetzen;
+    wendrit::Tersetzen &window = *wendrit::TMainAccess(main).ersetzen();
     window.s->setText(QStringLiteral("Titel"));
     window.e->setText(QStringLiteral("Kopf"));
     window.upper->setChecked(true);

@@ -6,6 +6,8 @@
 #                     no QtWidgets header, no header of the layer that includes one
 #   tarsk/shell/      folder by folder from the bottom up, as tarsk_shell_order says; the tag
 #                     dialogs sit on the shell below its main window
+#   wendrit/ui/       only the main window's own files (tmain*) include tmain.h: the windows
+#                     beside it work on the shown document and ask by signals
 #   tests/<program>/  as its program, plus tests/support/
 # An include is looked up beside the file, at the top and in every folder of the programs and
 # tests; it breaks the rules when it is found only in places the file may not use.
@@ -87,6 +89,9 @@ function(allowed_for rel out)
         list(APPEND allowed "tarsk/tagdialogs/" ${shell})
     elseif(rel MATCHES "^(${program_names})/core/")
         list(APPEND allowed "${CMAKE_MATCH_1}/core/")
+    elseif(rel MATCHES "^wendrit/ui/" AND NOT rel MATCHES "^wendrit/ui/tmain[^/]*$")
+        list(APPEND allowed "wendrit/")
+        set(forbidden "wendrit/ui/tmain.h" PARENT_SCOPE)
     elseif(rel MATCHES "^tests/support/")
         list(APPEND allowed "tests/support/")
     elseif(rel MATCHES "^tests/([^/]+)/")

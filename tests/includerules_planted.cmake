@@ -53,6 +53,13 @@ foreach(program wendrit:ui quorrel:src kodrin:src)
           "${program}/${windows}/fenster.cpp=platform/memo.h")
 endforeach()
 
+# wendrit's windows beside the main window never include it; its own files and the program do.
+set(wendrit_main "wendrit/ui/tmain.h=<QMainWindow>")
+check(window_includes_main_window TRUE ${wendrit_main} "wendrit/ui/fenster.cpp=tmain.h")
+check(window_header_includes_main_window TRUE ${wendrit_main} "wendrit/ui/fenster.h=tmain.h")
+check(main_window_lawful FALSE ${wendrit_main} "wendrit/ui/tmain.cpp=tmain.h"
+      "wendrit/ui/tmainmenus.cpp=tmain.h" "wendrit/ui/tmain.cpp=fenster.h" "wendrit/main.cpp=ui/tmain.h")
+
 # tarsk's shell from the bottom up: a document must not reach back up to the main window, nor
 # the tag dialogs into it; the main window reaches the documents.
 set(shell "tarsk/shell/hauptfenster/mdiform1.h=QMainWindow" "tarsk/shell/dokument/form2.h=QWidget")

@@ -12,19 +12,19 @@ TEST_F(WendritTest, WholeTextCommandsPutTheCaretAtOne) {
         {"HTMLCodesinKleinbuchstaben1", "<IMG ALT=\"A\">", "<img alt=\"A\">"},
     };
     for (const Case &c : cases) {
-        main->Textbox->setText(c.before);
-        main->Textbox->document()->setModified(false);
-        main->list.current().modified = false;
+        tmain().Textbox()->setText(c.before);
+        tmain().Textbox()->document()->setModified(false);
+        tmain().list().current().modified = false;
         trigger(c.item);
         EXPECT_EQ(text(), c.after) << c.item;
-        EXPECT_EQ(main->Textbox->selStart(), 1);
-        EXPECT_EQ(main->Textbox->selLength(), 0);
+        EXPECT_EQ(tmain().Textbox()->selStart(), 1);
+        EXPECT_EQ(tmain().Textbox()->selLength(), 0);
         EXPECT_EQ(panel(3), QString("Geändert"));
-        EXPECT_TRUE(main->list.current().modified);
+        EXPECT_TRUE(tmain().list().current().modified);
     }
-    main->Textbox->setText("");
+    tmain().Textbox()->setText("");
     main->ReplaceEditorText("");
-    EXPECT_EQ(main->Textbox->selStart(), 0);
+    EXPECT_EQ(tmain().Textbox()->selStart(), 0);
 }
 
 TEST_F(WendritTest, SelectionCommandsReplaceOnlyTheSelection) {
@@ -44,12 +44,12 @@ TEST_F(WendritTest, SelectionCommandsReplaceOnlyTheSelection) {
         {"upperc", "nichts", 2, 0, "nichts"},
     };
     for (const Case &c : cases) {
-        main->Textbox->setText(c.before);
-        main->Textbox->select(c.start, c.length);
+        tmain().Textbox()->setText(c.before);
+        tmain().Textbox()->select(c.start, c.length);
         trigger(c.item);
         EXPECT_EQ(text(), c.after) << c.item;
-        EXPECT_EQ(main->Textbox->selLength(), 0);
-        EXPECT_EQ(main->Textbox->selStart(),
+        EXPECT_EQ(tmain().Textbox()->selLength(), 0);
+        EXPECT_EQ(tmain().Textbox()->selStart(),
                   c.length ? c.start + c.after.size() - c.before.size() + c.length : c.start);
     }
     EXPECT_EQ(main->action("ersetzendurch1")->text(), QString("\" \\ \" ersetzen durch \" / \""));
@@ -58,19 +58,19 @@ TEST_F(WendritTest, SelectionCommandsReplaceOnlyTheSelection) {
 TEST_F(WendritTest, MenuKeysWinOverTheEditor) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    main->Textbox->setFocus();
-    main->Textbox->setText("a <b>x</b> c");
-    main->Textbox->select(2, 8);
-    QTest::keyClick(main->Textbox, Qt::Key_Delete, Qt::ControlModifier);
+    tmain().Textbox()->setFocus();
+    tmain().Textbox()->setText("a <b>x</b> c");
+    tmain().Textbox()->select(2, 8);
+    QTest::keyClick(tmain().Textbox(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(text(), QString("a x c"));
-    main->Textbox->select(0, 1);
-    QTest::keyClick(main->Textbox, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    tmain().Textbox()->select(0, 1);
+    QTest::keyClick(tmain().Textbox(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text(), QString("A x c"));
-    main->Textbox->select(0, 5);
-    QTest::keyClick(main->Textbox, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+    tmain().Textbox()->select(0, 5);
+    QTest::keyClick(tmain().Textbox(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text(), QString("A x c"));
-    main->Textbox->setText("<");
-    main->Textbox->select(0, 1);
-    QTest::keyClick(main->Textbox, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+    tmain().Textbox()->setText("<");
+    tmain().Textbox()->select(0, 1);
+    QTest::keyClick(tmain().Textbox(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text(), QString("&lt;"));
 }

@@ -21,18 +21,18 @@ TEST_F(WendritTest, OpeningAnOpenFileSwitchesOtherCaseLoadsAgain) {
     open(a);
     open(b);
     EXPECT_EQ(entries(), (QStringList{b, a}));
-    EXPECT_EQ(main->Textbox->selStart(), 0); // a loaded text starts at its beginning
+    EXPECT_EQ(tmain().Textbox()->selStart(), 0); // a loaded text starts at its beginning
     typeAtStart("X");
     EXPECT_EQ(panel(3), QString("Geändert"));
     open(a);
     EXPECT_EQ(text(), QString("eins"));
     EXPECT_EQ(entries(), (QStringList{b, a})); // switched, not loaded again
-    EXPECT_EQ(main->dropdown->currentIndex(), 1);
+    EXPECT_EQ(tmain().dropdown()->currentIndex(), 1);
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
     open(b);
     EXPECT_EQ(text(), QString("Xzwei"));
     EXPECT_EQ(panel(3), QString("Geändert")); // the mark survives the switch
-    EXPECT_EQ(main->Textbox->selStart(), 1);  // and so does the caret
+    EXPECT_EQ(tmain().Textbox()->selStart(), 1); // and so does the caret
 
     const QString upper = dir.filePath("A.HTM");
     QFile::copy(a, upper);
@@ -66,14 +66,14 @@ TEST_F(WendritTest, LoadingAndSavingFollowTheSettingsByFileBytes) {
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(n);
-        main->settings.LOADUML = c.loaduml;
-        main->settings.SAVEUML = c.saveuml;
+        tmain().settings().LOADUML = c.loaduml;
+        tmain().settings().SAVEUML = c.saveuml;
         const QString path = writeFile(QString("f%1.htm").arg(n++), c.file);
         open(path);
         EXPECT_EQ(text(), c.shown);
         EXPECT_EQ(panel(3), QString("Nicht geändert"));
-        EXPECT_FALSE(main->list.current().modified);
-        EXPECT_FALSE(main->Textbox->document()->isUndoAvailable());
+        EXPECT_FALSE(tmain().list().current().modified);
+        EXPECT_FALSE(tmain().Textbox()->document()->isUndoAvailable());
         trigger("Speichern1");
         EXPECT_EQ(readFile(path), c.saved);
         EXPECT_EQ(text(), c.shown); // the editor keeps the characters
@@ -86,7 +86,7 @@ TEST_F(WendritTest, EveryByteSurvivesButLineEnds) {
     for (int b = 0; b < 256; ++b)
         if (b != '\r' && b != '\n')
             all.append(char(b));
-    main->settings.LOADUML = main->settings.SAVEUML = false;
+    tmain().settings().LOADUML = tmain().settings().SAVEUML = false;
     const QString path = writeFile("alle.htm", all);
     open(path);
     type(""); // nothing changed, the save writes all the same
@@ -102,8 +102,8 @@ TEST_F(WendritTest, ALongPageIsSavedAsItsWholeTextConverted) {
     const QString path = openWritten("lang.htm", "alt");
     for (bool entities : {false, true}) {
         SCOPED_TRACE(entities);
-        main->settings.SAVEUML = entities;
-        main->Textbox->setText(page);
+        tmain().settings().SAVEUML = entities;
+        tmain().Textbox()->setText(page);
         trigger("Speichern1");
         const QString shown = text();
         EXPECT_EQ(readFile(path), platform::cp1252::encode(platform::crlfEverywhereLastLineEnded(
@@ -117,7 +117,7 @@ TEST_F(WendritTest, ALongPageIsSavedAsItsWholeTextConverted) {
 TEST_F(WendritTest, StatusBarCountsAndMarks) {
     const QString a = writeFile("a.htm", "hallo");
     const QString b = writeFile("b.htm", "x\r\ny");
-    main->settings.LOADUML = false;
+    tmain().settings().LOADUML = false;
     open(a);
     open(b);
     EXPECT_EQ(panel(0), QString("Offene Dateien :2"));
@@ -126,7 +126,7 @@ TEST_F(WendritTest, StatusBarCountsAndMarks) {
     EXPECT_EQ(panel(1), QString("Bytes : 5"));
     EXPECT_EQ(panel(2), QString("Position : 0"));
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
-    main->Textbox->setSelStart(3);
+    tmain().Textbox()->setSelStart(3);
     EXPECT_EQ(panel(2), QString("Position : 3"));
     type("!");
     EXPECT_EQ(panel(3), QString("Geändert"));
@@ -137,7 +137,7 @@ TEST_F(WendritTest, StatusBarCountsAndMarks) {
     EXPECT_EQ(panel(3), QString("Geändert"));
     EXPECT_TRUE(main->action("Alternativ1")->isChecked());
     EXPECT_FALSE(main->action("Standard1")->isChecked());
-    main->Textbox->document()->setModified(false);
+    tmain().Textbox()->document()->setModified(false);
     trigger("Standard1");
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
 }
@@ -149,10 +149,10 @@ TEST_F(WendritTest, StepsThroughTheDocumentsWithTheKeysAndWraps) {
     open(a);
     open(b);
     open(c);
-    main->dropdown->setFocus();
+    tmain().dropdown()->setFocus();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    EXPECT_TRUE(main->Textbox->hasFocus()); // the window gives its editor the focus
+    EXPECT_TRUE(tmain().Textbox()->hasFocus()); // the window gives its editor the focus
     struct Step {
         Qt::KeyboardModifiers modifiers;
         Qt::Key key;
@@ -165,14 +165,14 @@ TEST_F(WendritTest, StepsThroughTheDocumentsWithTheKeysAndWraps) {
         {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Tab, "c"}, // past the last: entry 0
     };
     for (const Step &s : steps) {
-        QTest::keyClick(main->Textbox, s.key, s.modifiers);
+        QTest::keyClick(tmain().Textbox(), s.key, s.modifiers);
         EXPECT_EQ(text(), s.shown);
-        EXPECT_EQ(main->Dateiname, dir.filePath(s.shown + ".htm"));
+        EXPECT_EQ(tmain().Dateiname(), dir.filePath(s.shown + ".htm"));
     }
     EXPECT_FALSE(text().contains('\t'));
     // With nothing selected: "Letztes Dokument" gives entry 0, "Nächstes" the last one.
     trigger("Schliessen1");
-    EXPECT_EQ(main->dropdown->currentIndex(), -1);
+    EXPECT_EQ(tmain().dropdown()->currentIndex(), -1);
     trigger("LetztesDokument1");
     EXPECT_EQ(text(), QString("b"));
     EXPECT_EQ(main->action("NchstesDokument1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Tab));
@@ -181,16 +181,16 @@ TEST_F(WendritTest, StepsThroughTheDocumentsWithTheKeysAndWraps) {
 TEST_F(WendritTest, TheDropdownSwitchesOnlyToAnotherDocument) {
     const QString a = openWritten("a.htm", "a");
     const QString b = openWritten("b.htm", "b", "1");
-    main->dropdown->setCurrentIndex(1);
-    emit main->dropdown->activated(1);
+    tmain().dropdown()->setCurrentIndex(1);
+    emit tmain().dropdown()->activated(1);
     EXPECT_EQ(text(), QString("a"));
     typeAtStart("2");
-    emit main->dropdown->activated(1); // its own entry: nothing
+    emit tmain().dropdown()->activated(1); // its own entry: nothing
     EXPECT_EQ(text(), QString("2a"));
-    main->dropdown->setCurrentIndex(0);
-    emit main->dropdown->activated(0);
+    tmain().dropdown()->setCurrentIndex(0);
+    emit tmain().dropdown()->activated(0);
     EXPECT_EQ(text(), QString("1b"));
-    EXPECT_FALSE(main->Textbox->document()->isUndoAvailable());
+    EXPECT_FALSE(tmain().Textbox()->document()->isUndoAvailable());
 }
 
 TEST_F(WendritTest, CloseWithPromptAnswers) {
@@ -214,7 +214,7 @@ TEST_F(WendritTest, CloseWithPromptAnswers) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         d.dialogs->messages.clear();
-        main->settings.SAVEUML = true;
+        tmain().settings().SAVEUML = true;
         const QString path = writeFile(QString("a%1.htm").arg(n++), "\xE4");
         if (c.named)
             open(path);
@@ -235,14 +235,14 @@ TEST_F(WendritTest, CloseWithPromptAnswers) {
         else if (c.saveAs && c.closed)
             EXPECT_EQ(readFile(dir.filePath("neu.htm")), c.file);
         if (!c.closed) {
-            main->Textbox->document()->setModified(false);
+            tmain().Textbox()->document()->setModified(false);
             trigger("Schliessen1");
         }
-        EXPECT_EQ(panel(0), QString("Offene Dateien :%1").arg(main->dropdown->count()));
+        EXPECT_EQ(panel(0), QString("Offene Dateien :%1").arg(tmain().dropdown()->count()));
         EXPECT_EQ(main->windowTitle(), QString("RERO Dudiru"));
-        while (main->dropdown->count()) {
-            main->dropdown->setCurrentIndex(0);
-            emit main->dropdown->activated(0);
+        while (tmain().dropdown()->count()) {
+            tmain().dropdown()->setCurrentIndex(0);
+            emit tmain().dropdown()->activated(0);
             main->CloseDocument();
         }
     }
@@ -255,18 +255,18 @@ TEST_F(WendritTest, ClosingTheSecondOfThreeKeepsTheOthersMarks) {
     open(b);
     trigger("Schliessen1");
     EXPECT_EQ(entries(), (QStringList{c, a}));
-    EXPECT_EQ(main->list.current().fileName, QString("nil"));
-    EXPECT_FALSE(main->Textbox->document()->isUndoAvailable());
+    EXPECT_EQ(tmain().list().current().fileName, QString("nil"));
+    EXPECT_FALSE(tmain().Textbox()->document()->isUndoAvailable());
     open(a);
     EXPECT_EQ(text(), QString("1a"));
     EXPECT_EQ(panel(3), QString("Geändert"));
     // Closing while the unnamed text is shown leaves the others open.
     trigger("Schliessen1"); // answered Cancel by the double
-    main->Textbox->document()->setModified(false);
+    tmain().Textbox()->document()->setModified(false);
     trigger("Schliessen1");
     trigger("Schliessen1");
     EXPECT_EQ(entries(), QStringList{c});
-    EXPECT_EQ(main->list.size(), 2u);
+    EXPECT_EQ(tmain().list().size(), 2u);
 }
 
 TEST_F(WendritTest, SaveAsIntoAMissingFolderChangesNothing) {
@@ -279,8 +279,8 @@ TEST_F(WendritTest, SaveAsIntoAMissingFolderChangesNothing) {
     EXPECT_EQ(d.dialogs->messages[0].title, QString("RERO Dudiru PRO"));
     EXPECT_TRUE(d.dialogs->messages[0].text.contains(dir.filePath("fehlt/c.htm")));
     EXPECT_EQ(entries(), (QStringList{b, a}));
-    EXPECT_EQ(main->Dateiname, b);
-    EXPECT_EQ(main->list.current().fileName, b);
+    EXPECT_EQ(tmain().Dateiname(), b);
+    EXPECT_EQ(tmain().list().current().fileName, b);
     EXPECT_EQ(panel(3), QString("Geändert"));
     open(a); // a switch after the failure must not overwrite a neighbour
     open(b);
@@ -303,7 +303,7 @@ TEST_F(WendritTest, SaveAsMovesTheEntry) {
     d.dialogs->fileAnswers.push_back(dir.filePath("b.htm"));
     trigger("Speichernals1");
     EXPECT_EQ(entries(), QStringList{dir.filePath("b.htm")});
-    EXPECT_EQ(main->list.size(), 2u);
+    EXPECT_EQ(tmain().list().size(), 2u);
     EXPECT_EQ(readFile(dir.filePath("b.htm")), "&auml;a\r\n");
     EXPECT_EQ(readFile(a), "a");
     EXPECT_EQ(main->windowTitle(), QString("b.htm - RERO Dudiru"));
@@ -314,8 +314,8 @@ TEST_F(WendritTest, SaveAsMovesTheEntry) {
     d.dialogs->fileAnswers.push_back(dir.filePath("c.htm"));
     trigger("Speichern1");
     EXPECT_EQ(entries(), QStringList{dir.filePath("c.htm")});
-    EXPECT_EQ(main->list.size(), 2u);
-    EXPECT_EQ(main->list.at(0).fileName, QString("nil"));
+    EXPECT_EQ(tmain().list().size(), 2u);
+    EXPECT_EQ(tmain().list().at(0).fileName, QString("nil"));
 }
 
 TEST_F(WendritTest, OriginalTextIsRestoredAndAccepted) {
@@ -329,7 +329,7 @@ TEST_F(WendritTest, OriginalTextIsRestoredAndAccepted) {
     d.dialogs->messageAnswers.push_back(Ok);
     trigger("Originaltextwiederherstellen1");
     EXPECT_EQ(text(), QString("grün")); // converted again
-    EXPECT_EQ(main->Textbox->selStart(), 1);
+    EXPECT_EQ(tmain().Textbox()->selStart(), 1);
     EXPECT_EQ(d.dialogs->messages[0].text,
               QString("Alle Änderungen dieser Datei seit dem letzem Öffnen rückgängig machen ?"));
     EXPECT_EQ(d.dialogs->messages[0].title, QString("Vorsicht !"));
@@ -353,9 +353,9 @@ TEST_F(WendritTest, DeletingTheShownFile) {
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_EQ(text(), QString("inhalt"));
-    EXPECT_EQ(main->Dateiname, a);
+    EXPECT_EQ(tmain().Dateiname(), a);
     EXPECT_EQ(main->windowTitle(), QString("a.htm - RERO Dudiru"));
-    EXPECT_EQ(main->list.size(), 1u);
+    EXPECT_EQ(tmain().list().size(), 1u);
     EXPECT_EQ(d.dialogs->messages[1].text, QString("Die aktuelle Datei löschen?"));
     EXPECT_EQ(d.dialogs->messages[1].title, QString("Warnung"));
     EXPECT_EQ(d.dialogs->messages[2].text, QString("Datei wurde gelöscht !"));
@@ -404,7 +404,7 @@ TEST_F(WendritTest, ToolButtonsRunTheirMenuItems) {
         {"SpeedButton13", [&] { d.dialogs->fileAnswers.push_back(a); },
          [&] { EXPECT_EQ(entries(), QStringList{a}); }},
         {"SpeedButton36", [&] { typeAtStart("1"); }, [&] { EXPECT_EQ(readFile(a), "1a\r\n"); }},
-        {"SpeedButton39", [&] { main->settings.HTMLVIEWER = "browser"; },
+        {"SpeedButton39", [&] { tmain().settings().HTMLVIEWER = "browser"; },
          [&] { EXPECT_EQ(d.launcher->calls.size(), 1u); }},
         {"schliessenButton", [] {}, [&] { EXPECT_TRUE(entries().isEmpty()); }},
     };
@@ -416,8 +416,8 @@ TEST_F(WendritTest, ToolButtonsRunTheirMenuItems) {
         c.check();
     }
     QTest::mouseClick(main->findChild<QToolButton *>("SpeedButton6"), Qt::LeftButton);
-    EXPECT_TRUE(main->newform->isVisible());
-    EXPECT_FALSE(main->newform->isModal());
+    EXPECT_TRUE(tmain().newform()->isVisible());
+    EXPECT_FALSE(tmain().newform()->isModal());
     EXPECT_EQ(main->findChild<QToolButton *>("SpeedButton39")->toolTip(),
               QString("Vorschau in Browser"));
     EXPECT_TRUE(d.dialogs->messages.empty());

@@ -16,8 +16,8 @@
 #include <QToolButton>
 
 TEST_F(WendritTest, UndoTakesBackCommandsButNeverAnotherDocumentsText) {
-    main->Textbox->setText("Wort");
-    main->Textbox->select(0, 4);
+    tmain().Textbox()->setText("Wort");
+    tmain().Textbox()->select(0, 4);
     trigger("Fett1");
     trigger("HTMLCodesinKleinbuchstaben1");
     EXPECT_EQ(text(), QString("<b>Wort</b>"));
@@ -34,7 +34,7 @@ TEST_F(WendritTest, UndoTakesBackCommandsButNeverAnotherDocumentsText) {
         trigger("Rckgngig1");
     EXPECT_EQ(text(), QString("beta"));
     trigger("NeuesHTMLDokument1");
-    main->newform->Button1->click();
+    tmain().newform()->Button1->click();
     for (int i = 0; i < 5; ++i)
         trigger("Rckgngig1");
     EXPECT_FALSE(text().contains("beta"));
@@ -44,13 +44,13 @@ TEST_F(WendritTest, UndoTakesBackCommandsButNeverAnotherDocumentsText) {
 TEST_F(WendritTest, ClipboardCommandsThroughKeysContextMenuAndButtons) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    main->Textbox->setFocus();
+    tmain().Textbox()->setFocus();
     struct Way {
         const char *name;
         std::function<void()> cut, copy, paste;
     };
     auto key = [this](Qt::Key k, Qt::KeyboardModifiers m) {
-        return [this, k, m] { QTest::keyClick(main->Textbox, k, m); };
+        return [this, k, m] { QTest::keyClick(tmain().Textbox(), k, m); };
     };
     auto button = [this](const char *name) {
         return [this, name] {
@@ -66,24 +66,24 @@ TEST_F(WendritTest, ClipboardCommandsThroughKeysContextMenuAndButtons) {
     };
     for (const Way &w : ways) {
         SCOPED_TRACE(w.name);
-        main->Textbox->setText("eins zwei");
-        main->Textbox->select(0, 5);
+        tmain().Textbox()->setText("eins zwei");
+        tmain().Textbox()->select(0, 5);
         w.cut();
         EXPECT_EQ(text(), QString("zwei"));
         EXPECT_EQ(QApplication::clipboard()->text(), QString("eins "));
-        main->Textbox->select(0, 4);
+        tmain().Textbox()->select(0, 4);
         w.copy();
         EXPECT_EQ(QApplication::clipboard()->text(), QString("zwei"));
-        main->Textbox->setSelStart(4);
+        tmain().Textbox()->setSelStart(4);
         w.paste();
         EXPECT_EQ(text(), QString("zweizwei"));
     }
     for (const char *name : {"Rckgngig2", "Ausschneiden2", "Kopieren3", "Einfgen1", "links",
                              "Parameter1", "cellpadding1", "alt1"})
-        EXPECT_TRUE(main->TextboxPopUp->findChild<QAction *>(name) ||
-                    main->TextboxPopUp->actions().contains(main->action(name)) ||
+        EXPECT_TRUE(tmain().TextboxPopUp()->findChild<QAction *>(name) ||
+                    tmain().TextboxPopUp()->actions().contains(main->action(name)) ||
                     [&] {
-                        for (QMenu *sub : main->TextboxPopUp->findChildren<QMenu *>())
+                        for (QMenu *sub : tmain().TextboxPopUp()->findChildren<QMenu *>())
                             if (sub->actions().contains(main->action(name)))
                                 return true;
                         return false;
@@ -91,32 +91,32 @@ TEST_F(WendritTest, ClipboardCommandsThroughKeysContextMenuAndButtons) {
             << name;
 
     // An empty clipboard pastes nothing and changes nothing.
-    main->Textbox->setText("bleibt");
+    tmain().Textbox()->setText("bleibt");
     main->setFocus();
     QApplication::clipboard()->clear();
-    main->Textbox->document()->setModified(false);
+    tmain().Textbox()->document()->setModified(false);
     trigger("Einfuegen");
     EXPECT_EQ(text(), QString("bleibt"));
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
 }
 
 TEST_F(WendritTest, SelectAllAndTheEditorFonts) {
-    main->Textbox->setText("");
+    tmain().Textbox()->setText("");
     trigger("Allesmarkieren1");
-    EXPECT_EQ(main->Textbox->selStart(), 0);
-    EXPECT_EQ(main->Textbox->selLength(), 0);
-    main->Textbox->setText("a\r\nb");
-    main->Textbox->setSelStart(2);
+    EXPECT_EQ(tmain().Textbox()->selStart(), 0);
+    EXPECT_EQ(tmain().Textbox()->selLength(), 0);
+    tmain().Textbox()->setText("a\r\nb");
+    tmain().Textbox()->setSelStart(2);
     trigger("Allesmarkieren1");
-    EXPECT_EQ(main->Textbox->selStart(), 0);
-    EXPECT_EQ(main->Textbox->selLength(), 4);
+    EXPECT_EQ(tmain().Textbox()->selStart(), 0);
+    EXPECT_EQ(tmain().Textbox()->selLength(), 4);
 
-    main->settings.FNAME2 = "DejaVu Sans Mono";
+    tmain().settings().FNAME2 = "DejaVu Sans Mono";
     trigger("Alternativ1");
-    EXPECT_EQ(main->settings.FONTNR, 2);
+    EXPECT_EQ(tmain().settings().FONTNR, 2);
     EXPECT_TRUE(main->action("Alternativ1")->isChecked());
     EXPECT_FALSE(main->action("Standard1")->isChecked());
-    EXPECT_EQ(main->Textbox->font().family(), QString("DejaVu Sans Mono"));
+    EXPECT_EQ(tmain().Textbox()->font().family(), QString("DejaVu Sans Mono"));
     d.dialogs->messageAnswers = {platform::mb::No}; // the unnamed text is not kept
     ASSERT_TRUE(closeProgram());
     EXPECT_TRUE(readFile(wendrit::settingsFilePath()).contains("\r\nFONTNR=2\r\n"));
@@ -124,7 +124,7 @@ TEST_F(WendritTest, SelectAllAndTheEditorFonts) {
 
 TEST_F(WendritTest, PrintingAskedForTheSetUpFirst) {
     auto *printer = testing_doubles::RecordingLinePrinter::install();
-    main->Textbox->setText("eins\r\n  zwei\r\n<drei>");
+    tmain().Textbox()->setText("eins\r\n  zwei\r\n<drei>");
     printer->setupAnswers = {false};
     trigger("Drucken1");
     EXPECT_EQ(printer->setupDialogs, 1);
@@ -164,7 +164,7 @@ TEST_F(WendritTest, PrintingAThreeLineTextToAPdfFile) {
     const QString pdf = dir.filePath("druck.pdf");
     printer->setOutputFile(pdf);
     platform::installPrinting(std::move(owned));
-    main->Textbox->setText("erste\r\nzweite\r\ndritte");
+    tmain().Textbox()->setText("erste\r\nzweite\r\ndritte");
     trigger("Drucken1");
     EXPECT_EQ(printer->lines, QStringList({"erste", "zweite", "dritte"}));
     const QByteArray bytes = readFile(pdf);
@@ -186,7 +186,7 @@ TEST_F(WendritTest, PrintingWithoutAPrinterReachesThePdfFileAndKeepsEveryCharact
         GTEST_SKIP() << "a printer is installed here: its set-up comes first";
     platform::installPrinting(std::make_unique<platform::QtPrinting>());
     const QString lang = testing_support::lineWithoutBlanks(2000);
-    main->Textbox->setText("erste\r\n" + lang + "\r\nletzte");
+    tmain().Textbox()->setText("erste\r\n" + lang + "\r\nletzte");
     const QString pdf = dir.filePath("ohne.pdf");
     testing_support::answerPrintDialogWithPdf(pdf);
     trigger("Drucken1");

@@ -33,8 +33,8 @@ TEST_F(WendritTest, QuittingWithAChangedUnnamedText) {
         main->show();
         main->CloseDocument(); // the unnamed text again
         d.dialogs->messages.clear();
-        main->Textbox->setText("Text");
-        main->Textbox->document()->setModified(true);
+        tmain().Textbox()->setText("Text");
+        tmain().Textbox()->document()->setModified(true);
         d.dialogs->messageAnswers.push_back(c.answer);
         if (c.answer == Yes)
             d.dialogs->fileAnswers.push_back(
@@ -75,7 +75,7 @@ TEST_F(WendritTest, TheExitDialogSavesOnlyTheMarkedDocuments) {
     EXPECT_EQ(readFile(a), "1a\r\n");
     EXPECT_EQ(readFile(b), "b");
     EXPECT_EQ(readFile(c), "c");
-    EXPECT_TRUE(main->Textbox->isVisibleTo(main));
+    EXPECT_TRUE(tmain().Textbox()->isVisibleTo(main));
 }
 
 TEST_F(WendritTest, BackToTheProgramAndTheCloseBoxKeepEverythingOpen) {
@@ -108,7 +108,7 @@ TEST_F(WendritTest, AFailingSaveInTheExitDialogKeepsTheProgramRunning) {
     ASSERT_EQ(d.dialogs->messages.size(), 1u);
     EXPECT_EQ(d.dialogs->messages[0].title, QString("RERO Dudiru PRO"));
     EXPECT_TRUE(d.dialogs->messages[0].text.contains(a));
-    EXPECT_TRUE(main->Textbox->isVisible());
+    EXPECT_TRUE(tmain().Textbox()->isVisible());
     EXPECT_EQ(text(), QString("1a"));
     EXPECT_EQ(entries(), QStringList{a});
     EXPECT_EQ(panel(3), QString("Geändert"));
@@ -118,9 +118,9 @@ TEST_F(WendritTest, TheUnnamedQuestionComesBeforeTheExitDialog) {
     openWritten("a.htm", "a", "1");
     trigger("Schliessen1"); // Cancel: stays open
     main->GoToSentinel();
-    main->Dateiname.clear();
-    main->Textbox->setText("frei");
-    main->Textbox->document()->setModified(true);
+    tmain().Dateiname().clear();
+    tmain().Textbox()->setText("frei");
+    tmain().Textbox()->document()->setModified(true);
     d.dialogs->messageAnswers.push_back(No);
     bool dialogShown = false;
     onExitDialog([&](wendrit::Texitform &form) {

@@ -20,7 +20,7 @@ namespace {
 
 class FilePanelTest : public WendritTest {
 protected:
-    wendrit::FilePanel &panelOf() { return *main->filePanel; }
+    wendrit::FilePanel &panelOf() { return *tmain().filePanel(); }
     QListWidget *flist() { return panelOf().flist; }
     void showFolder(const QString &folder) { panelOf().setFolder(folder); }
     QStringList names() {
@@ -91,38 +91,38 @@ TEST_F(FilePanelTest, AClickOpensADocumentOrInsertsOrShowsAPicture) {
     showFolder(dir.path());
 
     clickFile("seite.htm");
-    EXPECT_EQ(main->Dateiname, page);
+    EXPECT_EQ(tmain().Dateiname(), page);
     EXPECT_EQ(text(), QString("<p>Seite</p>"));
     type("x");
     clickFile("seite.htm"); // open already: switches, keeps the edit
     EXPECT_EQ(entries(), QStringList({page}));
     EXPECT_EQ(text(), QString("x<p>Seite</p>"));
 
-    main->Textbox->setSelStart(0);
+    tmain().Textbox()->setSelStart(0);
     clickFile("a.gif");
     EXPECT_TRUE(text().startsWith("<IMG SRC=\"a.gif\" border=0  width=640 height=480>"));
-    EXPECT_FALSE(main->viewers->gifform->isVisible());
+    EXPECT_FALSE(tmain().viewers()->gifform->isVisible());
 
     panelOf().imageMode->trigger();
-    EXPECT_TRUE(main->settings.IMAGEMODE);
+    EXPECT_TRUE(tmain().settings().IMAGEMODE);
     const QString before = text();
     clickFile("Logo.JPG");
-    EXPECT_TRUE(main->viewers->JPGFORM->isVisible());
-    EXPECT_EQ(main->viewers->JPGFORM->windowTitle(), QString("40/30 - Logo.JPG"));
-    EXPECT_EQ(main->viewers->JPGFORM->frameGeometry().size(), QSize(40, 30));
+    EXPECT_TRUE(tmain().viewers()->JPGFORM->isVisible());
+    EXPECT_EQ(tmain().viewers()->JPGFORM->windowTitle(), QString("40/30 - Logo.JPG"));
+    EXPECT_EQ(tmain().viewers()->JPGFORM->frameGeometry().size(), QSize(40, 30));
     clickFile("a.gif");
-    EXPECT_FALSE(main->viewers->JPGFORM->isVisible());
-    ASSERT_TRUE(main->viewers->gifform->isVisible());
-    EXPECT_EQ(main->viewers->gifform->windowTitle(), QString("640/480 - a.gif"));
-    EXPECT_EQ(main->viewers->gifform->frameGeometry().size(), QSize(660, 510));
+    EXPECT_FALSE(tmain().viewers()->JPGFORM->isVisible());
+    ASSERT_TRUE(tmain().viewers()->gifform->isVisible());
+    EXPECT_EQ(tmain().viewers()->gifform->windowTitle(), QString("640/480 - a.gif"));
+    EXPECT_EQ(tmain().viewers()->gifform->frameGeometry().size(), QSize(660, 510));
     clickFile("Logo.JPG");
-    EXPECT_FALSE(main->viewers->gifform->isVisible());
-    EXPECT_TRUE(main->viewers->JPGFORM->isVisible());
+    EXPECT_FALSE(tmain().viewers()->gifform->isVisible());
+    EXPECT_TRUE(tmain().viewers()->JPGFORM->isVisible());
     EXPECT_EQ(text(), before);
     EXPECT_TRUE(d.dialogs->messages.empty());
 
     // The picture is drawn from client point (1, 1) on.
-    const QImage drawn = main->viewers->JPGFORM->grab().toImage();
+    const QImage drawn = tmain().viewers()->JPGFORM->grab().toImage();
     const QRgb blue = qRgb(0, 0, 255);
     auto near = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
@@ -141,14 +141,14 @@ TEST_F(FilePanelTest, ABrokenJpegIsReportedAndShowsNoViewer) {
     showFolder(dir.path());
     panelOf().setImageMode(true);
     clickFile("gut.jpg");
-    ASSERT_TRUE(main->viewers->JPGFORM->isVisible());
+    ASSERT_TRUE(tmain().viewers()->JPGFORM->isVisible());
     for (const char *name : {"kaputt.jpg", "leer.jpg"}) {
         d.dialogs->messages.clear();
         clickFile(name);
         ASSERT_EQ(d.dialogs->messages.size(), 1u) << name;
         EXPECT_TRUE(d.dialogs->messages[0].text.contains(dir.filePath(name))) << name;
         EXPECT_TRUE(d.dialogs->messages[0].style & platform::mb::Critical);
-        EXPECT_FALSE(main->viewers->JPGFORM->isVisible()) << name;
+        EXPECT_FALSE(tmain().viewers()->JPGFORM->isVisible()) << name;
     }
     EXPECT_TRUE(main->isVisible());
 }
@@ -171,13 +171,13 @@ TEST_F(FilePanelTest, APictureTooLargeToHoldIsRefusedAsBrokenBeforeDecoding) {
                               "(30000x30000)")
                           .arg(dir.filePath(name)));
             EXPECT_TRUE(d.dialogs->messages[0].style & platform::mb::Critical);
-            EXPECT_FALSE(main->viewers->JPGFORM->isVisible()) << name;
-            EXPECT_FALSE(main->viewers->gifform->isVisible()) << name;
+            EXPECT_FALSE(tmain().viewers()->JPGFORM->isVisible()) << name;
+            EXPECT_FALSE(tmain().viewers()->gifform->isVisible()) << name;
         }
 
     // Without the picture shown, its tag still gets the size its header claims.
     panelOf().setImageMode(false);
-    main->Textbox->setText("");
+    tmain().Textbox()->setText("");
     clickFile("riesig.jpg");
     EXPECT_EQ(text(), QString("<IMG SRC=\"%1\" border=0  width=30000 height=30000>")
                           .arg(dir.filePath("riesig.jpg")));
@@ -188,9 +188,9 @@ TEST_F(FilePanelTest, AGifWithoutAScreenSizeIsShownAtItsPicturesEdge) {
     showFolder(dir.path());
     panelOf().setImageMode(true);
     clickFile("ohne.gif");
-    ASSERT_TRUE(main->viewers->gifform->isVisible());
-    EXPECT_EQ(main->viewers->gifform->windowTitle(), QString("7/4 - ohne.gif"));
-    EXPECT_EQ(main->viewers->gifform->frameGeometry().size(), QSize(27, 34));
+    ASSERT_TRUE(tmain().viewers()->gifform->isVisible());
+    EXPECT_EQ(tmain().viewers()->gifform->windowTitle(), QString("7/4 - ohne.gif"));
+    EXPECT_EQ(tmain().viewers()->gifform->frameGeometry().size(), QSize(27, 34));
     EXPECT_TRUE(d.dialogs->messages.empty());
 }
 
@@ -202,7 +202,7 @@ TEST_F(FilePanelTest, PopupItemsInsertTheirMarkup) {
     writeFile("web/img/teil.txt", "x<b>y\ny");
     open(document);
     showFolder(dir.filePath("web/img"));
-    main->settings.UPPER = true;
+    tmain().settings().UPPER = true;
 
     const QStringList captions = [this] {
         QStringList out;
@@ -229,20 +229,20 @@ TEST_F(FilePanelTest, PopupItemsInsertTheirMarkup) {
         {"teil.txt", "InhaltEinfgen1", "x<b>y\r\ny\r\n"},
     };
     for (const auto &c : cases) {
-        main->Textbox->setText("");
+        tmain().Textbox()->setText("");
         selectFile(c.file);
         popup(c.item);
         EXPECT_EQ(text(), c.inserted) << c.item;
     }
     // Link text in lower case with UPPER off.
-    main->settings.UPPER = false;
-    main->Textbox->setText("");
+    tmain().settings().UPPER = false;
+    tmain().Textbox()->setText("");
     selectFile("a.htm");
     popup("Linkeinfgen1");
     EXPECT_EQ(text(), QString("<a href=\"img/a.htm\">a.htm</a>"));
 
     // "&Anzeigen" on a page starts the browser with its address.
-    main->settings.HTMLVIEWER = "/usr/bin/browser";
+    tmain().settings().HTMLVIEWER = "/usr/bin/browser";
     popup("Anzeigen1");
     ASSERT_EQ(d.launcher->calls.size(), 1u);
     EXPECT_EQ(d.launcher->calls[0].arguments, QStringList({"file://" + target}));
@@ -253,7 +253,7 @@ TEST_F(FilePanelTest, ContentsAndRenameDoNothingWithoutASelectedFile) {
     writeFile("a.txt", "abc");
     showFolder(dir.path());
     ASSERT_TRUE(panelOf().FileName().isEmpty());
-    main->Textbox->setText("vorher");
+    tmain().Textbox()->setText("vorher");
     popup("InhaltEinfgen1");
     popup("Umbenennen1");
     EXPECT_EQ(text(), QString("vorher"));

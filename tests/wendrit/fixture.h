@@ -9,6 +9,7 @@
 #include "paths.h"
 #include "texitform.h"
 #include "tmain.h"
+#include "tmainaccess.h"
 
 #include "platform/richedit.h"
 
@@ -47,6 +48,8 @@ protected:
     // Runs before the window is built: write a settings file, set arguments.
     virtual void beforeStart() {}
 
+    wendrit::TMainAccess tmain() const { return wendrit::TMainAccess(*main); }
+
     void trigger(const char *name) {
         QAction *item = main->action(name);
         ASSERT_NE(item, nullptr) << name;
@@ -77,26 +80,27 @@ protected:
         return path;
     }
 
-    QString text() const { return main->Textbox->text(); }
-    QString panel(int i) const { return main->status[i]->text(); }
+    QString text() const { return tmain().Textbox()->text(); }
+    QString panel(int i) const { return tmain().status()[i]->text(); }
     QStringList entries() const {
         QStringList out;
-        for (int i = 0; i < main->dropdown->count(); ++i)
-            out << main->dropdown->itemText(i);
+        for (int i = 0; i < tmain().dropdown()->count(); ++i)
+            out << tmain().dropdown()->itemText(i);
         return out;
     }
     // An ordinary edit at the caret, like typing.
-    void type(const QString &s) { main->Textbox->setSelText(s); }
+    void type(const QString &s) { tmain().Textbox()->setSelText(s); }
     void typeAtStart(const QString &s) {
-        main->Textbox->setSelStart(0);
+        tmain().Textbox()->setSelStart(0);
         type(s);
     }
 
     // Acts on the exit dialog once it is shown modally.
     void onExitDialog(std::function<void(wendrit::Texitform &)> act) {
         QTimer::singleShot(0, main, [this, act] {
-            ASSERT_TRUE(testing_support::warten([this] { return main->exitform->isVisible(); }));
-            act(*main->exitform);
+            ASSERT_TRUE(
+                testing_support::warten([this] { return tmain().exitform()->isVisible(); }));
+            act(*tmain().exitform());
         });
     }
 

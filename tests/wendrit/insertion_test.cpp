@@ -16,16 +16,16 @@ TEST_F(WendritTest, WrapSelectionPlacesTheCaret) {
         {false, "<A HREF=\"X.htm\">", 0, 16, "<P>", "</P>", "<p><a href=\"X.htm\"></p>", 23},
     };
     for (const Case &c : cases) {
-        main->settings.UPPER = c.upper;
-        main->Textbox->setText(c.text);
-        main->Textbox->select(c.selStart, c.selLength);
+        tmain().settings().UPPER = c.upper;
+        tmain().Textbox()->setText(c.text);
+        tmain().Textbox()->select(c.selStart, c.selLength);
         main->WrapSelection(c.start, c.end);
         EXPECT_EQ(text(), c.result);
-        EXPECT_EQ(main->Textbox->selStart(), c.caret) << c.result.toStdString();
-        EXPECT_EQ(main->Textbox->selLength(), 0);
+        EXPECT_EQ(tmain().Textbox()->selStart(), c.caret) << c.result.toStdString();
+        EXPECT_EQ(tmain().Textbox()->selLength(), 0);
     }
-    main->settings.UPPER = false;
-    main->Textbox->setText("");
+    tmain().settings().UPPER = false;
+    tmain().Textbox()->setText("");
     main->InsertWithTagCase("<B CLASS=\"X\">");
     EXPECT_EQ(text(), QString("<b class=\"X\">"));
     EXPECT_EQ(panel(3), QString("Geändert"));
@@ -60,16 +60,16 @@ TEST_F(WendritTest, PictureTags) {
         {"web/page.htm", "web/img/fehlt.gif", false, "<IMG SRC=\"img/fehlt.gif\" border=0 >"},
     };
     for (const Case &c : cases) {
-        main->Textbox->setText("");
-        main->Dateiname = *c.document ? dir.filePath(c.document) : QString();
-        main->settings.ALT = c.alt;
-        main->settings.UPPER = false; // the tag goes in as written
+        tmain().Textbox()->setText("");
+        tmain().Dateiname() = *c.document ? dir.filePath(c.document) : QString();
+        tmain().settings().ALT = c.alt;
+        tmain().settings().UPPER = false; // the tag goes in as written
         main->InsertImageTag(dir.filePath(c.picture));
         EXPECT_EQ(text(), QString(c.tag).replace("%d", dir.path()));
     }
     EXPECT_TRUE(d.dialogs->messages.empty());
 
-    main->Textbox->setText("");
+    tmain().Textbox()->setText("");
     main->InsertImageTag(dir.filePath("web/img/kaputt.jpeg"));
     EXPECT_EQ(text(), QString());
     ASSERT_EQ(d.dialogs->messages.size(), 1u);
@@ -79,8 +79,8 @@ TEST_F(WendritTest, PictureTags) {
 
 TEST_F(WendritTest, TheBrowserGetsTheAddressAsItsOneArgument) {
     const QString odd = writeFile("mit Blank \"und\" Quote.htm", "x");
-    main->settings.HTMLVIEWER = "/usr/bin/mein browser";
-    main->settings.SAVEONVIEW = false;
+    tmain().settings().HTMLVIEWER = "/usr/bin/mein browser";
+    tmain().settings().SAVEONVIEW = false;
     open(odd);
     trigger("VorschauinBrowser1");
     ASSERT_EQ(d.launcher->calls.size(), 1u);
@@ -88,13 +88,13 @@ TEST_F(WendritTest, TheBrowserGetsTheAddressAsItsOneArgument) {
     EXPECT_EQ(d.launcher->calls[0].arguments, QStringList{"file://" + odd});
     EXPECT_EQ(readFile(odd), "x"); // not saved first
 
-    main->settings.SAVEONVIEW = true;
+    tmain().settings().SAVEONVIEW = true;
     typeAtStart("y");
     trigger("VorschauinBrowser1");
     EXPECT_EQ(readFile(odd), "yx\r\n");
     EXPECT_EQ(d.launcher->calls.size(), 2u);
 
-    main->settings.HTMLDOK = "/doku/index.htm";
+    tmain().settings().HTMLDOK = "/doku/index.htm";
     trigger("HTMLDokumentation1");
     EXPECT_EQ(d.launcher->calls.back().arguments, QStringList{"file:///doku/index.htm"});
     trigger("HilfezumRERODudiru1");
@@ -114,7 +114,7 @@ TEST_F(WendritTest, MessagesWithoutBrowserDocumentationOrName) {
          "Fehler"},
         {"VorschauinBrowser1", "Sie müssen das Dokument erst abspeichern !", "Meldung"},
     };
-    main->settings.SAVEONVIEW = true;
+    tmain().settings().SAVEONVIEW = true;
     d.dialogs->fileAnswers.push_back(std::nullopt); // the preview's save dialog, cancelled
     for (const Case &c : cases) {
         d.dialogs->messages.clear();

@@ -104,19 +104,19 @@ TEST_F(WendritTest, ListItemsWorkOnTheSelectionInTheirCase) {
     for (bool upper : {true, false})
         for (const Case &c : cases) {
             QApplication::clipboard()->setText("vorher");
-            main->settings.UPPER = upper;
-            main->Textbox->setText("x" + crlf + "eins" + crlf + "zwei");
-            main->Textbox->select(3, 10);
+            tmain().settings().UPPER = upper;
+            tmain().Textbox()->setText("x" + crlf + "eins" + crlf + "zwei");
+            tmain().Textbox()->select(3, 10);
             trigger(c.item);
             EXPECT_EQ(text(), "x" + crlf + c.result) << c.item;
-            EXPECT_EQ(main->Textbox->selStart(), 3 + c.result.size()) << c.item;
+            EXPECT_EQ(tmain().Textbox()->selStart(), 3 + c.result.size()) << c.item;
             const bool alphabet = QString(c.item) == "InListeumwandelnAlphabet1";
             EXPECT_EQ(QApplication::clipboard()->text(), alphabet ? c.result : QString("vorher"))
                 << c.item;
         }
     for (const char *button : {"SpeedButton29", "SpeedButton30"}) {
-        main->Textbox->setText("a");
-        main->Textbox->select(0, 1);
+        tmain().Textbox()->setText("a");
+        tmain().Textbox()->select(0, 1);
         QTest::mouseClick(main->findChild<QToolButton *>(button), Qt::LeftButton);
     }
     EXPECT_EQ(text(), QString("<LI>a"));
@@ -151,9 +151,9 @@ TEST_F(WendritTest, TableBuilderAndSpecialCharacters) {
         spin("Zeilen")->setValue(c.rows);
         spin("Spalten")->setValue(c.columns);
         EXPECT_EQ(spin("Spalten")->value(), c.columns);
-        main->settings.UPPER = c.upper;
-        main->Textbox->setText("Wort");
-        main->Textbox->select(0, 4);
+        tmain().settings().UPPER = c.upper;
+        tmain().Textbox()->setText("Wort");
+        tmain().Textbox()->select(0, 4);
         click(c.button);
         EXPECT_EQ(text(), c.result) << c.button;
     }
@@ -168,19 +168,19 @@ TEST_F(WendritTest, TableBuilderAndSpecialCharacters) {
         {"SpeedButton49", "&reg;"},   {"SpeedButton50", "&trade;"}, {"SpeedButton51", "&sect;"},
         {"SpeedButton52", "&micro;"}, {"SpeedButton57", "&raquo;"}, {"SpeedButton58", "&laquo;"},
         {"SpeedButton59", "&para;"}};
-    main->settings.UPPER = false;
-    main->Textbox->setText("");
+    tmain().settings().UPPER = false;
+    tmain().Textbox()->setText("");
     QString all;
     for (const auto &[button, entity] : entities) {
         click(button);
         all += entity;
     }
     EXPECT_EQ(text(), all);
-    main->Textbox->setText("<a & \"b\">");
-    main->Textbox->setSelStart(2);
+    tmain().Textbox()->setText("<a & \"b\">");
+    tmain().Textbox()->setSelStart(2);
     click("SpeedButton61");
     EXPECT_EQ(text(), QString("<a & \"b\">"));
-    main->Textbox->select(0, 9);
+    tmain().Textbox()->select(0, 9);
     click("SpeedButton61");
     EXPECT_EQ(text(), QString("&lt;a &amp; &quot;b&quot;&gt;"));
 }
@@ -204,16 +204,16 @@ TEST_F(WendritTest, ATableTooLargeForAnyPageIsRefusedAndTheTextStays) {
     for (const auto &c : cases) {
         spin("Zeilen")->setValue(c.rows);
         spin("Spalten")->setValue(c.columns);
-        main->Textbox->setText("Ungesicherter Text");
-        main->Textbox->select(4, 5);
+        tmain().Textbox()->setText("Ungesicherter Text");
+        tmain().Textbox()->select(4, 5);
         d.dialogs->messages.clear();
         QTest::mouseClick(main->findChild<QToolButton *>(c.button), Qt::LeftButton);
         ASSERT_EQ(d.dialogs->messages.size(), 1u) << c.button << " " << c.columns;
         EXPECT_EQ(d.dialogs->messages[0].text, c.message);
         EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::OkOnly | platform::mb::Exclamation);
         EXPECT_EQ(text(), QString("Ungesicherter Text"));
-        EXPECT_EQ(main->Textbox->selStart(), 4);
-        EXPECT_EQ(main->Textbox->selLength(), 5);
+        EXPECT_EQ(tmain().Textbox()->selStart(), 4);
+        EXPECT_EQ(tmain().Textbox()->selLength(), 5);
     }
 
     // Counts that give a small text still insert, also the extreme ones.
@@ -230,7 +230,7 @@ TEST_F(WendritTest, ATableTooLargeForAnyPageIsRefusedAndTheTextStays) {
     for (const auto &c : small) {
         spin("Zeilen")->setValue(c.rows);
         spin("Spalten")->setValue(c.columns);
-        main->Textbox->setText("");
+        tmain().Textbox()->setText("");
         QTest::mouseClick(main->findChild<QToolButton *>(c.button), Qt::LeftButton);
         EXPECT_TRUE(text() == c.inserted) << c.rows << " x " << c.columns;
     }
@@ -238,22 +238,22 @@ TEST_F(WendritTest, ATableTooLargeForAnyPageIsRefusedAndTheTextStays) {
 }
 
 TEST_F(WendritTest, PanelSwitchesShowAndHideThePanelsAndTheChoiceIsKept) {
-    EXPECT_FALSE(main->tabpanel->isHidden());
-    EXPECT_FALSE(main->zpanel->isHidden());
-    const int editorHeight = main->Textbox->height();
+    EXPECT_FALSE(tmain().tabpanel()->isHidden());
+    EXPECT_FALSE(tmain().zpanel()->isHidden());
+    const int editorHeight = tmain().Textbox()->height();
     QTest::mouseClick(main->findChild<QToolButton *>("tabdownbutton"), Qt::LeftButton);
-    EXPECT_TRUE(main->tabpanel->isHidden());
+    EXPECT_TRUE(tmain().tabpanel()->isHidden());
     QTest::mouseClick(main->findChild<QToolButton *>("ztabbutton"), Qt::LeftButton);
     QTest::mouseClick(main->findChild<QToolButton *>("ztabbutton"), Qt::LeftButton);
     QTest::mouseClick(main->findChild<QToolButton *>("ztabbutton"), Qt::LeftButton);
-    EXPECT_TRUE(main->zpanel->isHidden());
+    EXPECT_TRUE(tmain().zpanel()->isHidden());
     QApplication::processEvents();
-    EXPECT_GT(main->Textbox->height(), editorHeight);
+    EXPECT_GT(tmain().Textbox()->height(), editorHeight);
     ASSERT_TRUE(closeProgram());
     const QByteArray ini = readFile(wendrit::settingsFilePath());
     EXPECT_TRUE(ini.contains("TABPANEL=FALSE\r\nZPANEL=FALSE\r\n")) << ini.constData();
     delete main;
     main = new wendrit::TMain({});
-    EXPECT_TRUE(main->tabpanel->isHidden());
-    EXPECT_TRUE(main->zpanel->isHidden());
+    EXPECT_TRUE(tmain().tabpanel()->isHidden());
+    EXPECT_TRUE(tmain().zpanel()->isHidden());
 }

@@ -16,7 +16,7 @@ namespace {
 
 class MarkupCheckTest : public WendritTest {
 protected:
-    wendrit::Terrorlog &errorlog() { return *main->errorlog; }
+    wendrit::Terrorlog &errorlog() { return *tmain().errorlog(); }
     QStringList findings() {
         const QAbstractItemModel *model = errorlog().txt->model();
         QStringList out;
@@ -34,7 +34,7 @@ protected:
 } // namespace
 
 TEST_F(MarkupCheckTest, ShowingRunsTheCheckAndAgainOnlyOnRequest) {
-    main->Textbox->setText("a > b \"x\" <b");
+    tmain().Textbox()->setText("a > b \"x\" <b");
     errorlog().showCheck();
     ASSERT_TRUE(errorlog().isVisible());
     EXPECT_EQ(errorlog().windowTitle(), QString("Fehler im HTML-Code:"));
@@ -42,14 +42,14 @@ TEST_F(MarkupCheckTest, ShowingRunsTheCheckAndAgainOnlyOnRequest) {
     EXPECT_EQ(errorlog().info->text(), QString("Es wurden 4 Fehler gefunden !"));
 
     // The list does not follow edits; showing a visible window only brings it forward.
-    main->Textbox->setText("<b>fett</b>");
+    tmain().Textbox()->setText("<b>fett</b>");
     errorlog().showCheck();
     EXPECT_EQ(findings().size(), 4);
     QTest::mouseClick(errorlog().startlog, Qt::LeftButton);
     EXPECT_TRUE(findings().isEmpty());
     EXPECT_EQ(errorlog().info->text(), QString("Es wurden keine Fehler gefunden..."));
 
-    main->Textbox->setText("");
+    tmain().Textbox()->setText("");
     errorlog().hide();
     errorlog().showCheck();
     EXPECT_TRUE(findings().isEmpty());
@@ -59,30 +59,30 @@ TEST_F(MarkupCheckTest, ShowingRunsTheCheckAndAgainOnlyOnRequest) {
 
 TEST_F(MarkupCheckTest, AClickSelectsTheCharacterOfTheFinding) {
     // CR LF counts two: the stray ">" is character 13.
-    main->Textbox->setText("<p>x\r\nabc d > e");
+    tmain().Textbox()->setText("<p>x\r\nabc d > e");
     errorlog().showCheck();
     ASSERT_EQ(findings(), QStringList{QString::fromUtf8(
                               "POS 13 : Keine Einleitung \"<\" zu Endklammer \">\" bei Position 13 "
                               "gefunden")});
     clickFinding(0);
-    EXPECT_EQ(main->Textbox->selStart(), 12);
-    EXPECT_EQ(main->Textbox->selLength(), 1);
-    EXPECT_EQ(main->Textbox->selText(), QString(">"));
+    EXPECT_EQ(tmain().Textbox()->selStart(), 12);
+    EXPECT_EQ(tmain().Textbox()->selLength(), 1);
+    EXPECT_EQ(tmain().Textbox()->selText(), QString(">"));
     EXPECT_EQ(text(), QString("<p>x\r\nabc d > e"));
 
     // A line without digits before ":" leaves the selection as it was.
     QStringListModel lines(findings() << "keine Zahl : 7");
     errorlog().txt->setModel(&lines);
     clickFinding(1);
-    EXPECT_EQ(main->Textbox->selStart(), 12);
-    EXPECT_EQ(main->Textbox->selLength(), 1);
+    EXPECT_EQ(tmain().Textbox()->selStart(), 12);
+    EXPECT_EQ(tmain().Textbox()->selLength(), 1);
     errorlog().txt->setModel(errorlog().findings);
 }
 
 TEST_F(MarkupCheckTest, ALongPageIsCheckedUnderTheWaitCursorAndItsLastFindingIsReached) {
     // Every fifth character a stray bracket; more than a megabyte of text.
     const int lines = 400000;
-    main->Textbox->setText(QString(">ab\r\n").repeated(lines) + "\"");
+    tmain().Textbox()->setText(QString(">ab\r\n").repeated(lines) + "\"");
     struct Reset {
         int rows;
         bool waiting;
@@ -108,11 +108,11 @@ TEST_F(MarkupCheckTest, ALongPageIsCheckedUnderTheWaitCursorAndItsLastFindingIsR
                                   "HTML-Code umgewandelt werden"));
     errorlog().txt->scrollToBottom();
     clickFinding(lines);
-    EXPECT_EQ(main->Textbox->selStart(), 2000000);
-    EXPECT_EQ(main->Textbox->selText(), QString("\""));
+    EXPECT_EQ(tmain().Textbox()->selStart(), 2000000);
+    EXPECT_EQ(tmain().Textbox()->selText(), QString("\""));
 
     // A short page is checked at once, without the wait cursor.
-    main->Textbox->setText("a > b");
+    tmain().Textbox()->setText("a > b");
     QTest::mouseClick(errorlog().startlog, Qt::LeftButton);
     EXPECT_EQ(resets.back().rows, 1);
     EXPECT_FALSE(resets.back().waiting);

@@ -13,16 +13,16 @@ protected:
     // Fills the fields as a user would and creates the page.
     void create(const QString &title, const QString &keywords, const QString &description) {
         trigger("NeuesHTMLDokument1");
-        EXPECT_TRUE(main->newform->isVisible());
-        EXPECT_FALSE(main->newform->isModal());
-        for (auto [edit, typed] : {std::pair{main->newform->title, title},
-                                   {main->newform->keyword, keywords},
-                                   {main->newform->diz, description}}) {
+        EXPECT_TRUE(tmain().newform()->isVisible());
+        EXPECT_FALSE(tmain().newform()->isModal());
+        for (auto [edit, typed] : {std::pair{tmain().newform()->title, title},
+                                   {tmain().newform()->keyword, keywords},
+                                   {tmain().newform()->diz, description}}) {
             edit->clear();
             QTest::keyClicks(edit, typed);
         }
-        QTest::mouseClick(main->newform->Button1, Qt::LeftButton);
-        EXPECT_FALSE(main->newform->isVisible());
+        QTest::mouseClick(tmain().newform()->Button1, Qt::LeftButton);
+        EXPECT_FALSE(tmain().newform()->isVisible());
     }
     QString bodyLine() const {
         const QStringList lines = text().split("\r\n");
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(NewformTest, TheSkeletonCarriesFieldsAuthorAndColours) {
-    main->settings.AUTOR = "Ich";
+    tmain().settings().AUTOR = "Ich";
     create("Titel \"x\"", "a, b", "Worum");
     EXPECT_EQ(text(), QString("<HTML>\r\n<HEAD>\r\n"
                               " <meta name=\"description\" content=\"Worum\">\r\n"
@@ -40,7 +40,7 @@ TEST_F(NewformTest, TheSkeletonCarriesFieldsAuthorAndColours) {
                               "<TITLE>Titel \"x\"</TITLE>\r\n</HEAD>\r\n"
                               "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#FF0000\" "
                               "ALINK=\"#FF0000\" VLINK=\"#FF0000\">\r\n\r\n</BODY>\r\n</HTML>"));
-    EXPECT_EQ(main->Textbox->selStart(), main->Textbox->textLength());
+    EXPECT_EQ(tmain().Textbox()->selStart(), tmain().Textbox()->textLength());
     EXPECT_EQ(panel(3), QString("Geändert"));
     // No named document was shown: the caption stays.
     EXPECT_EQ(main->windowTitle(), QString("RERO Dudiru - Release : 14.09.1997"));
@@ -57,11 +57,11 @@ TEST_F(NewformTest, TheSkeletonCarriesFieldsAuthorAndColours) {
                                             "LINK=\"#zz\"q\" ALINK=\"#FF0000\" VLINK=\"#FF0000\">"},
     };
     for (const Case &c : cases) {
-        const wendrit::EditorSettings kept = main->settings;
-        c.set(main->settings);
+        const wendrit::EditorSettings kept = tmain().settings();
+        c.set(tmain().settings());
         create("", "", "");
         EXPECT_EQ(bodyLine(), c.body);
-        main->settings = kept;
+        tmain().settings() = kept;
     }
     // Empty fields give empty values, not missing lines.
     EXPECT_TRUE(text().contains(" <meta name=\"keywords\" content=\"\">\r\n<TITLE></TITLE>"));
@@ -70,11 +70,11 @@ TEST_F(NewformTest, TheSkeletonCarriesFieldsAuthorAndColours) {
 TEST_F(NewformTest, FieldsAreKeptAndCancelChangesNothing) {
     create("Seite", "k", "d");
     trigger("NeuesHTMLDokument1");
-    EXPECT_EQ(main->newform->title->text(), QString("Seite"));
-    EXPECT_EQ(main->newform->keyword->text(), QString("k"));
+    EXPECT_EQ(tmain().newform()->title->text(), QString("Seite"));
+    EXPECT_EQ(tmain().newform()->keyword->text(), QString("k"));
     const QString before = text();
-    QTest::mouseClick(main->newform->Button2, Qt::LeftButton);
-    EXPECT_FALSE(main->newform->isVisible());
+    QTest::mouseClick(tmain().newform()->Button2, Qt::LeftButton);
+    EXPECT_FALSE(tmain().newform()->isVisible());
     EXPECT_EQ(text(), before);
 }
 
@@ -83,12 +83,12 @@ TEST_F(NewformTest, ANamedChangedDocumentStaysOpenWithItsText) {
     ASSERT_EQ(panel(3), QString("Geändert"));
     create("T", "", "");
     EXPECT_EQ(main->windowTitle(), QString("RERO Dudiru"));
-    EXPECT_TRUE(main->Dateiname.isEmpty());
+    EXPECT_TRUE(tmain().Dateiname().isEmpty());
     EXPECT_TRUE(text().startsWith("<HTML>"));
     EXPECT_EQ(panel(3), QString("Geändert"));
     EXPECT_EQ(entries(), QStringList{a});
-    EXPECT_EQ(main->dropdown->currentIndex(), -1);
-    main->dropdown->setCurrentIndex(0);
+    EXPECT_EQ(tmain().dropdown()->currentIndex(), -1);
+    tmain().dropdown()->setCurrentIndex(0);
     main->dropdownChange();
     EXPECT_EQ(text(), QString("neu alpha"));
     EXPECT_EQ(panel(3), QString("Geändert"));
@@ -98,13 +98,14 @@ TEST_F(NewformTest, ANamedChangedDocumentStaysOpenWithItsText) {
 TEST_F(NewformTest, ALongPastedTextArrivesWhole) {
     const QString longText(40000, u'x');
     trigger("NeuesHTMLDokument1");
-    for (QLineEdit *edit : {main->newform->title, main->newform->keyword, main->newform->diz}) {
+    for (QLineEdit *edit :
+         {tmain().newform()->title, tmain().newform()->keyword, tmain().newform()->diz}) {
         edit->clear();
         edit->setFocus();
         QGuiApplication::clipboard()->setText(longText);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
-    QTest::mouseClick(main->newform->Button1, Qt::LeftButton);
+    QTest::mouseClick(tmain().newform()->Button1, Qt::LeftButton);
     EXPECT_TRUE(text().contains("<TITLE>" + longText + "</TITLE>"));
     EXPECT_TRUE(text().contains("content=\"" + longText + "\">\r\n <meta name=\"author\""));
     EXPECT_TRUE(text().contains("keywords\" content=\"" + longText + "\">"));

@@ -8,43 +8,43 @@ using PlainTextTest = WendritTest;
 
 TEST_F(PlainTextTest, EachDocumentUndoesOnlyItsOwnTyping) {
     const QString a = openWritten("a.htm", "a\r\n");
-    QTest::keyClicks(main->Textbox, "x");
+    QTest::keyClicks(tmain().Textbox(), "x");
     const QString b = openWritten("b.htm", "b\r\n");
-    QTest::keyClicks(main->Textbox, "y");
+    QTest::keyClicks(tmain().Textbox(), "y");
     EXPECT_EQ(text(), "yb\r\n");
-    main->Textbox->undo();
+    tmain().Textbox()->undo();
     EXPECT_EQ(text(), "b\r\n");
-    main->Textbox->undo(); // nothing of a.htm comes into b.htm
+    tmain().Textbox()->undo(); // nothing of a.htm comes into b.htm
     EXPECT_EQ(text(), "b\r\n");
 
     open(a);
     EXPECT_EQ(text(), "xa\r\n");
-    main->Textbox->undo(); // the history starts afresh with the document shown
+    tmain().Textbox()->undo(); // the history starts afresh with the document shown
     EXPECT_EQ(text(), "xa\r\n");
-    QTest::keyClicks(main->Textbox, "z");
-    main->Textbox->undo();
+    QTest::keyClicks(tmain().Textbox(), "z");
+    tmain().Textbox()->undo();
     EXPECT_EQ(text(), "xa\r\n");
 }
 
 // A page longer than the pieces the editor takes its text in: entities converted on the way in
 // and back on the way out, every line where it was.
 TEST_F(PlainTextTest, ALongPageRoundTripsThroughTheEditor) {
-    main->settings.LOADUML = main->settings.SAVEUML = true;
+    tmain().settings().LOADUML = tmain().settings().SAVEUML = true;
     const QByteArray line = "<tr><td>Gr&ouml;&szlig;e</td><td>&amp; 3&sup2;</td></tr>\r\n";
     QByteArray page;
     while (page.size() < (3 << 20))
         page += line;
     const QString path = openWritten("lang.htm", page);
     const int lines = int(page.size() / line.size());
-    EXPECT_EQ(main->Textbox->document()->blockCount(), lines + 1);
+    EXPECT_EQ(tmain().Textbox()->document()->blockCount(), lines + 1);
     EXPECT_TRUE(
         text().startsWith(QString::fromUtf8("<tr><td>Größe</td><td>&amp; 3²</td></tr>\r\n")));
-    EXPECT_FALSE(main->Textbox->document()->isUndoAvailable());
+    EXPECT_FALSE(tmain().Textbox()->document()->isUndoAvailable());
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
-    EXPECT_EQ(panel(1), QString("Bytes : %1").arg(main->Textbox->textLength()));
-    main->Textbox->select(main->Textbox->textLength() / 2, 0);
-    QTest::keyClicks(main->Textbox, "x");
-    main->Textbox->undo();
+    EXPECT_EQ(panel(1), QString("Bytes : %1").arg(tmain().Textbox()->textLength()));
+    tmain().Textbox()->select(tmain().Textbox()->textLength() / 2, 0);
+    QTest::keyClicks(tmain().Textbox(), "x");
+    tmain().Textbox()->undo();
     trigger("Speichern1");
     EXPECT_TRUE(readFile(path) == page);
 }

@@ -28,10 +28,10 @@ ino_t inode(const QString &path) {
 
 class ProjectReplaceTest : public WendritTest {
 protected:
-    wendrit::Tersetzen &ersetzen() { return *main->ersetzen; }
+    wendrit::Tersetzen &ersetzen() { return *tmain().ersetzen(); }
     // The window follows the file panel's folder whenever it becomes active.
     void showIn(const QString &folder) {
-        main->filePanel->setFolder(folder);
+        tmain().filePanel()->setFolder(folder);
         ersetzen().showDialog();
         ersetzen().browser->setFolder(folder);
     }
@@ -226,7 +226,7 @@ TEST_F(ProjectReplaceTest, ActivationFollowsTheFilePanelsFolder) {
     writeFile("b/x.htm", "");
     showIn(dir.filePath("a"));
     ersetzen().hide();
-    main->filePanel->setFolder(dir.filePath("b"));
+    tmain().filePanel()->setFolder(dir.filePath("b"));
     main->activateWindow();
     ersetzen().showDialog();
     ASSERT_TRUE(testing_support::warten(

@@ -83,7 +83,7 @@ TEST_F(WendritTest, StatusPanelsStayWhileThePointerRestsOnAToolButton) {
         QApplication::sendEvent(button, &enter);
         EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty())
             << button->objectName().toStdString();
-        for (QLabel *panel : main->status)
+        for (QLabel *panel : tmain().status())
             EXPECT_TRUE(panel->isVisible()) << button->objectName().toStdString();
         if (!button->toolTip().isEmpty())
             EXPECT_TRUE(button->statusTip().isEmpty());

@@ -13,10 +13,10 @@ namespace {
 
 class SearchTest : public WendritTest {
 protected:
-    wendrit::TSuchen &suchen() { return *main->Suchen; }
+    wendrit::TSuchen &suchen() { return *tmain().Suchen(); }
 
     void setUp(const QString &content, const QString &find, bool matchCase) {
-        main->Textbox->setText(content);
+        tmain().Textbox()->setText(content);
         suchen().showDialog();
         suchen().upper->setChecked(matchCase);
         suchen().s->setText(find);
@@ -27,8 +27,8 @@ protected:
     }
     // The selection as first and last character, counted from 1.
     std::pair<int, int> selection() const {
-        const int start = main->Textbox->selStart();
-        return {start + 1, start + main->Textbox->selLength()};
+        const int start = tmain().Textbox()->selStart();
+        return {start + 1, start + tmain().Textbox()->selLength()};
     }
     QString lastMessage() const {
         return d.dialogs->messages.empty() ? QString() : d.dialogs->messages.back().text;
@@ -90,7 +90,8 @@ TEST_F(SearchTest, FirstMatchCases) {
         setUp(c.text, c.find, c.matchCase);
         click(suchen().SpeedButton1);
         EXPECT_EQ(selection(), c.first) << c.name;
-        EXPECT_EQ(main->Textbox->selText(), c.text.mid(c.first.first - 1, c.find.size())) << c.name;
+        EXPECT_EQ(tmain().Textbox()->selText(), c.text.mid(c.first.first - 1, c.find.size()))
+            << c.name;
         click(suchen().next);
         if (c.afterNext.first)
             EXPECT_EQ(selection(), c.afterNext) << c.name;
@@ -118,14 +119,14 @@ TEST_F(SearchTest, EditingTheSearchTextHidesTheStepButtons) {
 
 TEST_F(SearchTest, EmptyAndMissingSearchTexts) {
     setUp("Text", "", false);
-    main->Textbox->select(2, 1);
+    tmain().Textbox()->select(2, 1);
     click(suchen().SpeedButton1);
-    EXPECT_EQ(main->Textbox->selStart(), 0);
-    EXPECT_EQ(main->Textbox->selLength(), 0);
+    EXPECT_EQ(tmain().Textbox()->selStart(), 0);
+    EXPECT_EQ(tmain().Textbox()->selLength(), 0);
     EXPECT_TRUE(d.dialogs->messages.empty());
 
     setUp("Text", "fehlt", false);
-    main->Textbox->select(1, 2);
+    tmain().Textbox()->select(1, 2);
     click(suchen().SpeedButton1);
     ASSERT_EQ(d.dialogs->messages.size(), 1u);
     EXPECT_EQ(lastMessage(), QString("Die Zeichenkette ist nicht in dem Text vorhanden"));
@@ -139,11 +140,11 @@ TEST_F(SearchTest, ReplaceTheSelectionAndReplaceAll) {
     suchen().e->setText("--");
     click(suchen().SpeedButton4); // nothing selected: nothing happens
     EXPECT_EQ(text(), QString("a-b-c"));
-    main->Textbox->select(0, 1);
+    tmain().Textbox()->select(0, 1);
     click(suchen().SpeedButton4); // any selection, match or not
     EXPECT_EQ(text(), QString("---b-c"));
 
-    main->Textbox->setText("a-b-c");
+    tmain().Textbox()->setText("a-b-c");
     d.dialogs->messageAnswers = {platform::mb::Cancel};
     click(suchen().SpeedButton5);
     EXPECT_EQ(text(), QString("a-b-c"));
@@ -155,7 +156,7 @@ TEST_F(SearchTest, ReplaceTheSelectionAndReplaceAll) {
     d.dialogs->messageAnswers = {platform::mb::Ok};
     click(suchen().SpeedButton5);
     EXPECT_EQ(text(), QString("a--b--c"));
-    EXPECT_TRUE(main->Textbox->isVisible());
+    EXPECT_TRUE(tmain().Textbox()->isVisible());
     EXPECT_EQ(panel(3), QString("Geändert"));
 }
 
@@ -164,9 +165,9 @@ TEST_F(SearchTest, TheMenuItemsShowTheWindowsAgainEvenWhenMinimised) {
         const char *item;
         QWidget *window;
     } cases[] = {
-        {"Suchen1", main->Suchen},
-        {"ErweitertesErsetzen1", main->ersetzen},
-        {"FehlerinQuelltextfinden1", main->errorlog},
+        {"Suchen1", tmain().Suchen()},
+        {"ErweitertesErsetzen1", tmain().ersetzen()},
+        {"FehlerinQuelltextfinden1", tmain().errorlog()},
     };
     for (const auto &c : cases) {
         trigger(c.item);

@@ -36,10 +36,10 @@ protected:
 };
 
 TEST_F(SetpersformTest, FieldsShowTheSettingsAndSaveTakesThem) {
-    main->settings.AUTOR = "Alt";
-    main->settings.HTMLDOK = "/doku/index.htm";
-    main->Textbox->setText("abc");
-    main->Textbox->select(2, 1);
+    tmain().settings().AUTOR = "Alt";
+    tmain().settings().HTMLDOK = "/doku/index.htm";
+    tmain().Textbox()->setText("abc");
+    tmain().Textbox()->select(2, 1);
     withDialog([&](wendrit::Tsetpersform &f) {
         EXPECT_EQ(f.windowTitle(), QString("Einstellungen"));
         EXPECT_EQ(f.TabbedNotebook1->count(), 4);
@@ -47,8 +47,8 @@ TEST_F(SetpersformTest, FieldsShowTheSettingsAndSaveTakesThem) {
         EXPECT_EQ(f.cback->text(), QString("FFFFFF"));
         EXPECT_TRUE(f.upper->isChecked());
         EXPECT_TRUE(f.htmldok->isReadOnly());
-        EXPECT_EQ(main->Textbox->selStart(), 1);
-        EXPECT_EQ(main->Textbox->selLength(), 0);
+        EXPECT_EQ(tmain().Textbox()->selStart(), 1);
+        EXPECT_EQ(tmain().Textbox()->selLength(), 0);
         f.name->clear();
         QTest::keyClicks(f.name, "Neu");
         f.ctext->clear();
@@ -64,7 +64,7 @@ TEST_F(SetpersformTest, FieldsShowTheSettingsAndSaveTakesThem) {
         f.hr->setText("<hr size=1>");
         QTest::mouseClick(f.Button1, Qt::LeftButton);
     });
-    const wendrit::EditorSettings &s = main->settings;
+    const wendrit::EditorSettings &s = tmain().settings();
     EXPECT_EQ(s.AUTOR, QString("Neu"));
     EXPECT_EQ(s.TEXT, QString("FF00AA"));
     EXPECT_EQ(s.VLINK, QString("XYZ"));
@@ -83,10 +83,10 @@ TEST_F(SetpersformTest, FieldsShowTheSettingsAndSaveTakesThem) {
 }
 
 TEST_F(SetpersformTest, CancelledPickersAndCancelChangeNothing) {
-    main->settings.HTMLVIEWER = "/bin/browser";
-    const wendrit::EditorSettings kept = main->settings;
-    main->Textbox->setText("abc");
-    main->Textbox->setSelStart(3);
+    tmain().settings().HTMLVIEWER = "/bin/browser";
+    const wendrit::EditorSettings kept = tmain().settings();
+    tmain().Textbox()->setText("abc");
+    tmain().Textbox()->setSelStart(3);
     withDialog([&](wendrit::Tsetpersform &f) {
         f.htmlviewer->setText("getippt");
         for (QToolButton *button : f.colourButtons)
@@ -104,19 +104,19 @@ TEST_F(SetpersformTest, CancelledPickersAndCancelChangeNothing) {
         f.upper->setChecked(false);
         QTest::mouseClick(f.Button2, Qt::LeftButton);
     });
-    EXPECT_EQ(main->settings.AUTOR, kept.AUTOR);
-    EXPECT_TRUE(main->settings.UPPER);
-    EXPECT_EQ(main->Textbox->selStart(), 1);
+    EXPECT_EQ(tmain().settings().AUTOR, kept.AUTOR);
+    EXPECT_TRUE(tmain().settings().UPPER);
+    EXPECT_EQ(tmain().Textbox()->selStart(), 1);
     ASSERT_EQ(d.dialogs->fileCalls.size(), 2u);
     EXPECT_EQ(d.dialogs->fileCalls[0].request.title, QString("Externe HTML-Doku :"));
     EXPECT_EQ(d.dialogs->fileCalls[1].request.title, QString("Programm wählen..."));
     EXPECT_EQ(d.dialogs->fileCalls[1].request.initialName, QString("/bin/browser"));
-    EXPECT_EQ(main->OpenDialog.title, QString("Datei laden"));
+    EXPECT_EQ(tmain().OpenDialog().title, QString("Datei laden"));
 }
 
 TEST_F(SetpersformTest, PickedValuesFillTheFieldsAndANewFontShowsAtOnce) {
-    main->Textbox->setText("abc");
-    main->Textbox->document()->setModified(false);
+    tmain().Textbox()->setText("abc");
+    tmain().Textbox()->document()->setModified(false);
     const QString doc = writeFile("doku.htm", "x");
     d.dialogs->colorAnswers = {QColor(0x0a, 0xbc, 0xde)};
     d.dialogs->fileAnswers = {doc, QString("/usr/bin/firefox")};
@@ -135,11 +135,11 @@ TEST_F(SetpersformTest, PickedValuesFillTheFieldsAndANewFontShowsAtOnce) {
         EXPECT_EQ(f.fsize1->text(), QString("14"));
         QTest::mouseClick(f.Button1, Qt::LeftButton);
     });
-    EXPECT_EQ(main->settings.BGCOLOR, QString("0ABCDE"));
-    EXPECT_EQ(main->settings.HTMLDOK, doc);
-    EXPECT_EQ(main->settings.FSIZE1, 14);
-    EXPECT_EQ(main->Textbox->font().family(), QString("DejaVu Serif"));
-    EXPECT_EQ(main->Textbox->font().pointSize(), 14);
+    EXPECT_EQ(tmain().settings().BGCOLOR, QString("0ABCDE"));
+    EXPECT_EQ(tmain().settings().HTMLDOK, doc);
+    EXPECT_EQ(tmain().settings().FSIZE1, 14);
+    EXPECT_EQ(tmain().Textbox()->font().family(), QString("DejaVu Serif"));
+    EXPECT_EQ(tmain().Textbox()->font().pointSize(), 14);
     EXPECT_EQ(main->action("Standard1")->text(), QString("&Standard = DejaVu Serif"));
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
 }
@@ -162,7 +162,7 @@ void pasteInto(wendrit::Tsetpersform &form, QLineEdit *field, const QString &tex
 // A text of several lines pasted into "Autor" gives its first line: the settings file gets one
 // AUTOR line and no key from the rest of the text.
 TEST_F(SetpersformTest, APastedTextOfSeveralLinesGivesOneSettingsLine) {
-    main->settings.HTMLVIEWER = "/usr/bin/browser";
+    tmain().settings().HTMLVIEWER = "/usr/bin/browser";
     withDialog([&](wendrit::Tsetpersform &f) {
         pasteInto(f, f.name, "Hans\nHTMLVIEWER=/bin/evil\nZ");
         EXPECT_EQ(f.name->text(), QString("Hans"));
@@ -193,7 +193,7 @@ TEST_F(SetpersformTest, ALongPastedTextArrivesWhole) {
         QTest::mouseClick(f.Button1, Qt::LeftButton);
     });
     for (const QString &value :
-         {main->settings.AUTOR, main->settings.EMAIL, main->settings.HOMEPAGE,
-          main->settings.HTMLVIEWER, main->settings.HR})
+         {tmain().settings().AUTOR, tmain().settings().EMAIL, tmain().settings().HOMEPAGE,
+          tmain().settings().HTMLVIEWER, tmain().settings().HR})
         EXPECT_EQ(value, longText);
 }

@@ -8,7 +8,7 @@
 TEST_F(WendritTest, MenuKeysWinOverTheEditorsOwnKeys) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    main->Textbox->setFocus();
+    tmain().Textbox()->setFocus();
     struct Case {
         QKeyCombination keys;
         const char *item;
@@ -75,13 +75,13 @@ TEST_F(WendritTest, MenuKeysWinOverTheEditorsOwnKeys) {
         // A dialog that was shown took the activation with it.
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        main->Textbox->setFocus();
+        tmain().Textbox()->setFocus();
         QAction *item = main->action(c.item);
         ASSERT_NE(item, nullptr);
         QSignalSpy spy(item, &QAction::triggered);
-        main->settings.UPPER = true;
-        main->Textbox->setText("Wort");
-        main->Textbox->select(0, 4);
+        tmain().settings().UPPER = true;
+        tmain().Textbox()->setText("Wort");
+        tmain().Textbox()->select(0, 4);
         d.dialogs->colorAnswers = {QColor(255, 0, 0)};
         d.dialogs->messageAnswers = {platform::mb::No};
         // The settings dialog is modal: leave it as soon as it shows.
@@ -89,7 +89,7 @@ TEST_F(WendritTest, MenuKeysWinOverTheEditorsOwnKeys) {
             if (QWidget *modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        QTest::keyClick(main->Textbox, c.keys.key(), c.keys.keyboardModifiers());
+        QTest::keyClick(tmain().Textbox(), c.keys.key(), c.keys.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1);
         if (!c.result.isNull())
             EXPECT_EQ(text(), c.result);

@@ -32,13 +32,13 @@ TEST_P(CommandLine, JoinsArgumentsAndDropsQuotes) {
         EXPECT_EQ(d.dialogs->messages[0].text, QString("Kann Datei nicht öffnen !"));
         EXPECT_EQ(d.dialogs->messages[0].title, QString("Fehler"));
         EXPECT_EQ(d.dialogs->messages[0].style, OkOnly);
-        EXPECT_TRUE(main->Dateiname.isEmpty());
+        EXPECT_TRUE(tmain().Dateiname().isEmpty());
         EXPECT_TRUE(text().isEmpty());
         EXPECT_EQ(entries().size(), 0);
         return;
     }
     EXPECT_TRUE(d.dialogs->messages.empty());
-    EXPECT_EQ(main->Dateiname, dir.filePath(s.shown));
+    EXPECT_EQ(tmain().Dateiname(), dir.filePath(s.shown));
     EXPECT_EQ(entries(), QStringList{dir.filePath(s.shown)});
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
     EXPECT_EQ(panel(0), QString("Offene Dateien :1"));
@@ -55,15 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WendritTest, WithoutArgumentsTheUnnamedTextIsShown) {
     EXPECT_EQ(main->windowTitle(), QString("RERO Dudiru - Release : 14.09.1997"));
-    EXPECT_EQ(main->list.size(), 1u);
-    EXPECT_EQ(main->list.current().fileName, QString("nil"));
+    EXPECT_EQ(tmain().list().size(), 1u);
+    EXPECT_EQ(tmain().list().current().fileName, QString("nil"));
     EXPECT_EQ(panel(0), QString("Offene Dateien :0"));
     EXPECT_EQ(panel(1), QString("Bytes : 0"));
     EXPECT_EQ(panel(2), QString("Position : 0"));
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
-    EXPECT_EQ(main->status[4]->text(), QString());
+    EXPECT_EQ(tmain().status()[4]->text(), QString());
     EXPECT_TRUE(main->isMaximized()); // no settings file yet
-    EXPECT_EQ(main->user->actions().size(), 12);
+    EXPECT_EQ(tmain().user()->actions().size(), 12);
     EXPECT_EQ(main->action("u0")->text(), QString("-leer-"));
 }
 
@@ -74,8 +74,8 @@ TEST_F(WendritTest, TheFileAfterAFreshStartByteForByte) {
                           "TEXT=000000\r\nBGCOLOR=FFFFFF\r\nLINK=FF0000\r\nVLINK=FF0000\r\n"
                           "ALINK=FF0000\r\nMAX=TRUE\r\n";
     expected += QString("WX=%1\r\nWY=%2\r\nWXS=646\r\nWYS=485\r\n")
-                    .arg(main->settings.WX)
-                    .arg(main->settings.WY)
+                    .arg(tmain().settings().WX)
+                    .arg(tmain().settings().WY)
                     .toLatin1();
     expected += "FILEPANEL=145\r\nVDIR=" + cwd.toLocal8Bit() + "\r\nFDIR=" + cwd.toLocal8Bit() +
                 "\r\nHR=<hr>\r\nIMAGEMODE=FALSE\r\nP=FALSE\r\nALT=FALSE\r\nSAVEUML=TRUE\r\n"
@@ -88,8 +88,8 @@ TEST_F(WendritTest, TheFileAfterAFreshStartByteForByte) {
     EXPECT_EQ(readFile(wendrit::settingsFilePath()), expected);
     // The window was centred on the screen as designed.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    EXPECT_NEAR(main->settings.WX, screen.center().x() - 323, 2);
-    EXPECT_NEAR(main->settings.WY, screen.center().y() - 243, 2);
+    EXPECT_NEAR(tmain().settings().WX, screen.center().x() - 323, 2);
+    EXPECT_NEAR(tmain().settings().WY, screen.center().y() - 243, 2);
 }
 
 namespace {
@@ -139,14 +139,14 @@ class StoredRootTemplates : public StoredSettings {
 TEST_F(StoredSettings, AreReadAndUnknownKeysDropped) {
     EXPECT_FALSE(main->isMaximized());
     EXPECT_EQ(main->geometry().size(), QSize(600, 400));
-    EXPECT_EQ(main->settings.AUTOR, QString("Anna"));
-    EXPECT_FALSE(main->settings.LOADUML);
-    EXPECT_EQ(main->settings.HR, QString("<hr>")); // a line without "=" is no key
+    EXPECT_EQ(tmain().settings().AUTOR, QString("Anna"));
+    EXPECT_FALSE(tmain().settings().LOADUML);
+    EXPECT_EQ(tmain().settings().HR, QString("<hr>")); // a line without "=" is no key
     EXPECT_EQ(main->action("u2")->text(), QString("Zwei"));
     EXPECT_EQ(main->action("u0")->text(), QString());
     // FONTNR 0 selects the second font.
-    EXPECT_EQ(main->Textbox->font().family(), QString("DejaVu Sans Mono"));
-    EXPECT_EQ(main->Textbox->font().pointSize(), 11);
+    EXPECT_EQ(tmain().Textbox()->font().family(), QString("DejaVu Sans Mono"));
+    EXPECT_EQ(tmain().Textbox()->font().pointSize(), 11);
     EXPECT_TRUE(main->action("Alternativ1")->isChecked());
     EXPECT_EQ(main->action("Alternativ1")->text(), QString("&Alternativ = DejaVu Sans Mono"));
     EXPECT_TRUE(d.dialogs->messages.empty());
@@ -177,7 +177,7 @@ TEST_F(StoredMissingTemplates, MessageComesBeforeTheWindow) {
         QString("Das Vorlagenverzeichnis existiert nicht mehr !\r\nWählen sie ein neues aus."));
     EXPECT_EQ(d.dialogs->messages[0].title, QString("Fehler !"));
     EXPECT_FALSE(windowShownAtMessage);
-    EXPECT_EQ(main->settings.VDIR, QDir::currentPath());
+    EXPECT_EQ(tmain().settings().VDIR, QDir::currentPath());
 }
 
 TEST_F(StoredRootTemplates, ARootWithItsSeparatorFailsTheTest) {

@@ -173,14 +173,14 @@ protected:
 
     // Runs a command on a fresh text and gives the text with "|" where the caret is.
     QString run(const std::function<void()> &command, Needs needs, bool upper, bool selected) {
-        main->settings.UPPER = upper;
-        main->Textbox->setText(selected ? "Wort" : "");
-        main->Textbox->select(0, selected ? 4 : 0);
+        tmain().settings().UPPER = upper;
+        tmain().Textbox()->setText(selected ? "Wort" : "");
+        tmain().Textbox()->select(0, selected ? 4 : 0);
         script(needs);
         command();
-        EXPECT_EQ(main->Textbox->selLength(), 0);
+        EXPECT_EQ(tmain().Textbox()->selLength(), 0);
         QString shown = text();
-        return shown.insert(main->Textbox->selStart(), '|');
+        return shown.insert(tmain().Textbox()->selStart(), '|');
     }
 
     QString runItem(const char *name, Needs needs, bool upper, bool selected) {
@@ -188,9 +188,9 @@ protected:
     }
 
     void setPersonalData() {
-        main->settings.AUTOR = "Ich";
-        main->settings.HOMEPAGE = "http://x.de/";
-        main->settings.EMAIL = "ich@x.de";
+        tmain().settings().AUTOR = "Ich";
+        tmain().settings().HOMEPAGE = "http://x.de/";
+        tmain().settings().EMAIL = "ich@x.de";
     }
 
     QString textFile;
@@ -258,16 +258,16 @@ TEST_F(TagCommandsTest, SettingsAndSelectionsChangeTheMarkup) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        wendrit::EditorSettings kept = main->settings;
+        wendrit::EditorSettings kept = tmain().settings();
         if (c.set)
-            c.set(main->settings);
+            c.set(tmain().settings());
         EXPECT_EQ(runItem(c.name, Needs::Nothing, c.upper, c.selected), c.result);
-        main->settings = kept;
+        tmain().settings() = kept;
     }
 
     // Empty colour settings leave their attributes out.
-    main->settings.TEXT.clear();
-    main->settings.VLINK.clear();
+    tmain().settings().TEXT.clear();
+    tmain().settings().VLINK.clear();
     const QString skeleton = runItem("Grundgerst1", Needs::Nothing, true, false);
     EXPECT_TRUE(skeleton.contains("\r\n<BODY BGCOLOR=\"#FFFFFF\" LINK=\"#FF0000\" "
                                   "ALINK=\"#FF0000\" >\r\n|\r\n</BODY>"))
@@ -277,18 +277,18 @@ TEST_F(TagCommandsTest, SettingsAndSelectionsChangeTheMarkup) {
 TEST_F(TagCommandsTest, DialogsCancelledInsertNothingAndTheColourIsKept) {
     for (const char *name : {"Schriftfarbe1", "Farbe1", "bgcolor", "color", "AndereSchriftart1",
                              "TextausDateieinfgen1"}) {
-        main->Textbox->setText("Wort");
-        main->Textbox->select(0, 4);
+        tmain().Textbox()->setText("Wort");
+        tmain().Textbox()->select(0, 4);
         trigger(name); // every dialog answers Cancel
         EXPECT_EQ(text(), QString("Wort")) << name;
-        EXPECT_EQ(main->Textbox->selLength(), 4) << name;
+        EXPECT_EQ(tmain().Textbox()->selLength(), 4) << name;
     }
     EXPECT_EQ(d.dialogs->colorCalls.size(), 4u);
     EXPECT_FALSE(d.dialogs->colorCalls[0].initial.has_value());
     EXPECT_EQ(d.dialogs->colorCalls[0].flags, 0); // the custom colours can be defined
 
     d.dialogs->colorAnswers = {QColor(0x12, 0x34, 0x56), std::nullopt};
-    main->Textbox->setText("");
+    tmain().Textbox()->setText("");
     trigger("Farbe1");
     trigger("Farbe1");
     EXPECT_EQ(text(), QString("#123456"));
@@ -296,7 +296,7 @@ TEST_F(TagCommandsTest, DialogsCancelledInsertNothingAndTheColourIsKept) {
     EXPECT_EQ(d.dialogs->colorCalls[5].initial, QColor(0x12, 0x34, 0x56));
 
     // The open dialog lent its title and name, and has them back after OK and Cancel.
-    main->OpenDialog.initialName = "alt.htm";
+    tmain().OpenDialog().initialName = "alt.htm";
     d.dialogs->fileAnswers = {textFile};
     trigger("TextausDateieinfgen1");
     ASSERT_GE(d.dialogs->fileCalls.size(), 2u);
@@ -304,6 +304,6 @@ TEST_F(TagCommandsTest, DialogsCancelledInsertNothingAndTheColourIsKept) {
         EXPECT_EQ(call.request.title, QString("Text aus Datei in Dokument einfügen"));
         EXPECT_EQ(call.request.initialName, QString());
     }
-    EXPECT_EQ(main->OpenDialog.title, QString("Datei laden"));
+    EXPECT_EQ(tmain().OpenDialog().title, QString("Datei laden"));
     EXPECT_EQ(text(), QString("#123456<B>Zeile</B>\r\nzwei"));
 }

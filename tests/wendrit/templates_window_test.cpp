@@ -27,9 +27,9 @@ protected:
         QDir(dir.path()).mkdir("vorlagen");
         folder = dir.filePath("vorlagen");
         panelOf().setFolder(folder);
-        main->filePanel->setFolder(folder);
+        tmain().filePanel()->setFolder(folder);
     }
-    wendrit::TemplatePanel &panelOf() { return *main->vpanel; }
+    wendrit::TemplatePanel &panelOf() { return *tmain().vpanel(); }
     QString write(const QString &name, const QByteArray &bytes) {
         const QString path = writeFile("vorlagen/" + name, bytes);
         panelOf().readFiles();
@@ -43,8 +43,8 @@ protected:
     }
     QStringList filePanelNames() {
         QStringList out;
-        for (int i = 0; i < main->filePanel->flist->count(); ++i)
-            out << main->filePanel->flist->item(i)->text();
+        for (int i = 0; i < tmain().filePanel()->flist->count(); ++i)
+            out << tmain().filePanel()->flist->item(i)->text();
         return out;
     }
     QTreeWidgetItem *item(const QString &name) {
@@ -97,21 +97,21 @@ TEST_F(TemplateTest, ListsTheFolderAndAppliesOrInsertsOnAClick) {
     QApplication::sendEvent(list->viewport(), &move);
     EXPECT_EQ(list->currentItem(), item("seite.htm"));
 
-    main->settings.UPPER = true;
-    main->Textbox->setText("Wort");
-    main->Textbox->select(0, 4);
+    tmain().settings().UPPER = true;
+    tmain().Textbox()->setText("Wort");
+    tmain().Textbox()->select(0, 4);
     click("kursiv.Bef");
     EXPECT_EQ(text(), QString("<I>Wort</I>"));
-    main->Textbox->setText("");
+    tmain().Textbox()->setText("");
     click("gross.BEF");
     EXPECT_EQ(text(), QString("<U></U>"));
-    EXPECT_EQ(main->Textbox->selStart(), 3);
+    EXPECT_EQ(tmain().Textbox()->selStart(), 3);
 
-    main->Textbox->setText("ab");
-    main->Textbox->select(1, 1);
+    tmain().Textbox()->setText("ab");
+    tmain().Textbox()->select(1, 1);
     click("zeile.txt");
     EXPECT_EQ(text(), QString("a<b>Fett</b>\r\nzwei"));
-    EXPECT_EQ(main->Textbox->selStart(), text().size());
+    EXPECT_EQ(tmain().Textbox()->selStart(), text().size());
 }
 
 TEST_F(TemplateTest, NewCommandWritesExactlyItsBody) {
@@ -158,7 +158,7 @@ TEST_F(TemplateTest, EditingByKind) {
 
     select("seite.htm");
     popup("Befehlbearbeiten1");
-    EXPECT_EQ(main->Dateiname, page);
+    EXPECT_EQ(tmain().Dateiname(), page);
 
     whenModal<Tbform>([](Tbform &editor) {
         EXPECT_EQ(editor.name->text(), QString("b.bef"));
@@ -218,8 +218,8 @@ TEST_F(TemplateTest, RemovingAsksAndReportsAFailure) {
 }
 
 TEST_F(TemplateTest, SavingTheSelectionAsATemplate) {
-    main->Textbox->setText("<head>\r\nKopf</head> Rest");
-    main->Textbox->select(0, 19);
+    tmain().Textbox()->setText("<head>\r\nKopf</head> Rest");
+    tmain().Textbox()->select(0, 19);
     d.dialogs->fileAnswers = {folder + "/kopf.txt"};
     trigger("vs");
     ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
@@ -236,7 +236,7 @@ TEST_F(TemplateTest, SavingTheSelectionAsATemplate) {
     EXPECT_TRUE(filePanelNames().contains("kopf.txt"));
 
     // Nothing selected writes an empty template; a cancelled dialog writes nothing.
-    main->Textbox->select(0, 0);
+    tmain().Textbox()->select(0, 0);
     d.dialogs->fileAnswers = {folder + "/leer.txt", std::nullopt};
     trigger("vs");
     trigger("vs");

@@ -29,20 +29,20 @@ protected:
         main->resize(646, 485);
         QApplication::processEvents();
         // The longest texts the status panels show.
-        main->status[0]->setText("Offene Dateien :999");
-        main->status[1]->setText("Bytes : 99999999");
-        main->status[2]->setText("Position : 99999999");
-        main->status[3]->setText("Nicht geändert");
+        tmain().status()[0]->setText("Offene Dateien :999");
+        tmain().status()[1]->setText("Bytes : 99999999");
+        tmain().status()[2]->setText("Position : 99999999");
+        tmain().status()[3]->setText("Nicht geändert");
         look(main, "TMain");
-        for (QWidget *dialog :
-             {static_cast<QWidget *>(main->exitform), static_cast<QWidget *>(main->newform)}) {
+        for (QWidget *dialog : {static_cast<QWidget *>(tmain().exitform()),
+                                static_cast<QWidget *>(tmain().newform())}) {
             dialog->show();
             QApplication::processEvents();
             look(dialog, dialog->objectName());
             dialog->hide();
         }
         {
-            wendrit::Tsetpersform settings(*main);
+            wendrit::Tsetpersform settings(main, tmain().document(), tmain().settings());
             settings.show();
             for (int page = 0; page < settings.TabbedNotebook1->count(); ++page) {
                 settings.TabbedNotebook1->setCurrentIndex(page);
@@ -50,16 +50,17 @@ protected:
                 look(&settings, QStringLiteral("setpersform, page %1").arg(page));
             }
         }
-        main->Suchen->showDialog();
-        main->Suchen->next->show();
-        main->Suchen->back->show();
-        main->ersetzen->showDialog();
-        main->errorlog->showCheck();
-        wendrit::Tcomform commands(main, main->settings.user);
+        tmain().Suchen()->showDialog();
+        tmain().Suchen()->next->show();
+        tmain().Suchen()->back->show();
+        tmain().ersetzen()->showDialog();
+        tmain().errorlog()->showCheck();
+        wendrit::Tcomform commands(main, tmain().settings().user);
         wendrit::Tbform editor(main);
         wendrit::Tvsetform folders(main, dir.path());
-        for (QWidget *window : std::initializer_list<QWidget *>{
-                 main->Suchen, main->ersetzen, main->errorlog, &commands, &editor, &folders}) {
+        for (QWidget *window :
+             std::initializer_list<QWidget *>{tmain().Suchen(), tmain().ersetzen(),
+                                              tmain().errorlog(), &commands, &editor, &folders}) {
             window->show();
             QApplication::processEvents();
             look(window, window->objectName());
@@ -73,8 +74,8 @@ protected:
 TEST_F(TextFitTest, EveryTextOfEveryFormFits) {
     everyForm([this](QWidget *form, const QString &name) {
         EXPECT_EQ(testing_support::cutTextLines(form), QStringList()) << name.toStdString();
-        if (form == main->exitform)
-            EXPECT_EQ(main->exitform->size(), QSize(507, 240));
+        if (form == tmain().exitform())
+            EXPECT_EQ(tmain().exitform()->size(), QSize(507, 240));
     });
 }
 

@@ -21,9 +21,9 @@ using testing_support::TitleButton;
 // hide the main window behind a question), the fixed dialogs a close box only.
 TEST_F(WendritTest, EveryFormHasItsOwnTitleBarButtonsOnly) {
     expectTitleButtons(main, "TMain", allTitleButtons);
-    expectTitleButtons(main->exitform, "Texitform", TitleButton::Close | TitleButton::Maximise);
-    expectTitleButtons(main->newform, "Tnewform", TitleButton::Close);
-    wendrit::Tsetpersform settings(*main);
+    expectTitleButtons(tmain().exitform(), "Texitform", TitleButton::Close | TitleButton::Maximise);
+    expectTitleButtons(tmain().newform(), "Tnewform", TitleButton::Close);
+    wendrit::Tsetpersform settings(main, tmain().document(), tmain().settings());
     expectTitleButtons(&settings, "Tsetpersform", TitleButton::Close);
 }
 
@@ -58,7 +58,7 @@ protected:
         QTest::mouseClick(pressed, Qt::LeftButton);
     }
     void showPicture(const QString &name) {
-        QListWidget *files = main->filePanel->flist;
+        QListWidget *files = tmain().filePanel()->flist;
         const auto found = files->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         files->scrollToItem(found[0]);
@@ -66,7 +66,7 @@ protected:
                           files->visualItemRect(found[0]).center());
     }
     void templatePopup(const char *item) {
-        QAction *action = main->vpanel->VorlagenPopup->findChild<QAction *>(item);
+        QAction *action = tmain().vpanel()->VorlagenPopup->findChild<QAction *>(item);
         ASSERT_TRUE(action) << item;
         action->trigger();
     }
@@ -82,9 +82,9 @@ protected:
 TEST_F(MinimiseTest, MinimisingAnyWindowLeavesTheMainWindowShown) {
     writeFile("bild.gif", wendrit_testing::gifFile(40, 30));
     writeFile("bild.jpg", wendrit_testing::jpegBytes(40, 30));
-    main->filePanel->setFolder(dir.path());
-    main->filePanel->imageMode->trigger();
-    main->vpanel->setFolder(dir.path());
+    tmain().filePanel()->setFolder(dir.path());
+    tmain().filePanel()->imageMode->trigger();
+    tmain().vpanel()->setFolder(dir.path());
 
     walkModeless([this] { trigger("Suchen1"); });
     walkModeless([this] { trigger("ErweitertesErsetzen1"); });

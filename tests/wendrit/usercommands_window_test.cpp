@@ -41,7 +41,7 @@ protected:
 } // namespace
 
 TEST_F(UserCommandTest, MenuItemsApplyTheirSlot) {
-    main->settings.user[4] = {"Fett", "<b><//></b>"};
+    tmain().settings().user[4] = {"Fett", "<b><//></b>"};
     const struct {
         const char *name;
         const char *item;
@@ -57,18 +57,18 @@ TEST_F(UserCommandTest, MenuItemsApplyTheirSlot) {
         {"empty slot", "u0", true, "<b>x</b>", 0, 8, "<B>x</B>", 8},
     };
     for (const auto &c : cases) {
-        main->settings.UPPER = c.upper;
-        main->Textbox->setText(c.text);
-        main->Textbox->select(c.selStart, c.selLength);
+        tmain().settings().UPPER = c.upper;
+        tmain().Textbox()->setText(c.text);
+        tmain().Textbox()->select(c.selStart, c.selLength);
         trigger(c.item);
         EXPECT_EQ(text(), c.result) << c.name;
-        EXPECT_EQ(main->Textbox->selStart(), c.caret) << c.name;
-        EXPECT_EQ(main->Textbox->selLength(), 0) << c.name;
+        EXPECT_EQ(tmain().Textbox()->selStart(), c.caret) << c.name;
+        EXPECT_EQ(tmain().Textbox()->selLength(), 0) << c.name;
     }
 }
 
 TEST_F(UserCommandTest, EditingResettingAndCancellingSlots) {
-    main->settings.user[3] = {"Alt", "<i><//></i>"};
+    tmain().settings().user[3] = {"Alt", "<i><//></i>"};
     main->UpdateUserMenu();
     customise([](Tcomform &form) {
         EXPECT_EQ(form.comlist->count(), 10);
@@ -84,14 +84,14 @@ TEST_F(UserCommandTest, EditingResettingAndCancellingSlots) {
         EXPECT_EQ(form.comlist->item(3)->text(), QString("-leer-"));
     });
     EXPECT_EQ(main->action("u0")->text(), QString("Fett"));
-    EXPECT_EQ(main->settings.user[0].body, QString("<b><//></b>"));
+    EXPECT_EQ(tmain().settings().user[0].body, QString("<b><//></b>"));
     EXPECT_EQ(main->action("u1")->text(), QString("-leer-"));
-    EXPECT_EQ(main->settings.user[1].body, QString());
+    EXPECT_EQ(tmain().settings().user[1].body, QString());
     EXPECT_EQ(main->action("u3")->text(), QString("-leer-"));
-    EXPECT_EQ(main->settings.user[3].body, QString());
+    EXPECT_EQ(tmain().settings().user[3].body, QString());
 
     // The editor shows a stored slot split at its first separator.
-    main->settings.user[5] = {"Drei", "a<//>b<//>c"};
+    tmain().settings().user[5] = {"Drei", "a<//>b<//>c"};
     customise([](Tcomform &form) {
         form.comlist->setCurrentRow(5);
         whenModal<Tbform>([](Tbform &editor) {
@@ -104,7 +104,7 @@ TEST_F(UserCommandTest, EditingResettingAndCancellingSlots) {
         QTest::mouseClick(form.comlist->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(form.comlist->viewport(), Qt::LeftButton, {}, at);
     });
-    EXPECT_EQ(main->settings.user[5].body, QString("a<//>b<//>c"));
+    EXPECT_EQ(tmain().settings().user[5].body, QString("a<//>b<//>c"));
 
     ASSERT_TRUE(closeProgram());
     const QByteArray written = readFile(wendrit::settingsFilePath());
@@ -115,7 +115,7 @@ TEST_F(UserCommandTest, EditingResettingAndCancellingSlots) {
 }
 
 TEST_F(UserCommandTest, ModalDialogsCannotBeMinimisedOutOfSight) {
-    Tcomform commands(main, main->settings.user);
+    Tcomform commands(main, tmain().settings().user);
     Tbform editor(main);
     wendrit::Tvsetform folders(main, dir.path());
     for (QDialog *dialog : std::initializer_list<QDialog *>{&commands, &editor, &folders}) {

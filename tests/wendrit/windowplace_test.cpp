@@ -76,7 +76,7 @@ protected:
 TEST_F(MaximisedPlaceTest, TheStoredRectangleIsBoundedToo) {
     EXPECT_TRUE(main->isMaximized());
     const QRect area = main->screen()->availableGeometry();
-    EXPECT_LE(main->settings.WXS, area.width());
-    EXPECT_LE(main->settings.WYS, area.height());
-    EXPECT_GE(main->settings.WX, area.left());
+    EXPECT_LE(tmain().settings().WXS, area.width());
+    EXPECT_LE(tmain().settings().WYS, area.height());
+    EXPECT_GE(tmain().settings().WX, area.left());
 }

@@ -6,11 +6,10 @@
 #include "folderbrowser.h"
 #include "imageviewers.h"
 #include "paths.h"
-#include "tmain.h"
+#include "showndocument.h"
 
 #include "platform/lineends.h"
 #include "platform/paths.h"
-#include "platform/plainedit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,8 +36,8 @@ constexpr QChar Q = u'"';
 
 } // namespace
 
-FilePanel::FilePanel(TMain &main, ImageViewers &viewers)
-    : QWidget(&main), main_(main), viewers_(viewers) {
+FilePanel::FilePanel(QWidget *parent, ShownDocument &document, ImageViewers &viewers)
+    : QWidget(parent), document_(document), viewers_(viewers) {
     setObjectName(QStringLiteral("FilePanel"));
     resize(145, height());
     auto *layout = new QVBoxLayout(this);
@@ -96,33 +95,35 @@ void FilePanel::buildPopup() {
         std::function<void()> run;
     };
     const auto name = [this] { return platform::fileNamePart(FileName()); };
-    const auto rel = [this] { return MakeRelativePath(main_.Dateiname, FileName()); };
+    const auto rel = [this] { return MakeRelativePath(document_.fileName(), FileName()); };
     const Item items[] = {
         {"Anzeigen1", "&Anzeigen ( Browser bzw. Bildbetrachter )", [this] { showFile(); }},
         {nullptr, nullptr, {}},
         {"Linkeinfgen1", "&Link einfügen <A HREF=>",
          [this, name, rel] {
-             main_.InsertWithTagCase(QStringLiteral("<A HREF=") + Q + rel() + name() + Q +
-                                     QStringLiteral(">") + name() + QStringLiteral("</A>"));
+             document_.insertWithTagCase(QStringLiteral("<A HREF=") + Q + rel() + name() + Q +
+                                         QStringLiteral(">") + name() + QStringLiteral("</A>"));
          }},
-        {"Bildeinfgen1", "&Bild einfügen <IMG SRC=>", [this] { main_.InsertImageTag(FileName()); }},
+        {"Bildeinfgen1", "&Bild einfügen <IMG SRC=>",
+         [this] { emit imageTagRequested(FileName()); }},
         {nullptr, nullptr, {}},
         {"AlsBackgroundeinfgen1", "Background=\"\" einfügen",
          [this, name, rel] {
-             main_.InsertWithTagCase(QStringLiteral(" Background=") + Q + rel() + name() + Q +
-                                     QStringLiteral(" "));
+             document_.insertWithTagCase(QStringLiteral(" Background=") + Q + rel() + name() + Q +
+                                         QStringLiteral(" "));
          }},
         {"Dateinameeinfgen1", "&Dateiname einfügen",
-         [this, name, rel] { main_.InsertWithTagCase(rel() + name()); }},
+         [this, name, rel] { document_.insertWithTagCase(rel() + name()); }},
         {"LokalenLinkeinfgen1", "Lokalen Link einfügen",
          [this, name] {
-             main_.InsertWithTagCase(QStringLiteral("<A HREF=") + Q + QStringLiteral("file://") +
-                                     FileName() + Q + QStringLiteral(" ALT=") + Q + Q +
-                                     QStringLiteral(">") + name() + QStringLiteral("</A>"));
+             document_.insertWithTagCase(QStringLiteral("<A HREF=") + Q +
+                                         QStringLiteral("file://") + FileName() + Q +
+                                         QStringLiteral(" ALT=") + Q + Q + QStringLiteral(">") +
+                                         name() + QStringLiteral("</A>"));
          }},
         {nullptr, nullptr, {}},
         {"InhaltEinfgen1", "&Inhalt Einfügen", [this] { insertContents(); }},
-        {"Umbenennen1", "&Umbenennen", [this] { main_.RenameFileWithDialog(FileName()); }},
+        {"Umbenennen1", "&Umbenennen", [this] { emit renameRequested(FileName()); }},
         {nullptr, nullptr, {}},
         {"Bildanzeigenbeimanklicken1", "Bild anzeigen beim anklicken ?", {}},
     };
@@ -139,7 +140,7 @@ void FilePanel::buildPopup() {
             imageMode = action;
     }
     imageMode->setCheckable(true);
-    connect(imageMode, &QAction::toggled, this, [this](bool on) { main_.settings.IMAGEMODE = on; });
+    connect(imageMode, &QAction::toggled, this, &FilePanel::imageModeChanged);
 }
 
 QString FilePanel::FileName() const {
@@ -157,7 +158,7 @@ void FilePanel::setFolder(const QString &path) {
 
 void FilePanel::setImageMode(bool on) {
     imageMode->setChecked(on);
-    main_.settings.IMAGEMODE = on;
+    emit imageModeChanged(on);
 }
 
 void FilePanel::readFiles() {
@@ -186,9 +187,9 @@ void FilePanel::flistClick(int row) {
 void FilePanel::fileAction() {
     const QString path = FileName();
     if (!isPicture(path))
-        main_.OpenDocument(path);
+        emit openRequested(path);
     else if (!imageMode->isChecked())
-        main_.InsertImageTag(path);
+        emit imageTagRequested(path);
     else
         showFile();
 }
@@ -203,7 +204,7 @@ void FilePanel::showFile() {
         viewers_.ShowGifFile(path);
         break;
     default:
-        main_.OpenInBrowser(path);
+        emit browserRequested(path);
         break;
     }
 }
@@ -213,8 +214,8 @@ void FilePanel::insertContents() {
     if (path.isEmpty())
         return;
     // Read as lines: every line, the last one too, ends in CR LF.
-    if (const auto text = readFileText(&main_, path))
-        main_.Textbox->setSelText(platform::crlfEverywhereLastLineEnded(*text));
+    if (const auto text = readFileText(window(), path))
+        document_.replaceSelection(platform::crlfEverywhereLastLineEnded(*text));
 }
 
 bool FilePanel::eventFilter(QObject *watched, QEvent *event) {

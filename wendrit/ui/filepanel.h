@@ -12,14 +12,14 @@ namespace wendrit {
 
 class FolderBrowser;
 class ImageViewers;
-class TMain;
+class ShownDocument;
 
 // The file panel at the left of the main window: drive, folder and type over the files of the
 // folder; a click opens a document or inserts or shows a picture, a pop-up menu does the rest.
 class FilePanel : public QWidget {
     Q_OBJECT
 public:
-    FilePanel(TMain &main, ImageViewers &viewers);
+    FilePanel(QWidget *parent, ShownDocument &document, ImageViewers &viewers);
 
     QWidget *filepanelupper = nullptr;
     FolderBrowser *browser = nullptr;
@@ -40,6 +40,14 @@ public:
     // The click on an entry of flist.
     void flistClick(int row);
 
+signals:
+    // What the main window does for the panel, with the selected file.
+    void openRequested(const QString &path);
+    void imageTagRequested(const QString &path);
+    void browserRequested(const QString &path);
+    void renameRequested(const QString &path);
+    void imageModeChanged(bool on);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -52,7 +60,7 @@ private:
     void insertRelative(const QString &before, const QString &after);
     void insertContents();
 
-    TMain &main_;
+    ShownDocument &document_;
     ImageViewers &viewers_;
 };
 

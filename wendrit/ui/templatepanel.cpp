@@ -6,14 +6,13 @@
 #include "filetext.h"
 #include "folderbrowser.h"
 #include "paths.h"
+#include "showndocument.h"
 #include "tbform.h"
-#include "tmain.h"
 #include "tvsetform.h"
 #include "usercommands.h"
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "platform/plainedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
 
@@ -43,7 +42,8 @@ QString upperSuffix(const QString &path) {
 
 } // namespace
 
-TemplatePanel::TemplatePanel(TMain &main) : QWidget(&main), main_(main) {
+TemplatePanel::TemplatePanel(QWidget *parent, ShownDocument &document)
+    : QWidget(parent), document_(document) {
     setObjectName(QStringLiteral("vpanel"));
     resize(132, height());
     auto *layout = new QVBoxLayout(this);
@@ -132,34 +132,34 @@ void TemplatePanel::vlistClick() {
     const QString path = selectedTemplate();
     if (path.isEmpty())
         return;
-    if (const auto text = readFileText(&main_, path)) {
+    if (const auto text = readFileText(window(), path)) {
         if (upperSuffix(path) == QLatin1String(".BEF"))
-            main_.ApplyCommand(*text);
+            emit commandRequested(*text);
         else
-            main_.Textbox->setSelText(*text);
+            document_.replaceSelection(*text);
     }
-    if (main_.Textbox->isVisible())
-        main_.Textbox->setFocus();
+    document_.focus();
 }
 
 bool TemplatePanel::writeCommand(const QString &name, const QString &body, const QString &suffix) {
     // A name that would leave the folder, or name no file of its own, writes nothing.
     const auto path = templatePath(folder_, name + suffix);
     if (!path || !templatePath(folder_, name)) {
-        reportFileError(&main_, FileFailure::Write, WithTrailingBackslash(folder_) + name + suffix);
+        reportFileError(window(), FileFailure::Write,
+                        WithTrailingBackslash(folder_) + name + suffix);
         return false;
     }
     try {
         writeTemplate(*path, body);
     } catch (const platform::RuntimeError &error) {
-        reportFileError(&main_, FileFailure::Write, *path, error.description());
+        reportFileError(window(), FileFailure::Write, *path, error.description());
         return false;
     }
     return true;
 }
 
 void TemplatePanel::NeuerBefehl() {
-    Tbform form(&main_);
+    Tbform form(window());
     if (form.run())
         writeCommand(form.name->text(), joinBody(form.start->text(), form.ende->text()),
                      QStringLiteral(".bef"));
@@ -174,10 +174,10 @@ void TemplatePanel::Befehlbearbeiten() {
                                               QStringLiteral(".SHTML"), QStringLiteral(".DIZ")};
         const QString suffix = upperSuffix(path);
         if (documents.contains(suffix)) {
-            main_.OpenDocument(path);
+            emit openRequested(path);
         } else if (suffix == QLatin1String(".BEF")) {
-            if (const auto text = readFileText(&main_, path)) {
-                Tbform form(&main_);
+            if (const auto text = readFileText(window(), path)) {
+                Tbform form(window());
                 form.name->setText(platform::fileNamePart(path));
                 if (!text->isEmpty()) {
                     const auto [start, end] = splitBody(*text);
@@ -197,7 +197,7 @@ void TemplatePanel::Umbenennen() {
     const QString path = selectedTemplate();
     if (path.isEmpty())
         return;
-    main_.RenameFileWithDialog(path);
+    emit renameRequested(path);
     reread();
 }
 
@@ -205,18 +205,18 @@ void TemplatePanel::Vorlageloeschen() {
     const QString path = selectedTemplate();
     if (path.isEmpty())
         return;
-    if (platform::dialogs().messageBox(&main_, QStringLiteral("Die ausgewählte Vorlage löschen?"),
+    if (platform::dialogs().messageBox(window(), QStringLiteral("Die ausgewählte Vorlage löschen?"),
                                        platform::mb::OkCancel,
                                        QStringLiteral("Bestätigen")) == platform::mb::Ok &&
         !QFile::remove(path))
-        platform::dialogs().messageBox(&main_,
+        platform::dialogs().messageBox(window(),
                                        QStringLiteral("Vorlage konnte nicht gelöscht werden !"),
                                        platform::mb::OkOnly, QStringLiteral("Fehler"));
     reread();
 }
 
 void TemplatePanel::chooseFolder() {
-    Tvsetform form(&main_, folder_);
+    Tvsetform form(window(), folder_);
     if (const auto chosen = form.run())
         setFolder(*chosen);
 }
@@ -228,11 +228,11 @@ void TemplatePanel::saveSelection() {
     request.defaultExtension = QStringLiteral("txt");
     request.flags = platform::ofn::OverwritePrompt | platform::ofn::PathMustExist;
     request.initialName = WithTrailingBackslash(folder_);
-    if (const auto chosen = platform::dialogs().saveFile(&main_, request)) {
+    if (const auto chosen = platform::dialogs().saveFile(window(), request)) {
         try {
-            writeTemplate(*chosen, main_.Textbox->selText());
+            writeTemplate(*chosen, document_.selectedText());
         } catch (const platform::RuntimeError &error) {
-            reportFileError(&main_, FileFailure::Write, *chosen, error.description());
+            reportFileError(window(), FileFailure::Write, *chosen, error.description());
         }
     }
     reread();

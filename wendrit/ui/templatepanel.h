@@ -8,14 +8,14 @@ class QTreeWidget;
 
 namespace wendrit {
 
-class TMain;
+class ShownDocument;
 
 // The templates at the right edge of the main window: a click applies a command template or
 // inserts any other; a pop-up menu creates, edits, renames and deletes them.
 class TemplatePanel : public QWidget {
     Q_OBJECT
 public:
-    explicit TemplatePanel(TMain &main);
+    TemplatePanel(QWidget *parent, ShownDocument &document);
 
     QTreeWidget *vlist = nullptr;
     QMenu *VorlagenPopup = nullptr;
@@ -41,6 +41,10 @@ public:
 signals:
     // A template was written or removed: the file panel reads its folder anew.
     void filesWritten();
+    // What the main window does for the panel.
+    void openRequested(const QString &path);
+    void commandRequested(const QString &body);
+    void renameRequested(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,7 +55,7 @@ private:
     bool writeCommand(const QString &name, const QString &body, const QString &suffix);
     void reread();
 
-    TMain &main_;
+    ShownDocument &document_;
     QString folder_;
     QStringList files_;
 };

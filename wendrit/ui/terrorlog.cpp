@@ -2,11 +2,10 @@
 
 #include "markupcheck.h"
 #include "markupfindings.h"
-#include "tmain.h"
+#include "showndocument.h"
 #include "toolwindow.h"
 
 #include "platform/busycursor.h"
-#include "platform/plainedit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +15,8 @@
 
 namespace wendrit {
 
-Terrorlog::Terrorlog(TMain &main) : QWidget(&main), main_(main) {
+Terrorlog::Terrorlog(QWidget *parent, ShownDocument &document)
+    : QWidget(parent), document_(document) {
     setObjectName(QStringLiteral("errorlog"));
     setWindowTitle(QStringLiteral("Fehler im HTML-Code:"));
     makeToolWindow(this);
@@ -56,10 +56,10 @@ void Terrorlog::showCheck() {
 }
 
 void Terrorlog::startlogClick() {
-    platform::BusyCursor busy(main_.Textbox->textLength());
+    platform::BusyCursor busy(document_.textLength());
     // The old findings go before the new ones are gathered: never both at once.
     findings->setFindings({});
-    findings->setFindings(checkMarkup(main_.Textbox->text()));
+    findings->setFindings(checkMarkup(document_.text()));
     info->setText(markupCheckSummary(findings->rowCount()));
 }
 
@@ -70,7 +70,7 @@ void Terrorlog::txtClick() {
     const auto position = findingPosition(clicked.data().toString());
     if (!position)
         return;
-    main_.Textbox->select(*position - 1, 1);
+    document_.select(*position - 1, 1);
 }
 
 } // namespace wendrit

@@ -9,13 +9,13 @@ class QPushButton;
 namespace wendrit {
 
 class MarkupFindings;
-class TMain;
+class ShownDocument;
 
 // The markup check: findings of the editor text, one per line; a click selects the character.
 class Terrorlog : public QWidget {
     Q_OBJECT
 public:
-    explicit Terrorlog(TMain &main);
+    Terrorlog(QWidget *parent, ShownDocument &document);
 
     QPushButton *startlog = nullptr;
     QLabel *info = nullptr;
@@ -28,7 +28,7 @@ public:
     void txtClick();
 
 private:
-    TMain &main_;
+    ShownDocument &document_;
 };
 
 } // namespace wendrit

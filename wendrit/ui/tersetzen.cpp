@@ -3,7 +3,6 @@
 #include "errorreport.h"
 #include "filereplace.h"
 #include "folderbrowser.h"
-#include "tmain.h"
 #include "toolwindow.h"
 
 #include "platform/dialogs.h"
@@ -22,7 +21,7 @@
 
 namespace wendrit {
 
-Tersetzen::Tersetzen(TMain &main) : QWidget(&main), main_(main) {
+Tersetzen::Tersetzen(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ersetzen"));
     setWindowTitle(QStringLiteral("Projektweites Ersetzen"));
     makeToolWindow(this);

@@ -13,13 +13,12 @@ class QPushButton;
 namespace wendrit {
 
 class FolderBrowser;
-class TMain;
 
 // Replaces a text in a list of files on disk, without opening them as documents.
 class Tersetzen : public QWidget {
     Q_OBJECT
 public:
-    explicit Tersetzen(TMain &main);
+    explicit Tersetzen(QWidget *parent);
 
     QLineEdit *s = nullptr;
     QLineEdit *e = nullptr;
@@ -48,8 +47,6 @@ protected:
 private:
     void readFiles();
     void add(bool selectedOnly);
-
-    TMain &main_;
 };
 
 } // namespace wendrit

@@ -1,11 +1,7 @@
 #include "texitform.h"
 
-#include "tmain.h"
-
-#include "platform/plainedit.h"
 #include "platform/titlebuttons.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,7 +9,7 @@
 
 namespace wendrit {
 
-Texitform::Texitform(TMain &main) : QDialog(&main), main_(main) {
+Texitform::Texitform(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Texitform"));
     setWindowTitle(QStringLiteral("Speichern vor Beenden ?"));
     platform::setTitleButtons(*this,
@@ -50,24 +46,17 @@ Texitform::Texitform(TMain &main) : QDialog(&main), main_(main) {
     });
 }
 
-bool Texitform::run() {
+bool Texitform::run(const QStringList &modified) {
     result_ = false;
-    fill();
+    fill(modified);
     Beenden->setFocus();
     exec();
     return result_;
 }
 
-void Texitform::fill() {
+void Texitform::fill(const QStringList &modified) {
     list->clear();
-    for (int i = 0; i < main_.dropdown->count(); ++i) {
-        const QString entry = main_.dropdown->itemText(i);
-        bool modified = false;
-        for (std::size_t r = 0; r < main_.list.size(); ++r)
-            if (main_.list.at(r).modified && main_.list.at(r).fileName == entry)
-                modified = true;
-        if (!modified)
-            continue;
+    for (const QString &entry : modified) {
         auto *item = new QListWidgetItem(entry, list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -80,18 +69,7 @@ void Texitform::saveMarked() {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->checkState() == Qt::Checked)
             marked << list->item(i)->text();
-    main_.Textbox->hide();
-    result_ = true;
-    for (const QString &path : marked) {
-        main_.OpenDocument(path);
-        // A failed save keeps the program running with the document shown.
-        if (!main_.SaveDocument()) {
-            result_ = false;
-            break;
-        }
-        main_.CloseDocument();
-    }
-    main_.Textbox->show();
+    result_ = saveDocuments && saveDocuments(marked);
     if (result_)
         accept();
     else

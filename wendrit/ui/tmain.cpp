@@ -1,6 +1,7 @@
 // The main window's construction, its start, its events, the status bar and the browser.
 #include "tmain.h"
 
+#include "editordocument.h"
 #include "paths.h"
 #include "texitform.h"
 #include "tmainshared.h"
@@ -56,6 +57,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     designed.setPointSize(8);
     Textbox->setFont(designed);
     Textbox->viewport()->installEventFilter(this);
+    shown_ = std::make_unique<EditorDocument>(*Textbox, settings, Dateiname);
     TextboxPopUp = new QMenu(this);
     TextboxPopUp->setObjectName(QStringLiteral("TextboxPopUp"));
     Textbox->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -90,9 +92,11 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
         "HTML|*.htm;*.html|Alle Dateien|*.*|Vorlage / Textdatei|*.txt|Benutzerbefehl|*.bef");
     OpenDialog.flags =
         platform::ofn::HideReadOnly | platform::ofn::PathMustExist | platform::ofn::FileMustExist;
-    exitform = new Texitform(*this);
+    exitform = new Texitform(this);
+    exitform->saveDocuments = [this](const QStringList &marked) { return saveAndClose(marked); };
     createToolWindows();
-    newform = new Tnewform(*this);
+    newform = new Tnewform(this, *shown_, settings);
+    connect(newform, &Tnewform::createRequested, this, &TMain::CreateNewDocument);
     CheckPara(arguments);
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -24,6 +25,7 @@ class QVBoxLayout;
 
 namespace wendrit {
 
+class EditorDocument;
 class FilePanel;
 class ImageViewers;
 class TSuchen;
@@ -42,31 +44,6 @@ public:
     // Builds the window and runs CheckPara with the arguments after the program's name.
     explicit TMain(const QStringList &arguments, QWidget *parent = nullptr);
     ~TMain() override;
-
-    platform::PlainEdit *Textbox = nullptr;
-    QComboBox *dropdown = nullptr;
-    QString Dateiname;
-    QStringList Memo;
-    std::array<QLabel *, 5> status{};
-    QMenu *user = nullptr;
-    Texitform *exitform = nullptr;
-    TSuchen *Suchen = nullptr;
-    Tersetzen *ersetzen = nullptr;
-    Terrorlog *errorlog = nullptr;
-    ImageViewers *viewers = nullptr;
-    FilePanel *filePanel = nullptr;
-    TemplatePanel *vpanel = nullptr;
-    Tnewform *newform = nullptr;
-    QMenu *TextboxPopUp = nullptr;
-    QWidget *tabpanel = nullptr;
-    QWidget *zpanel = nullptr;
-    QSpinBox *Zeilen = nullptr;
-    QSpinBox *Spalten = nullptr;
-    // The main open dialog: its title and name change for a moment where others borrow it.
-    platform::FileDialogRequest OpenDialog;
-
-    EditorSettings settings;
-    DocumentList list;
 
     QAction *action(const QString &name) const;
 
@@ -136,6 +113,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The tests' way in to the widgets and data.
+    friend class TMainAccess;
+
     void CheckPara(const QStringList &arguments);
     void buildMenus();
     void buildToolPanel(QWidget *panel);
@@ -147,6 +127,10 @@ private:
     bool askUnsavedText();
     void showUnnamedDocument();
     bool shownTextIsListed() const;
+    // The list's entries whose documents are changed, in the list's order.
+    QStringList modifiedEntries() const;
+    // Saves and closes the documents in turn; false at the first that could not be saved.
+    bool saveAndClose(const QStringList &paths);
     void assignShortcuts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
                      std::function<void()> run, const QKeySequence &key = {});
@@ -171,6 +155,31 @@ private:
     void applyPanelSettings();
     void storePanelSettings();
 
+    platform::PlainEdit *Textbox = nullptr;
+    QComboBox *dropdown = nullptr;
+    QString Dateiname;
+    QStringList Memo;
+    std::array<QLabel *, 5> status{};
+    QMenu *user = nullptr;
+    Texitform *exitform = nullptr;
+    TSuchen *Suchen = nullptr;
+    Tersetzen *ersetzen = nullptr;
+    Terrorlog *errorlog = nullptr;
+    ImageViewers *viewers = nullptr;
+    FilePanel *filePanel = nullptr;
+    TemplatePanel *vpanel = nullptr;
+    Tnewform *newform = nullptr;
+    QMenu *TextboxPopUp = nullptr;
+    QWidget *tabpanel = nullptr;
+    QWidget *zpanel = nullptr;
+    QSpinBox *Zeilen = nullptr;
+    QSpinBox *Spalten = nullptr;
+    // The main open dialog: its title and name change for a moment where others borrow it.
+    platform::FileDialogRequest OpenDialog;
+
+    EditorSettings settings;
+    DocumentList list;
+    std::unique_ptr<EditorDocument> shown_; // what the windows beside the editor work on
     QWidget *toolPanel_ = nullptr;
     QHash<QString, QMenu *> menus_;
     std::optional<QColor> lastColour_;

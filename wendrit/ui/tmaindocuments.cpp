@@ -299,7 +299,36 @@ void TMain::deleteFile() {
 }
 
 bool TMain::RunExitDialog() {
-    return exitform->run();
+    return exitform->run(modifiedEntries());
+}
+
+QStringList TMain::modifiedEntries() const {
+    QStringList modified;
+    for (int i = 0; i < dropdown->count(); ++i) {
+        const QString entry = dropdown->itemText(i);
+        for (std::size_t r = 0; r < list.size(); ++r)
+            if (list.at(r).modified && list.at(r).fileName == entry) {
+                modified << entry;
+                break;
+            }
+    }
+    return modified;
+}
+
+bool TMain::saveAndClose(const QStringList &paths) {
+    Textbox->hide();
+    bool saved = true;
+    for (const QString &path : paths) {
+        OpenDocument(path);
+        // A failed save keeps the program running with the document shown.
+        if (!SaveDocument()) {
+            saved = false;
+            break;
+        }
+        CloseDocument();
+    }
+    Textbox->show();
+    return saved;
 }
 
 bool TMain::shownTextIsListed() const {
@@ -349,16 +378,7 @@ bool TMain::askUnsavedText() {
 bool TMain::FormCloseQuery() {
     if (!askUnsavedText())
         return false;
-    QStringList entries;
-    for (int i = 0; i < dropdown->count(); ++i)
-        entries << dropdown->itemText(i);
-    bool anyModified = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const DocumentRecord &record = list.at(i);
-        if (record.modified && entries.contains(record.fileName))
-            anyModified = true;
-    }
-    return anyModified ? RunExitDialog() : true;
+    return modifiedEntries().isEmpty() || RunExitDialog();
 }
 
 } // namespace wendrit

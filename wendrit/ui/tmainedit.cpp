@@ -2,6 +2,7 @@
 // "Extras".
 #include "tmain.h"
 
+#include "editordocument.h"
 #include "tmainshared.h"
 #include "tnewform.h"
 #include "tsetpersform.h"
@@ -115,7 +116,15 @@ void TMain::CreateNewDocument(const QString &text) {
 }
 
 void TMain::showSettingsDialog() {
-    Tsetpersform dialog(*this);
+    Tsetpersform dialog(this, *shown_, settings);
+    dialog.askColour = [this] { return AskColour(); };
+    dialog.askFileName = [this](const QString &title, const QString &initialName) {
+        return AskFileName(title, initialName);
+    };
+    connect(&dialog, &Tsetpersform::saved, this, [this](const EditorSettings &saved) {
+        settings = saved;
+        ApplyEditorFont();
+    });
     dialog.exec();
 }
 

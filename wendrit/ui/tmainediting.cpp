@@ -1,6 +1,7 @@
 // The main window's changes to the editor's text: conversions and inserted markup.
 #include "tmain.h"
 
+#include "editordocument.h"
 #include "errorreport.h"
 #include "paths.h"
 #include "picturesize.h"
@@ -14,9 +15,7 @@
 namespace wendrit {
 
 void TMain::ReplaceEditorText(const QString &text) {
-    Textbox->select(0, Textbox->textLength());
-    Textbox->setSelText(text);
-    Textbox->setSelStart(Textbox->textLength() > 0 ? 1 : 0);
+    shown_->replaceWhole(text);
 }
 
 void TMain::convertWhole(QString (*convert)(const QString &)) {
@@ -30,7 +29,7 @@ void TMain::convertSelection(QString (*convert)(const QString &)) {
 }
 
 void TMain::InsertWithTagCase(const QString &text) {
-    Textbox->setSelText(settings.UPPER ? TagsToUpper(text) : TagsToLower(text));
+    shown_->insertWithTagCase(text);
 }
 
 void TMain::WrapSelection(const QString &start, const QString &end) {

@@ -1,6 +1,7 @@
 // The main window's side panels, picture viewers, user commands and search windows.
 #include "tmain.h"
 
+#include "editordocument.h"
 #include "filepanel.h"
 #include "imageviewers.h"
 #include "tcomform.h"
@@ -29,8 +30,17 @@ QWidget *TMain::buildMiddle(QWidget *central) {
     middle->setObjectName(QStringLiteral("middle"));
     middle->setChildrenCollapsible(false);
     viewers = new ImageViewers(this);
-    filePanel = new FilePanel(*this, *viewers);
-    vpanel = new TemplatePanel(*this);
+    filePanel = new FilePanel(this, *shown_, *viewers);
+    connect(filePanel, &FilePanel::openRequested, this, &TMain::OpenDocument);
+    connect(filePanel, &FilePanel::imageTagRequested, this, &TMain::InsertImageTag);
+    connect(filePanel, &FilePanel::browserRequested, this, &TMain::OpenInBrowser);
+    connect(filePanel, &FilePanel::renameRequested, this, &TMain::RenameFileWithDialog);
+    connect(filePanel, &FilePanel::imageModeChanged, this,
+            [this](bool on) { settings.IMAGEMODE = on; });
+    vpanel = new TemplatePanel(this, *shown_);
+    connect(vpanel, &TemplatePanel::openRequested, this, &TMain::OpenDocument);
+    connect(vpanel, &TemplatePanel::commandRequested, this, &TMain::ApplyCommand);
+    connect(vpanel, &TemplatePanel::renameRequested, this, &TMain::RenameFileWithDialog);
     middle->addWidget(filePanel);
     middle->addWidget(Textbox);
     middle->addWidget(vpanel);
@@ -43,10 +53,10 @@ QWidget *TMain::buildMiddle(QWidget *central) {
 }
 
 void TMain::createToolWindows() {
-    Suchen = new TSuchen(*this);
-    ersetzen = new Tersetzen(*this);
+    Suchen = new TSuchen(this, *shown_);
+    ersetzen = new Tersetzen(this);
     ersetzen->panelFolder = [this] { return filePanel->folder(); };
-    errorlog = new Terrorlog(*this);
+    errorlog = new Terrorlog(this, *shown_);
 }
 
 void TMain::addPanelCommands(QMenu *bearbeiten, QMenu *markierung) {

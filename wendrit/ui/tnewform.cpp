@@ -1,9 +1,8 @@
 #include "tnewform.h"
 
+#include "showndocument.h"
 #include "tagcommands.h"
-#include "tmain.h"
 
-#include "platform/plainedit.h"
 #include "platform/titlebuttons.h"
 
 #include <QFormLayout>
@@ -15,11 +14,11 @@
 
 namespace wendrit {
 
-Tnewform::Tnewform(TMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint),
-      main_(main) {
+Tnewform::Tnewform(QWidget *parent, ShownDocument &document, const EditorSettings &settings)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint),
+      document_(document), settings_(settings) {
     setObjectName(QStringLiteral("Tnewform"));
     setWindowTitle(QStringLiteral("Neues Dokument anlegen"));
     platform::setTitleButtons(*this, platform::TitleButton::Close);
@@ -56,11 +55,11 @@ Tnewform::Tnewform(TMain &main)
 }
 
 void Tnewform::create() {
-    main_.CreateNewDocument(
-        newDocumentText(main_.settings, title->text(), keyword->text(), diz->text()));
+    emit createRequested(newDocumentText(settings_, title->text(), keyword->text(), diz->text()));
     accept();
-    main_.activateWindow();
-    main_.Textbox->setFocus();
+    if (QWidget *main = parentWidget())
+        main->activateWindow();
+    document_.focus();
 }
 
 } // namespace wendrit

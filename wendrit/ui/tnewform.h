@@ -7,13 +7,14 @@ class QPushButton;
 
 namespace wendrit {
 
-class TMain;
+class ShownDocument;
+struct EditorSettings;
 
 // Starts a new unnamed page from the skeleton; its fields keep their texts between uses.
 class Tnewform : public QDialog {
     Q_OBJECT
 public:
-    explicit Tnewform(TMain &main);
+    Tnewform(QWidget *parent, ShownDocument &document, const EditorSettings &settings);
 
     QLineEdit *title = nullptr;
     QLineEdit *keyword = nullptr;
@@ -21,10 +22,15 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
 
+signals:
+    // The main window shows the new page's text as its unnamed document.
+    void createRequested(const QString &text);
+
 private:
     void create();
 
-    TMain &main_;
+    ShownDocument &document_;
+    const EditorSettings &settings_;
 };
 
 } // namespace wendrit

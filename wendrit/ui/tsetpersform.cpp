@@ -1,10 +1,10 @@
 #include "tsetpersform.h"
 
+#include "editorsettings.h"
+#include "showndocument.h"
 #include "textconversions.h"
-#include "tmain.h"
 
 #include "platform/dialogs.h"
-#include "platform/plainedit.h"
 #include "platform/services.h"
 #include "platform/titlebuttons.h"
 
@@ -49,11 +49,11 @@ QLabel *makeLabel(QWidget *parent, const char *objectName) {
 }
 } // namespace
 
-Tsetpersform::Tsetpersform(TMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      main_(main) {
+Tsetpersform::Tsetpersform(QWidget *parent, ShownDocument &document, const EditorSettings &settings)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      document_(document), settings_(settings) {
     setObjectName(QStringLiteral("Tsetpersform"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     platform::setTitleButtons(*this, platform::TitleButton::Close);
@@ -228,13 +228,13 @@ QWidget *Tsetpersform::buildEditorPage() {
 
 void Tsetpersform::showEvent(QShowEvent *event) {
     fill();
-    main_.Textbox->setSelStart(std::min(1, main_.Textbox->textLength()));
+    document_.select(std::min(1, document_.textLength()), 0);
     QDialog::showEvent(event);
     name->setFocus();
 }
 
 void Tsetpersform::fill() {
-    const EditorSettings &s = main_.settings;
+    const EditorSettings &s = settings_;
     const std::pair<QLineEdit *, const QString *> texts[] = {
         {name, &s.AUTOR},      {email, &s.EMAIL},   {homepage, &s.HOMEPAGE},
         {ctext, &s.TEXT},      {cback, &s.BGCOLOR}, {clink, &s.LINK},
@@ -257,7 +257,7 @@ void Tsetpersform::fill() {
 }
 
 void Tsetpersform::save() {
-    EditorSettings &s = main_.settings;
+    EditorSettings s = settings_;
     s.AUTOR = name->text();
     s.EMAIL = email->text();
     s.HOMEPAGE = homepage->text();
@@ -279,12 +279,14 @@ void Tsetpersform::save() {
     s.FNAME2 = fname2->text().left(255);
     s.FSIZE1 = fsize1->text().toInt();
     s.FSIZE2 = fsize2->text().toInt();
-    main_.ApplyEditorFont();
+    emit saved(s);
     accept();
 }
 
 void Tsetpersform::pickColour(QLineEdit *edit) {
-    if (const auto colour = main_.AskColour())
+    if (!askColour)
+        return;
+    if (const auto colour = askColour())
         edit->setText(ColorToHex(*colour));
 }
 
@@ -293,13 +295,15 @@ void Tsetpersform::pickBrowser() {
     request.title = QStringLiteral("Programm wählen...");
     request.filter = QStringLiteral("Ausführbare Dateien|*.exe|Alle Dateien|*.*");
     request.flags = platform::ofn::PathMustExist | platform::ofn::FileMustExist;
-    request.initialName = main_.settings.HTMLVIEWER;
+    request.initialName = settings_.HTMLVIEWER;
     if (const auto path = platform::dialogs().openFile(this, request))
         htmlviewer->setText(*path);
 }
 
 void Tsetpersform::pickDocumentation() {
-    const QString path = main_.AskFileName(QStringLiteral("Externe HTML-Doku :"), htmldok->text());
+    if (!askFileName)
+        return;
+    const QString path = askFileName(QStringLiteral("Externe HTML-Doku :"), htmldok->text());
     if (!path.isEmpty())
         htmldok->setText(path);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -13,13 +16,14 @@ class QToolButton;
 
 namespace wendrit {
 
-class TMain;
+class ShownDocument;
+struct EditorSettings;
 
 // The settings dialog: "Speichern" takes the fields into the settings in memory.
 class Tsetpersform : public QDialog {
     Q_OBJECT
 public:
-    explicit Tsetpersform(TMain &main);
+    Tsetpersform(QWidget *parent, ShownDocument &document, const EditorSettings &settings);
 
     QTabWidget *TabbedNotebook1 = nullptr;
     QLineEdit *name = nullptr, *email = nullptr, *homepage = nullptr;
@@ -32,6 +36,14 @@ public:
     QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
     std::array<QToolButton *, 5> colourButtons{}; // SpeedButton3 to SpeedButton7
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+
+    // The main window's colour dialog, which remembers the last colour, and its open dialog.
+    std::function<std::optional<QColor>()> askColour;
+    std::function<QString(const QString &title, const QString &initialName)> askFileName;
+
+signals:
+    // "Speichern": the settings with the fields taken in.
+    void saved(const wendrit::EditorSettings &settings);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,7 +60,8 @@ private:
     void pickDocumentation();
     void pickFont(QLabel *nameLabel, QLabel *sizeLabel);
 
-    TMain &main_;
+    ShownDocument &document_;
+    const EditorSettings &settings_;
 };
 
 } // namespace wendrit

@@ -1,12 +1,11 @@
 #include "tsuchen.h"
 
+#include "showndocument.h"
 #include "textconversions.h"
 #include "textsearch.h"
-#include "tmain.h"
 #include "toolwindow.h"
 
 #include "platform/dialogs.h"
-#include "platform/plainedit.h"
 #include "platform/services.h"
 
 #include <QCheckBox>
@@ -19,7 +18,7 @@
 
 namespace wendrit {
 
-TSuchen::TSuchen(TMain &main) : QWidget(&main), main_(main) {
+TSuchen::TSuchen(QWidget *parent, ShownDocument &document) : QWidget(parent), document_(document) {
     setObjectName(QStringLiteral("Suchen"));
     setWindowTitle(QStringLiteral("Suchen"));
     makeToolWindow(this);
@@ -100,15 +99,18 @@ void TSuchen::inform(const QString &text) {
 
 void TSuchen::selectMatch(int position) {
     LastMatchPos = position;
-    main_.raise();
-    main_.activateWindow();
-    main_.Textbox->setFocus();
-    main_.Textbox->select(position - 1, int(s->text().size()));
+    // The main window comes forward with its editor.
+    if (QWidget *main = parentWidget()) {
+        main->raise();
+        main->activateWindow();
+    }
+    document_.focus();
+    document_.select(position - 1, int(s->text().size()));
 }
 
 void TSuchen::SpeedButton1Click() {
     LastMatchPos = 0;
-    const int found = findForward(main_.Textbox->text(), s->text(), 1, upper->isChecked());
+    const int found = findForward(document_.text(), s->text(), 1, upper->isChecked());
     if (found == 0) {
         inform(QStringLiteral("Die Zeichenkette ist nicht in dem Text vorhanden"));
         next->hide();
@@ -120,7 +122,7 @@ void TSuchen::SpeedButton1Click() {
 
 void TSuchen::nextClick() {
     const int found =
-        findForward(main_.Textbox->text(), s->text(), LastMatchPos + 1, upper->isChecked());
+        findForward(document_.text(), s->text(), LastMatchPos + 1, upper->isChecked());
     if (found == 0) {
         inform(QStringLiteral("Das war die letzte !"));
         next->hide();
@@ -132,7 +134,7 @@ void TSuchen::nextClick() {
 
 void TSuchen::backClick() {
     const int found =
-        findBackward(main_.Textbox->text(), s->text(), LastMatchPos - 1, upper->isChecked());
+        findBackward(document_.text(), s->text(), LastMatchPos - 1, upper->isChecked());
     if (found == 0) {
         inform(QStringLiteral("Das war die Erste !"));
         back->hide();
@@ -143,8 +145,8 @@ void TSuchen::backClick() {
 }
 
 void TSuchen::SpeedButton4Click() {
-    if (main_.Textbox->selLength() > 0)
-        main_.Textbox->setSelText(e->text());
+    if (document_.selLength() > 0)
+        document_.replaceSelection(e->text());
 }
 
 void TSuchen::SpeedButton5Click() {
@@ -152,10 +154,7 @@ void TSuchen::SpeedButton5Click() {
                                        platform::mb::OkCancel,
                                        QStringLiteral("Bestätigen")) != platform::mb::Ok)
         return;
-    main_.Textbox->hide();
-    main_.ReplaceEditorText(
-        ReplaceAll(main_.Textbox->text(), s->text(), e->text(), upper->isChecked()));
-    main_.Textbox->show();
+    document_.replaceAll(ReplaceAll(document_.text(), s->text(), e->text(), upper->isChecked()));
 }
 
 } // namespace wendrit

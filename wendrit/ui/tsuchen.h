@@ -8,13 +8,13 @@ class QPushButton;
 
 namespace wendrit {
 
-class TMain;
+class ShownDocument;
 
 // Find, step forwards and backwards, replace the selection or every occurrence in the editor.
 class TSuchen : public QWidget {
     Q_OBJECT
 public:
-    explicit TSuchen(TMain &main);
+    TSuchen(QWidget *parent, ShownDocument &document);
 
     QLineEdit *s = nullptr;
     QPushButton *SpeedButton1 = nullptr;
@@ -39,7 +39,7 @@ private:
     void selectMatch(int position);
     void inform(const QString &text);
 
-    TMain &main_;
+    ShownDocument &document_;
 };
 
 } // namespace wendrit
