@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace bench {
 
@@ -33,5 +34,9 @@ void prepareEnvironment(const QTemporaryDir &home) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
 }
+
+Session::Session(int &argc, char **argv, int defaultRounds)
+    : app(argc, argv), doubles(testing_doubles::Doubles::install()),
+      rounds(argc > 1 ? std::max(1, std::atoi(argv[1])) : defaultRounds) {}
 
 } // namespace bench

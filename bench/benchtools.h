@@ -1,13 +1,15 @@
 #pragma once
 
+#include "support/doubles.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <map>
 #include <string>
 #include <vector>
-
-class QTemporaryDir;
 
 namespace bench {
 
@@ -28,5 +30,20 @@ void drain();
 // Before the application object: the offscreen platform unless another one is asked for, and
 // the settings in the given throwaway folder.
 void prepareEnvironment(const QTemporaryDir &home);
+
+// A throwaway folder for the settings, the environment prepared for it.
+struct PreparedHome {
+    PreparedHome() { prepareEnvironment(home); }
+    QTemporaryDir home;
+};
+
+// What a benchmark of a program's windows sets up before the windows: the home, the application
+// object, the scripted dialogs, and the rounds asked for as the first argument (at least one).
+struct Session : PreparedHome {
+    Session(int &argc, char **argv, int defaultRounds);
+    QApplication app;
+    testing_doubles::Doubles doubles;
+    const int rounds;
+};
 
 } // namespace bench

@@ -10,13 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 
 int main(int argc, char **argv) {
-    QTemporaryDir home;
-    bench::prepareEnvironment(home);
-    QApplication app(argc, argv);
-    testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
+    bench::Session session(argc, argv, 5);
+    testing_doubles::Doubles &doubles = session.doubles;
 
     kodrin::frmEdit window;
     window.starten();
@@ -41,7 +38,7 @@ int main(int argc, char **argv) {
             qobject_cast<QMdiSubWindow *>(doc->parentWidget())->close();
         }
     };
-    const int code = bench::plainTextRounds(program, argc > 1 ? std::atoi(argv[1]) : 5);
+    const int code = bench::plainTextRounds(program, session.rounds);
     program.close();
     return code;
 }

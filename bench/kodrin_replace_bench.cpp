@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -42,11 +41,9 @@ const QString ersatz = QStringLiteral("ee");
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryDir home;
-    bench::prepareEnvironment(home);
-    QApplication app(argc, argv);
-    testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    bench::Session session(argc, argv, 5);
+    testing_doubles::Doubles &doubles = session.doubles;
+    const int rounds = session.rounds;
 
     kodrin::frmEdit window;
     window.starten();
@@ -71,7 +68,7 @@ int main(int argc, char **argv) {
             bytes.truncate(bytes.lastIndexOf('\n') + 1);
             const QString text = platform::cp1252::decode(bytes);
             places[name] = text.count(such);
-            const QString path = home.filePath(QStringLiteral("page_%1.htm").arg(name));
+            const QString path = session.home.filePath(QStringLiteral("page_%1.htm").arg(name));
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 fail("cannot write the page");
@@ -111,11 +108,8 @@ int main(int argc, char **argv) {
         }
     }
 
-    QFile load(QStringLiteral("/proc/loadavg"));
-    const QByteArray loadAverage =
-        load.open(QIODevice::ReadOnly) ? load.readLine().trimmed() : QByteArray("unknown");
     std::printf("kodrin \"Alle\", \"%s\" by \"%s\": medians of %d rounds, ms; machine load %s\n",
-                qPrintable(such), qPrintable(ersatz), rounds, loadAverage.constData());
+                qPrintable(such), qPrintable(ersatz), rounds, bench::machineLoad().constData());
     double previous = 0;
     for (const auto &[name, bytes] : sizes) {
         const double open = bench::median(s[std::string("open_") + name]);

@@ -3,7 +3,6 @@
 // over the editor's text counting the three characters the check looks at. Peak memory: run
 // under /usr/bin/time -v; the program also prints the resident size before and after.
 #include "benchtools.h"
-#include "support/doubles.h"
 #include "wendrit/tmainaccess.h"
 
 #include "markupcheck.h"
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,11 +50,8 @@ long statusFigure(const char *name) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryDir home;
-    bench::prepareEnvironment(home);
-    QApplication app(argc, argv);
-    testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const bench::Session session(argc, argv, 3);
+    const int rounds = session.rounds;
 
     wendrit::TMain window({});
     const wendrit::TMainAccess inside(window);

@@ -9,13 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
 
 int main(int argc, char **argv) {
-    QTemporaryDir home;
-    bench::prepareEnvironment(home);
-    QApplication app(argc, argv);
-    testing_doubles::Doubles doubles = testing_doubles::Doubles::install();
+    bench::Session session(argc, argv, 5);
+    testing_doubles::Doubles &doubles = session.doubles;
 
     wendrit::TMain window({});
     const wendrit::TMainAccess inside(window);
@@ -33,5 +30,5 @@ int main(int argc, char **argv) {
     };
     program.save = [&](const QString &) { window.action(QStringLiteral("Speichern1"))->trigger(); };
     program.close = [&] { window.CloseDocument(); };
-    return bench::plainTextRounds(program, argc > 1 ? std::atoi(argv[1]) : 5);
+    return bench::plainTextRounds(program, session.rounds);
 }

@@ -1,12 +1,12 @@
 #include "altletters.h"
 
+#include "applicationhook.h"
+
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextEdit>
 
 namespace platform {
@@ -16,8 +16,7 @@ namespace {
 bool takesText(const QObject *target) {
     if (const auto *box = qobject_cast<const QComboBox *>(target))
         return box->isEditable();
-    return qobject_cast<const QLineEdit *>(target) ||
-           qobject_cast<const QTextEdit *>(target) ||
+    return qobject_cast<const QLineEdit *>(target) || qobject_cast<const QTextEdit *>(target) ||
            qobject_cast<const QPlainTextEdit *>(target) ||
            qobject_cast<const QAbstractSpinBox *>(target);
 }
@@ -41,11 +40,7 @@ protected:
 } // namespace
 
 void keepAltLettersFromText(QApplication &app) {
-    static QPointer<AltLetterFilter> filter;
-    if (filter)
-        return;
-    filter = new AltLetterFilter(&app);
-    app.installEventFilter(filter);
+    installApplicationHook<AltLetterFilter>(app);
 }
 
 } // namespace platform

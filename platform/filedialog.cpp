@@ -4,8 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -113,29 +113,26 @@ void FileDialog::keepQuotedNamesWhole() {
         }
         if (auto *list = findChild<QAbstractItemView *>(QStringLiteral("listView")))
             list->selectionModel()->clearSelection();
-        if (QPushButton *ok = okButton())
-            ok->setEnabled(true);
+        enableForQuotedName();
     });
+    if (const auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")))
+        okButton_ = buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
+                                                               : QDialogButtonBox::Save);
     // Qt also checks the button whenever the folder's list changes, which may come after the
-    // name was typed: a quoted name keeps it enabled.
-    if (QPushButton *ok = okButton())
-        ok->installEventFilter(this);
+    // name was typed.
+    if (okButton_)
+        okButton_->installEventFilter(this);
 }
 
-QPushButton *FileDialog::okButton() const {
-    const auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    return buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
-                                                                : QDialogButtonBox::Save)
-                   : nullptr;
+void FileDialog::enableForQuotedName() {
+    const QLineEdit *edit = nameEdit();
+    if (okButton_ && !okButton_->isEnabled() && edit && edit->text().contains(u'"'))
+        okButton_->setEnabled(true);
 }
 
 bool FileDialog::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::EnabledChange && watched == okButton()) {
-        auto *ok = static_cast<QPushButton *>(watched);
-        const QLineEdit *edit = nameEdit();
-        if (!ok->isEnabled() && edit && edit->text().contains(u'"'))
-            ok->setEnabled(true);
-    }
+    if (watched == okButton_ && event->type() == QEvent::EnabledChange)
+        enableForQuotedName();
     return QFileDialog::eventFilter(watched, event);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QPointer>
 
 class QLineEdit;
-
 class QPushButton;
 
 namespace platform {
@@ -32,11 +32,14 @@ private:
     QString typedPath(const QString &typed) const;
     void acceptTypedName(const QString &typed);
     void keepQuotedNamesWhole();
+    // A name holding quotes is one file name: the Open or Save button stays enabled for it,
+    // whatever Qt's check of its quoted parts says.
+    void enableForQuotedName();
     bool eventFilter(QObject *watched, QEvent *event) override;
-    QPushButton *okButton() const;
 
     QString openExtension_;
     QString chosen_;
+    QPointer<QPushButton> okButton_;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "onelinefields.h"
 
+#include "applicationhook.h"
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -148,11 +150,7 @@ protected:
 } // namespace
 
 void keepOneLineFieldsOnOneLine(QApplication &app) {
-    static QPointer<OneLineFilter> filter;
-    if (filter)
-        return;
-    filter = new OneLineFilter(&app);
-    app.installEventFilter(filter);
+    installApplicationHook<OneLineFilter>(app);
 }
 
 } // namespace platform

@@ -107,7 +107,8 @@ bool frmEdit::SaveFile(frmChild *dokument, const QString &File) {
     QString grund;
     try {
         platform::textfile::saveAtomic(File, [&](platform::textfile::Sink &ziel) {
-            dokumentdatei::schreiben(*dokument->Text1, ziel);
+            dokumentdatei::schreiben([&](const auto &nimm) { dokument->Text1->textPieces(nimm); },
+                                     ziel);
         });
     } catch (const platform::RuntimeError &fehler) {
         grund = fehler.description();

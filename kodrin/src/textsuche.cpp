@@ -4,6 +4,7 @@
 #include "editmodul.h"
 #include "frmchild.h"
 #include "frmedit.h"
+#include "suchlauf.h"
 
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -15,47 +16,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <optional>
 
 namespace kodrin::editmodul {
 
 namespace {
 
-// Lower case one unit at a time, so that no position moves.
-QString klein(const QString &text) {
-    QString aus = text;
-    for (QChar &c : aus)
-        c = c.toLower();
-    return aus;
-}
-
 QString zahl(int n) {
     return " " + QString::number(n);
 }
-
-// The text searched, kept in step with the replacements made in the document.
-struct Suchlauf {
-    QString such;
-    bool grossKlein = false;
-    QString inhalt;
-    QString vergleich; // the text compared: as it is, or in lower case
-
-    Suchlauf(const QString &text, const QString &s, bool g)
-        : such(g ? s : klein(s)), grossKlein(g), inhalt(text), vergleich(g ? text : klein(text)) {}
-
-    int finden(int start) const {
-        if (such.isEmpty() || start > vergleich.size())
-            return 0;
-        const qsizetype stelle = vergleich.indexOf(such, std::max(start, 1) - 1);
-        return stelle < 0 ? 0 : int(stelle) + 1;
-    }
-
-    void ersetzt(int p, qsizetype laenge, const QString &ersatz) {
-        inhalt.replace(p - 1, laenge, ersatz);
-        vergleich.replace(p - 1, laenge, grossKlein ? ersatz : klein(ersatz));
-    }
-};
 
 int frage(frmEdit &editor, const QString &text, const QString &titel) {
     return platform::dialogs().messageBox(&editor, text,
@@ -89,98 +58,6 @@ Suchangaben abfragen(frmEdit &editor, const platform::PlainEdit &text,
     return angaben;
 }
 
-// Finds a text again and again further on, each unit compared in lower case unless the case is
-// to count; the text searched is lowered a window at a time, not copied whole.
-class Sucher {
-public:
-    Sucher(QStringView text, const QString &such, bool grossKlein)
-        : text_(text), such_(grossKlein ? such : klein(such)), grossKlein_(grossKlein) {}
-
-    // The first place at or after ab, or -1.
-    qsizetype finden(qsizetype ab) {
-        if (grossKlein_)
-            return text_.indexOf(such_, ab);
-        const qsizetype laenge = such_.size();
-        for (;;) {
-            if (ab + laenge > text_.size())
-                return -1;
-            if (ab < fensterAb_ || ab + laenge > fensterAb_ + fenster_.size()) {
-                fensterAb_ = ab;
-                fenster_.resize(std::min(fensterGroesse, text_.size() - ab));
-                std::transform(text_.begin() + ab, text_.begin() + ab + fenster_.size(),
-                               fenster_.begin(), [](QChar c) { return c.toLower(); });
-            }
-            const qsizetype p = QStringView(fenster_).indexOf(such_, ab - fensterAb_);
-            if (p >= 0)
-                return fensterAb_ + p;
-            if (fensterAb_ + fenster_.size() == text_.size())
-                return -1;
-            ab = fensterAb_ + fenster_.size() - laenge + 1; // the next window overlaps this one
-        }
-    }
-
-    qsizetype laenge() const { return such_.size(); }
-
-private:
-    static constexpr qsizetype fensterGroesse = qsizetype(1) << 16;
-    QStringView text_;
-    QString such_;
-    bool grossKlein_;
-    QString fenster_;
-    qsizetype fensterAb_ = 0;
-};
-
-// Calls jede(von, bis) with every place of such in the document's own text roh, each found right
-// behind the one before, as [von, bis) in roh. The control's text is searched, where a line end
-// counts two; where such reads the same in both (direkt), roh itself.
-template <class Jede>
-void stellen(const QString &roh, QStringView text, bool direkt, const QString &such,
-             bool grossKlein, Jede &&jede) {
-    if (such.isEmpty())
-        return;
-    Sucher sucher(direkt ? QStringView(roh) : text, such, grossKlein);
-    qsizetype t = 0, r = 0; // the same place in text and in roh
-    const auto nach = [&](qsizetype ziel) {
-        if (direkt)
-            return ziel;
-        for (; t < ziel; ++r)
-            t += roh[r] == QChar::ParagraphSeparator ? 2 : 1;
-        return r;
-    };
-    for (qsizetype p = sucher.finden(0); p >= 0; p = sucher.finden(p + sucher.laenge())) {
-        const qsizetype von = nach(p);
-        jede(von, nach(p + sucher.laenge()));
-    }
-}
-
-// Writes text into a document at a cursor in pieces: the whole new text is never held at once.
-class Stueckweise {
-public:
-    explicit Stueckweise(QTextCursor &cursor) : cursor_(cursor) {}
-    ~Stueckweise() { abgeben(); }
-
-    void schreiben(QStringView text) {
-        while (!text.isEmpty()) {
-            const qsizetype n = std::min(text.size(), groesse - stueck_.size());
-            stueck_.append(text.first(n));
-            text = text.sliced(n);
-            if (stueck_.size() == groesse)
-                abgeben();
-        }
-    }
-
-private:
-    static constexpr qsizetype groesse = qsizetype(1) << 20;
-    void abgeben() {
-        if (stueck_.isEmpty())
-            return;
-        cursor_.insertText(stueck_);
-        stueck_.resize(0); // keeps its memory for the next piece
-    }
-    QTextCursor &cursor_;
-    QString stueck_;
-};
-
 // "&Alle" in one pass over the document, with what replacing place by place in the control gives;
 // returns how many places it replaced. Nothing is done (nullopt) where a place may begin or end
 // between the two characters of a line end (the control then takes the whole line end) or the
@@ -196,41 +73,14 @@ std::optional<int> alleInEinemGang(platform::PlainEdit &Text1, const QString &su
     // A search text without line ends reads the same in the document as in the control.
     const bool direkt = Text1.toDocumentText(such) == such && Text1.fromDocumentText(such) == such;
     const QString text = direkt ? QString() : Text1.fromDocumentText(roh);
-    // Counted first, then written: the document changes once, from the first place to the last,
-    // in one undo step, and the caret ends behind the last replacement.
-    int anzahl = 0;
-    qsizetype von = 0, bis = 0;
-    stellen(roh, text, direkt, such, grossKlein, [&](qsizetype a, qsizetype b) {
-        if (anzahl++ == 0)
-            von = a;
-        bis = b;
-    });
-    if (anzahl == 0)
-        return 0;
     QTextCursor c(doc);
-    c.setPosition(int(von));
-    c.setPosition(int(bis), QTextCursor::KeepAnchor);
-    c.beginEditBlock();
-    c.removeSelectedText();
-    {
-        Stueckweise neu(c);
-        qsizetype vorher = von;
-        stellen(roh, text, direkt, such, grossKlein, [&](qsizetype a, qsizetype b) {
-            neu.schreiben(QStringView(roh).sliced(vorher, a - vorher));
-            neu.schreiben(ersatzRoh);
-            vorher = b;
-        });
-    }
-    c.endEditBlock();
-    Text1.setTextCursor(c);
+    const int anzahl = alleErsetzen(c, roh, text, direkt, such, ersatzRoh, grossKlein);
+    if (anzahl > 0)
+        Text1.setTextCursor(c); // the caret behind the last replacement
     return anzahl;
 }
 
 } // namespace
-
-int fundstelle(const QString &text, const QString &such, int start, bool grossKlein) {
-    return Suchlauf(text, such, grossKlein).finden(start);
-}
 
 void TextSuchen(frmEdit &editor, frmChild &dokument) {
     auto *Text1 = dokument.Text1;

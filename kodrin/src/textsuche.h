@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "suchlauf.h"
 
 namespace kodrin {
 
@@ -10,9 +10,6 @@ class frmEdit;
 // Find and replace over the active document, talking to the user through message boxes.
 namespace editmodul {
 
-// The 1-based position of the first place at or after the 1-based start, or 0; an empty
-// search text is found nowhere.
-int fundstelle(const QString &text, const QString &such, int start, bool grossKlein);
 void TextSuchen(frmEdit &editor, frmChild &dokument);
 void TextErsetzen(frmEdit &editor, frmChild &dokument);
 

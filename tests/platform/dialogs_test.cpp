@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "platform/filedialog.h"
 #include "platform/settings.h"
 
 #include "support/doubles.h"
@@ -408,4 +409,29 @@ TEST(QtDialogs, ANameWithDoubleQuotesNamesThatOneFile) {
     EXPECT_EQ(asked, QStringList());
     for (const char *name : {"Entwurf.htm", "victim.htm", "Entwurf"})
         EXPECT_EQ(testing_support::readFile(dir.filePath(name)), QByteArray("alt"));
+}
+
+// Qt enables the Open or Save button by the files the quoted parts of a name name, when the name
+// is typed and again whenever the folder's list changes. A name holding quotes is one file name:
+// the button takes it, also where that file does not exist yet.
+TEST(QtDialogs, TheButtonTakesANameWithDoubleQuotes) {
+    QTemporaryDir dir;
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        SCOPED_TRACE(mode == QFileDialog::AcceptOpen ? "open" : "save");
+        FileDialog dialog(nullptr, QStringLiteral("Datei"), mode);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDirectory(dir.path());
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(edit && buttons);
+        QPushButton *ok = buttons->button(mode == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                          : QDialogButtonBox::Save);
+        ASSERT_NE(ok, nullptr);
+        dialog.show();
+        ASSERT_FALSE(ok->isEnabled()); // no name yet
+        edit->setText(QStringLiteral("neu \"Entwurf\".htm"));
+        EXPECT_TRUE(ok->isEnabled());
+        QMetaObject::invokeMethod(&dialog, "_q_updateOkButton"); // the folder's list changed
+        EXPECT_TRUE(ok->isEnabled());
+    }
 }

@@ -1,28 +1,12 @@
 #include "fixture.h"
+#include "formen.h"
 
 #include "support/fieldlength.h"
 #include "support/textfit.h"
 
-#include "assistenten/assistent1.h"
-#include "assistenten/assistent2.h"
-#include "assistenten/assistent3.h"
-#include "assistenten/assistent4.h"
-#include "assistenten/assistent5.h"
-#include "hauptfenster/einstellungen.h"
-#include "infofenster/form6.h"
-#include "infofenster/infos.h"
-#include "infofenster/splash.h"
-#include "paletten/benutzertagsform.h"
 #include "paletten/palettenleiste.h"
-#include "url/urleingabe.h"
-#include "url/urlzeilen.h"
-#include "vorschau/quickview.h"
-#include "vorschau/quickview1.h"
-#include "vorschau/urlquick.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -54,45 +38,15 @@ protected:
             QApplication::processEvents();
             ansehen(main->leiste2, QString::fromLatin1(selektor), false);
         }
-        int werkzeuge = 0;
-        for (const ToolWindowInfo &info : werkzeugfenster) {
-            const QString form = QString::fromLatin1(info.form.data(), qsizetype(info.form.size()));
-            if (!fensterfabrikVorhanden(form))
-                continue;
-            QPointer<QWidget> fenster = werkzeugfensterOeffnen(form);
-            zeigen(fenster, form, ansehen);
-            ++werkzeuge;
-            if (fenster)
-                fenster->close();
-            QApplication::processEvents();
-        }
-        EXPECT_GE(werkzeuge, 3);
-        QLineEdit ziel;
-        QString seite;
-        const std::vector<std::pair<QString, std::function<QWidget *()>>> formen = {
-            {"Einstellungen", [&] { return new Einstellungen(main); }},
-            {"urlquick", [&] { return new Urlquick(main); }},
-            {"quickview1", [&] { return new Quickview1(main); }},
-            {"quickview", [&] { return new Quickview; }},
-            {"infos", [&] { return new Infos(main); }},
-            {"Form6", [&] { return new Form6(main); }},
-            {"splash", [&] { return new Splash; }},
-            {"assistent1", [&] { return new assistent1(seite, main); }},
-            {"assistent2", [&] { return new assistent2(seite, main); }},
-            {"assistent3", [&] { return new assistent3(seite, main); }},
-            {"assistent4", [&] { return new assistent4(seite, main); }},
-            {"assistent5", [&] { return new assistent5(seite, main); }},
-        };
-        for (const auto &[name, bauen] : formen) {
-            std::unique_ptr<QWidget> form(bauen());
-            form->setAttribute(Qt::WA_DeleteOnClose, false);
-            // The viewer lives maximised in the main window's document area, under its caption.
-            zeigen(form.get(), name, ansehen, name != "quickview");
-        }
-        for (const UrlZeile &zeile : urlzeilen) {
-            urleingabe form(zeile, &ziel, main);
-            zeigen(&form, QString::fromLatin1(zeile.name.data()), ansehen);
-        }
+        formen::jedesWerkzeugfenster(
+            [&](QWidget *fenster, const QString &form) { zeigen(fenster, form, ansehen); });
+        formen::Liste liste(main);
+        for (const auto *gruppe : {&liste.einzeln, &liste.urlEingaben})
+            for (const formen::Form &bau : *gruppe) {
+                std::unique_ptr<QWidget> form(bau.bauen());
+                form->setAttribute(Qt::WA_DeleteOnClose, false);
+                zeigen(form.get(), bau.name, ansehen, bau.eigenesFenster);
+            }
     }
 
 private:

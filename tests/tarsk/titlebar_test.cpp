@@ -1,27 +1,14 @@
 #include "fixture.h"
+#include "formen.h"
 
 #include "support/titlebuttons.h"
 
-#include "assistenten/assistent1.h"
-#include "assistenten/assistent2.h"
-#include "assistenten/assistent3.h"
-#include "assistenten/assistent4.h"
-#include "assistenten/assistent5.h"
-#include "hauptfenster/einstellungen.h"
-#include "infofenster/form6.h"
-#include "infofenster/infos.h"
-#include "infofenster/splash.h"
-#include "url/urleingabe.h"
-#include "url/urlzeilen.h"
-#include "vorschau/quickview1.h"
-#include "vorschau/urlquick.h"
-
-#include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 
-#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace tarsk;
 using testing_support::allTitleButtons;
@@ -34,43 +21,30 @@ using testing_support::TitleButton;
 TEST_F(TarskTest, EveryFormHasItsOwnTitleBarButtonsOnly) {
     neu();
     expectTitleButtons(main, "MDIForm1", allTitleButtons);
-    int werkzeuge = 0;
-    for (const ToolWindowInfo &info : werkzeugfenster) {
-        const QString form = QString::fromLatin1(info.form.data(), qsizetype(info.form.size()));
-        if (!fensterfabrikVorhanden(form))
-            continue;
-        QPointer<QWidget> fenster = werkzeugfensterOeffnen(form);
+    formen::jedesWerkzeugfenster([](QWidget *fenster, const QString &form) {
         expectTitleButtons(fenster, form, TitleButton::Close);
-        ++werkzeuge;
-        if (fenster)
-            fenster->close();
-        QApplication::processEvents();
-    }
-    EXPECT_GE(werkzeuge, 3);
+    });
 
-    QString seite;
-    QLineEdit ziel;
-    const std::vector<std::tuple<QString, std::function<QWidget *()>, platform::TitleButtons>>
-        formen = {
-            {"Einstellungen", [&] { return new Einstellungen(main); }, TitleButton::Close},
-            {"urlquick", [&] { return new Urlquick(main); }, TitleButton::Close},
-            {"quickview1", [&] { return new Quickview1(main); }, allTitleButtons},
-            {"infos", [&] { return new Infos(main); }, TitleButton::None},
-            {"Form6", [&] { return new Form6(main); }, TitleButton::None},
-            {"assistent1", [&] { return new assistent1(seite, main); }, TitleButton::None},
-            {"assistent2", [&] { return new assistent2(seite, main); }, TitleButton::None},
-            {"assistent3", [&] { return new assistent3(seite, main); }, TitleButton::None},
-            {"assistent4", [&] { return new assistent4(seite, main); }, TitleButton::None},
-            {"assistent5", [&] { return new assistent5(seite, main); }, TitleButton::None},
-            {"urleingabe", [&] { return new urleingabe(urlzeilen[0], &ziel, main); },
-             TitleButton::Close},
-            {"splash", [&] { return new Splash; }, TitleButton::None},
-        };
-    for (const auto &[name, bauen, knoepfe] : formen) {
-        std::unique_ptr<QWidget> form(bauen());
+    const std::map<QString, platform::TitleButtons> knoepfe = {
+        {"Einstellungen", TitleButton::Close}, {"urlquick", TitleButton::Close},
+        {"quickview1", allTitleButtons},       {"infos", TitleButton::None},
+        {"Form6", TitleButton::None},          {"assistent1", TitleButton::None},
+        {"assistent2", TitleButton::None},     {"assistent3", TitleButton::None},
+        {"assistent4", TitleButton::None},     {"assistent5", TitleButton::None},
+        {"splash", TitleButton::None},
+    };
+    formen::Liste liste(main);
+    for (const formen::Form &bau : liste.einzeln) {
+        if (!bau.eigenesFenster)
+            continue;
+        std::unique_ptr<QWidget> form(bau.bauen());
         form->setAttribute(Qt::WA_DeleteOnClose, false);
-        expectTitleButtons(form.get(), name, knoepfe);
+        expectTitleButtons(form.get(), bau.name, knoepfe.at(bau.name));
     }
+    // The URL composers are one form on different rows.
+    std::unique_ptr<QWidget> url(liste.urlEingaben.front().bauen());
+    url->setAttribute(Qt::WA_DeleteOnClose, false);
+    expectTitleButtons(url.get(), "urleingabe", TitleButton::Close);
 }
 
 // A window manager minimises a window together with the window it belongs to. Whatever window
@@ -94,23 +68,14 @@ TEST_F(TarskTest, MinimisingAnyWindowLeavesTheMainWindowShown) {
     }
     EXPECT_GE(werkzeuge.size(), 3);
 
-    QString seite;
-    QLineEdit ziel;
-    const std::vector<std::function<QWidget *()>> formen = {
-        [&] { return new Einstellungen(main); },
-        [&] { return new Urlquick(main); },
-        [&] { return new Quickview1(main); },
-        [&] { return new Infos(main); },
-        [&] { return new Form6(main); },
-        [&] { return new assistent1(seite, main); },
-        [&] { return new assistent2(seite, main); },
-        [&] { return new assistent3(seite, main); },
-        [&] { return new assistent4(seite, main); },
-        [&] { return new assistent5(seite, main); },
-        [&] { return new urleingabe(urlzeilen[0], &ziel, main); },
-    };
-    for (const auto &bauen : formen) {
-        QPointer<QWidget> form(bauen());
+    formen::Liste liste(main);
+    std::vector<const formen::Form *> amHauptfenster;
+    for (const formen::Form &bau : liste.einzeln)
+        if (bau.amHauptfenster)
+            amHauptfenster.push_back(&bau);
+    amHauptfenster.push_back(&liste.urlEingaben.front());
+    for (const formen::Form *bau : amHauptfenster) {
+        QPointer<QWidget> form(bau->bauen());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         walkAndClose();
@@ -118,6 +83,6 @@ TEST_F(TarskTest, MinimisingAnyWindowLeavesTheMainWindowShown) {
     }
     for (const QString &form : werkzeuge)
         EXPECT_TRUE(walked.contains(form)) << form.toStdString();
-    EXPECT_EQ(walked.size(), werkzeuge.size() + qsizetype(formen.size()));
+    EXPECT_EQ(walked.size(), werkzeuge.size() + qsizetype(amHauptfenster.size()));
     testing_support::expectEveryWindowWalked(*main, walked);
 }

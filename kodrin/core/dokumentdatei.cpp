@@ -1,7 +1,6 @@
 #include "dokumentdatei.h"
 
 #include "platform/cp1252.h"
-#include "platform/plainedit.h"
 
 namespace kodrin::dokumentdatei {
 
@@ -9,9 +8,9 @@ QString alsText(const QByteArray &bytes) {
     return platform::cp1252::decode(bytes);
 }
 
-void schreiben(const platform::PlainEdit &text, platform::textfile::Sink &ziel) {
+void schreiben(const Stuecke &text, platform::textfile::Sink &ziel) {
     platform::cp1252::SinkWriter schreiber(ziel);
-    text.textPieces([&](QStringView stueck) { return schreiber.add(stueck); });
+    text([&](QStringView stueck) { return schreiber.add(stueck); });
     schreiber.finish();
 }
 

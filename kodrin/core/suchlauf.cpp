@@ -1,0 +1,162 @@
+// The search run of find and replace: no window, no message, only the text.
+#include "suchlauf.h"
+
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace kodrin::editmodul {
+
+namespace {
+
+// Lower case one unit at a time, so that no position moves.
+QString klein(const QString &text) {
+    QString aus = text;
+    for (QChar &c : aus)
+        c = c.toLower();
+    return aus;
+}
+
+// Finds a text again and again further on, each unit compared in lower case unless the case is
+// to count; the text searched is lowered a window at a time, not copied whole.
+class Sucher {
+public:
+    Sucher(QStringView text, const QString &such, bool grossKlein)
+        : text_(text), such_(grossKlein ? such : klein(such)), grossKlein_(grossKlein) {}
+
+    // The first place at or after ab, or -1.
+    qsizetype finden(qsizetype ab) {
+        if (grossKlein_)
+            return text_.indexOf(such_, ab);
+        const qsizetype laenge = such_.size();
+        for (;;) {
+            if (ab + laenge > text_.size())
+                return -1;
+            if (ab < fensterAb_ || ab + laenge > fensterAb_ + fenster_.size()) {
+                fensterAb_ = ab;
+                fenster_.resize(std::min(fensterGroesse, text_.size() - ab));
+                std::transform(text_.begin() + ab, text_.begin() + ab + fenster_.size(),
+                               fenster_.begin(), [](QChar c) { return c.toLower(); });
+            }
+            const qsizetype p = QStringView(fenster_).indexOf(such_, ab - fensterAb_);
+            if (p >= 0)
+                return fensterAb_ + p;
+            if (fensterAb_ + fenster_.size() == text_.size())
+                return -1;
+            ab = fensterAb_ + fenster_.size() - laenge + 1; // the next window overlaps this one
+        }
+    }
+
+    qsizetype laenge() const { return such_.size(); }
+
+private:
+    static constexpr qsizetype fensterGroesse = qsizetype(1) << 16;
+    QStringView text_;
+    QString such_;
+    bool grossKlein_;
+    QString fenster_;
+    qsizetype fensterAb_ = 0;
+};
+
+// Calls jede(von, bis) with every place of such in the document's own text roh, each found right
+// behind the one before, as [von, bis) in roh. The control's text is searched, where a line end
+// counts two; where such reads the same in both (direkt), roh itself.
+template <class Jede>
+void stellen(const QString &roh, QStringView text, bool direkt, const QString &such,
+             bool grossKlein, Jede &&jede) {
+    if (such.isEmpty())
+        return;
+    Sucher sucher(direkt ? QStringView(roh) : text, such, grossKlein);
+    qsizetype t = 0, r = 0; // the same place in text and in roh
+    const auto nach = [&](qsizetype ziel) {
+        if (direkt)
+            return ziel;
+        for (; t < ziel; ++r)
+            t += roh[r] == QChar::ParagraphSeparator ? 2 : 1;
+        return r;
+    };
+    for (qsizetype p = sucher.finden(0); p >= 0; p = sucher.finden(p + sucher.laenge())) {
+        const qsizetype von = nach(p);
+        jede(von, nach(p + sucher.laenge()));
+    }
+}
+
+// Writes text into a document at a cursor in pieces: the whole new text is never held at once.
+class Stueckweise {
+public:
+    explicit Stueckweise(QTextCursor &cursor) : cursor_(cursor) {}
+    ~Stueckweise() { abgeben(); }
+
+    void schreiben(QStringView text) {
+        while (!text.isEmpty()) {
+            const qsizetype n = std::min(text.size(), groesse - stueck_.size());
+            stueck_.append(text.first(n));
+            text = text.sliced(n);
+            if (stueck_.size() == groesse)
+                abgeben();
+        }
+    }
+
+private:
+    static constexpr qsizetype groesse = qsizetype(1) << 20;
+    void abgeben() {
+        if (stueck_.isEmpty())
+            return;
+        cursor_.insertText(stueck_);
+        stueck_.resize(0); // keeps its memory for the next piece
+    }
+    QTextCursor &cursor_;
+    QString stueck_;
+};
+
+} // namespace
+
+Suchlauf::Suchlauf(const QString &text, const QString &s, bool g)
+    : such(g ? s : klein(s)), grossKlein(g), inhalt(text), vergleich(g ? text : klein(text)) {}
+
+int Suchlauf::finden(int start) const {
+    if (such.isEmpty() || start > vergleich.size())
+        return 0;
+    const qsizetype stelle = vergleich.indexOf(such, std::max(start, 1) - 1);
+    return stelle < 0 ? 0 : int(stelle) + 1;
+}
+
+void Suchlauf::ersetzt(int p, qsizetype laenge, const QString &ersatz) {
+    inhalt.replace(p - 1, laenge, ersatz);
+    vergleich.replace(p - 1, laenge, grossKlein ? ersatz : klein(ersatz));
+}
+
+int fundstelle(const QString &text, const QString &such, int start, bool grossKlein) {
+    return Suchlauf(text, such, grossKlein).finden(start);
+}
+
+int alleErsetzen(QTextCursor &cursor, const QString &roh, QStringView text, bool direkt,
+                 const QString &such, const QString &ersatzRoh, bool grossKlein) {
+    // Counted first, then written.
+    int anzahl = 0;
+    qsizetype von = 0, bis = 0;
+    stellen(roh, text, direkt, such, grossKlein, [&](qsizetype a, qsizetype b) {
+        if (anzahl++ == 0)
+            von = a;
+        bis = b;
+    });
+    if (anzahl == 0)
+        return 0;
+    cursor.setPosition(int(von));
+    cursor.setPosition(int(bis), QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    {
+        Stueckweise neu(cursor);
+        qsizetype vorher = von;
+        stellen(roh, text, direkt, such, grossKlein, [&](qsizetype a, qsizetype b) {
+            neu.schreiben(QStringView(roh).sliced(vorher, a - vorher));
+            neu.schreiben(ersatzRoh);
+            vorher = b;
+        });
+    }
+    cursor.endEditBlock();
+    return anzahl;
+}
+
+} // namespace kodrin::editmodul
