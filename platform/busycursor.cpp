@@ -1,7 +1,6 @@
 #include "busycursor.h"
 
-#include "system.h"
-
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -9,6 +8,21 @@
 #include <QGuiApplication>
 
 namespace platform {
+
+void setHourglass() {
+    if (!QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void setDefaultPointer() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+bool hourglassShown() {
+    return QApplication::overrideCursor() != nullptr;
+}
+
 namespace {
 
 // One clock for all, so that nested work does not repaint twice as often.

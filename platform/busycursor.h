@@ -4,6 +4,12 @@
 
 namespace platform {
 
+// One pointer state, not a stack: the hourglass overrides the cursor once, the default pointer
+// removes every override.
+void setHourglass();
+void setDefaultPointer();
+bool hourglassShown();
+
 // Long work on the user's behalf: the wait cursor shows while it runs, and the windows are
 // repainted now and then; input waits until the work is done and no window closes meanwhile.
 // Small work shows nothing. The hourglass is the one of setHourglass: the guard takes it down

@@ -1,7 +1,7 @@
 #include "profile.h"
 
 #include "cp1252.h"
-#include "system.h"
+#include "paths.h"
 #include "textfile.h"
 
 #include <QDir>

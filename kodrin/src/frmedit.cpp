@@ -9,10 +9,10 @@
 #include "werkzeugleisten.h"
 
 #include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/mdi/windowmenu.h"
 #include "platform/plainedit.h"
 #include "platform/services.h"
-#include "platform/system.h"
 
 #include <QAction>
 #include <QActionGroup>

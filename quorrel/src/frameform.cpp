@@ -13,13 +13,13 @@
 #include "schnipseleinfuegen.h"
 
 #include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/mdi/arrange.h"
 #include "platform/mdi/windowmenu.h"
 #include "platform/memo.h"
 #include "platform/printing.h"
 #include "platform/profile.h"
 #include "platform/services.h"
-#include "platform/system.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,5 +1,4 @@
 #include "platform/busycursor.h"
-#include "platform/system.h"
 
 #include <QCursor>
 #include <QGuiApplication>

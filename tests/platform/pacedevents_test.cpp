@@ -1,4 +1,4 @@
-#include "platform/system.h"
+#include "platform/events.h"
 
 #include <QTest>
 #include <QTimer>

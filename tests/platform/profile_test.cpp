@@ -1,5 +1,5 @@
+#include "platform/paths.h"
 #include "platform/profile.h"
-#include "platform/system.h"
 
 #include "support/files.h"
 #include "support/qtgtest.h"

@@ -4,8 +4,8 @@
 #include "support/limits.h"
 
 #include "dokument/dateibefehle.h"
+#include "platform/busycursor.h"
 #include "platform/runtimeerror.h"
-#include "platform/system.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,9 +71,9 @@ TEST_F(TarskTest, LineEndsOnLoading) {
         QString loaded;
     } cases[] = {
         {"a\r\nb\r\n", "a\r\nb\r\n"},
-        {"a\r\nb", "a\r\nb\r\n"},      // unterminated last line
-        {"a\rb\r", "a\r\nb\r\n"},      // lone CR
-        {"a\nb\n", "a\nb\n\r\n"},      // lone LF stays inside the line
+        {"a\r\nb", "a\r\nb\r\n"}, // unterminated last line
+        {"a\rb\r", "a\r\nb\r\n"}, // lone CR
+        {"a\nb\n", "a\nb\n\r\n"}, // lone LF stays inside the line
         {"", ""},
         {"\r\n\r\n", "\r\n\r\n"},
     };
@@ -350,21 +350,23 @@ TEST_F(TarskTest, SavingAnotherUsersFileKeepsItsOwner) {
 // A file its owner made read-only is not replaced, though its folder takes new files; root
 // would write through it.
 TEST_F(TarskTest, SavingAReadOnlyFileIsRefused) {
-    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
-                            const QString path = writeFile("geschuetzt.htm", "alt\r\n");
-                            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
-                            Form2 *doc = open(path);
-                            doc->Text1->setSelText("neu");
-                            d.dialogs->messages.clear();
-                            trigger("speichern");
-                            ASSERT_EQ(d.dialogs->messages.size(), 1u);
-                            EXPECT_EQ(d.dialogs->messages[0].text,
-                                      platform::RuntimeError(platform::err::PermissionDenied)
-                                          .description());
-                            EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::Exclamation);
-                            EXPECT_TRUE(hm().speichernabgebrochen);
-                            EXPECT_TRUE(doc->geandert);
-                            EXPECT_EQ(readFile(path), QByteArray("alt\r\n"));
-                        }),
-                        "no unprivileged user to run as");
+    EXPECT_CHILD_PASSED(
+        testing_support::asOrdinaryUser(
+            dir.path(),
+            [&] {
+                const QString path = writeFile("geschuetzt.htm", "alt\r\n");
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+                Form2 *doc = open(path);
+                doc->Text1->setSelText("neu");
+                d.dialogs->messages.clear();
+                trigger("speichern");
+                ASSERT_EQ(d.dialogs->messages.size(), 1u);
+                EXPECT_EQ(d.dialogs->messages[0].text,
+                          platform::RuntimeError(platform::err::PermissionDenied).description());
+                EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::Exclamation);
+                EXPECT_TRUE(hm().speichernabgebrochen);
+                EXPECT_TRUE(doc->geandert);
+                EXPECT_EQ(readFile(path), QByteArray("alt\r\n"));
+            }),
+        "no unprivileged user to run as");
 }

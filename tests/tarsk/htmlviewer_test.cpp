@@ -6,7 +6,6 @@
 #include "vorschau/urlquick.h"
 
 #include "platform/htmlview.h"
-#include "platform/system.h"
 #include "support/httpserver.h"
 
 #include <QComboBox>

@@ -9,7 +9,6 @@
 
 #include "platform/forms/twips.h"
 #include "platform/htmlview.h"
-#include "platform/system.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -266,9 +265,9 @@ public:
         const passwd *user = ::getpwuid(::geteuid());
         EXPECT_TRUE(user);
         if (user)
-            testing_support::writeFile(tmp.filePath(QStringLiteral("runtime-") +
-                                                    QString::fromLocal8Bit(user->pw_name)),
-                                       "kein Ordner");
+            testing_support::writeFile(
+                tmp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)),
+                "kein Ordner");
     }
     ~TempUmgebung() {
         qputenv("XDG_RUNTIME_DIR", runtime_);
@@ -333,9 +332,9 @@ TEST_F(QuickviewTest, CopyLivesInAFolderOfTheUsersOwnAndReplacesAPlantedLink) {
     const QString kopie = Quickview::tempPfad();
     const QFileInfo ordner(QFileInfo(kopie).path());
     EXPECT_EQ(ordner.filePath(), QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath());
-    EXPECT_EQ(ordner.permissions() & 0x7777,
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                  QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(ordner.permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadUser |
+                                                 QFile::WriteUser | QFile::ExeUser);
     const QString opfer = writeFile("opfer.txt", "bleibt");
     QFile::remove(kopie);
     ASSERT_TRUE(QFile::link(opfer, kopie));
@@ -356,8 +355,8 @@ TEST_F(QuickviewTest, RuntimeFolderIsCreatedOnDemandForTheUserAlone) {
     vorschau();
     const QFileInfo ordner(basis);
     ASSERT_TRUE(ordner.isDir());
-    EXPECT_EQ(ordner.permissions() & 0x7777,
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                  QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(ordner.permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadUser |
+                                                 QFile::WriteUser | QFile::ExeUser);
     EXPECT_EQ(readFile(QDir(basis).filePath("tarsk.tmp")), QByteArray("<p>neu</p>\r\n"));
 }

@@ -6,7 +6,8 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/pfade.h"
 
-#include "platform/system.h"
+#include "platform/busycursor.h"
+#include "platform/events.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -57,17 +58,17 @@ TEST_P(Colouring, InsertedSnippetIsColouredSpanBySpan) {
     EXPECT_TRUE(d.dialogs->messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Colouring,
-    ::testing::Values(ColourCase{"Pair", "<b></b>", "bbbbbbb"},
-                      ColourCase{"TextBetween", "x<b>y</b>z", ".bbb.bbbb."},
-                      ColourCase{"OneCharacter", "<", "."},
-                      ColourCase{"EndsInOpenBracket", "<a>b<", "bbb.."},
-                      ColourCase{"OpenWithoutClose", "<a>b<cd", "bbb...."},
-                      ColourCase{"CloseBeforeFirstOpen", "a>b<c>", "...bbb"},
-                      ColourCase{"NestedOpen", "<a<b>c", "bbbbb."},
-                      ColourCase{"AcrossLines", "<a\r\nb>c\r\n<d>", "bb||bb.||bbb"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Colouring,
+                         ::testing::Values(ColourCase{"Pair", "<b></b>", "bbbbbbb"},
+                                           ColourCase{"TextBetween", "x<b>y</b>z", ".bbb.bbbb."},
+                                           ColourCase{"OneCharacter", "<", "."},
+                                           ColourCase{"EndsInOpenBracket", "<a>b<", "bbb.."},
+                                           ColourCase{"OpenWithoutClose", "<a>b<cd", "bbb...."},
+                                           ColourCase{"CloseBeforeFirstOpen", "a>b<c>", "...bbb"},
+                                           ColourCase{"NestedOpen", "<a<b>c", "bbbbb."},
+                                           ColourCase{"AcrossLines", "<a\r\nb>c\r\n<d>",
+                                                      "bb||bb.||bbb"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TarskTest, ColouringOffInsertsBlackAndTouchesNothing) {
     Form2 *doc = neu();
@@ -140,13 +141,12 @@ TEST_P(Typing, TypedTagsAreColouredLive) {
     EXPECT_EQ(colourMap(doc->Text1), c.marks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Typing,
-    ::testing::Values(TypingCase{"TagThenLetter", "", "<a>b", "bbb."},
-                      TypingCase{"TagAfterTag", "", "<a><b>c", "bbbbbb."},
-                      TypingCase{"BehindExistingTag", "<p>", "x", "bbb."},
-                      TypingCase{"PlainText", "", "ab", ".."}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Typing,
+                         ::testing::Values(TypingCase{"TagThenLetter", "", "<a>b", "bbb."},
+                                           TypingCase{"TagAfterTag", "", "<a><b>c", "bbbbbb."},
+                                           TypingCase{"BehindExistingTag", "<p>", "x", "bbb."},
+                                           TypingCase{"PlainText", "", "ab", ".."}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TarskTest, TypingWithColouringOffStaysBlack) {
     Form2 *doc = neu();
@@ -231,7 +231,8 @@ TEST_F(TarskTest, ColouringALargePageKeepsTimersAndTheProgressBoxGoing) {
     d.clock->msPerReading.reset();
     ASSERT_NE(doc, nullptr);
     EXPECT_GE(durchgaenge.bilder, 1);
-    EXPECT_GE(durchgaenge.gezaehlt, spans / (4 * platform::PacedEvents::everyMs)) << spans << " spans";
+    EXPECT_GE(durchgaenge.gezaehlt, spans / (4 * platform::PacedEvents::everyMs))
+        << spans << " spans";
     EXPECT_LE(durchgaenge.gezaehlt, spans / 2) << spans << " spans";
     EXPECT_TRUE(main->isEnabled());
     // coloured to the end
@@ -250,9 +251,11 @@ TEST_F(TarskTest, OnlyTagsAreLaidOutWithoutShaping) {
             const QTextFragment f = it.fragment();
             const bool tag = f.text().startsWith(u'<');
             (tag ? tags : texte) += 1;
-            EXPECT_EQ(f.charFormat().hasProperty(QTextFormat::FontStyleStrategy), tag) << f.text().toStdString();
+            EXPECT_EQ(f.charFormat().hasProperty(QTextFormat::FontStyleStrategy), tag)
+                << f.text().toStdString();
             if (tag)
-                EXPECT_EQ(f.charFormat().fontStyleStrategy(), QFont::PreferNoShaping) << f.text().toStdString();
+                EXPECT_EQ(f.charFormat().fontStyleStrategy(), QFont::PreferNoShaping)
+                    << f.text().toStdString();
         }
     EXPECT_EQ(tags, 4);
     EXPECT_EQ(texte, 3);

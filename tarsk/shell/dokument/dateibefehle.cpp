@@ -5,13 +5,14 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
+#include "platform/busycursor.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/lineends.h"
 #include "platform/printing.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
-#include "platform/system.h"
 #include "platform/textfile.h"
 
 #include <QTextDocument>

@@ -7,7 +7,6 @@
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "platform/forms/twips.h"
-#include "platform/system.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,5 @@
 #include "dokument/fortschritt.h"
 
-#include "platform/system.h"
-
 #include <QPainter>
 
 #include <utility>
@@ -25,7 +23,9 @@ void Bildfeld::resizeEvent(QResizeEvent *) {
     tag = -1;
 }
 
-void Bildfeld::paintEvent(QPaintEvent *) { QPainter(this).drawImage(0, 0, bild()); }
+void Bildfeld::paintEvent(QPaintEvent *) {
+    QPainter(this).drawImage(0, 0, bild());
+}
 
 namespace {
 

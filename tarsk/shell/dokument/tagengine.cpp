@@ -7,8 +7,9 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
+#include "platform/busycursor.h"
+#include "platform/events.h"
 #include "platform/richedit.h"
-#include "platform/system.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,7 +54,7 @@ void tagsfaerben(bool zeigen) {
         cursor.beginEditBlock();
         qsizetype from = 0;     // document index to search from
         qsizetype gezaehlt = 0; // line breaks are counted up to here
-        int umbrueche = 0;      // line breaks before `gezaehlt`, each one character more in the text
+        int umbrueche = 0; // line breaks before `gezaehlt`, each one character more in the text
         QTextCursor letzte;
         platform::PacedEvents ereignisse;
         int p = 1; // 1-based position in the text, a line break counting two
@@ -63,8 +64,8 @@ void tagsfaerben(bool zeigen) {
                 break;
             const qsizetype a = spanne.anfang;
             const qsizetype b = spanne.ende;
-            umbrueche += int(QStringView(raw).sliced(gezaehlt, b - gezaehlt)
-                                 .count(QChar::ParagraphSeparator));
+            umbrueche += int(
+                QStringView(raw).sliced(gezaehlt, b - gezaehlt).count(QChar::ParagraphSeparator));
             gezaehlt = b;
             from = b; // the next search starts at the ">" just coloured
             cursor.setPosition(int(a));

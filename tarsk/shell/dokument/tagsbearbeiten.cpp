@@ -8,9 +8,10 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
+#include "platform/busycursor.h"
+#include "platform/events.h"
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
-#include "platform/system.h"
 
 #include <QPointer>
 #include <QTextCursor>

@@ -1,7 +1,6 @@
 #include "gemeinsam/pfade.h"
 
 #include "platform/paths.h"
-#include "platform/system.h"
 
 namespace tarsk {
 
@@ -9,6 +8,8 @@ QString dateinameauspfad(const QString &pfad) {
     return platform::fileNamePart(pfad);
 }
 
-QString windowsverzeichnis() { return platform::windowsDirectory(); }
+QString windowsverzeichnis() {
+    return platform::windowsDirectory();
+}
 
 } // namespace tarsk

@@ -7,7 +7,6 @@
 #include "platform/dialogs.h"
 #include "platform/forms/twips.h"
 #include "platform/services.h"
-#include "platform/system.h"
 #include "platform/titlebuttons.h"
 
 #include <QCheckBox>

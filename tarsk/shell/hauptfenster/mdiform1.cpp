@@ -18,10 +18,10 @@
 #include "platform/clock.h"
 #include "platform/forms/klickfeld.h"
 #include "platform/forms/twips.h"
+#include "platform/help.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
 #include "platform/settings.h"
-#include "platform/system.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,7 +70,9 @@ void werkzeugfensterSichtbar(const MDIForm1 &main, bool sichtbar) {
 }
 } // namespace
 
-MDIForm1 *mdiForm1() { return instanz; }
+MDIForm1 *mdiForm1() {
+    return instanz;
+}
 
 MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
     instanz = this;
@@ -212,7 +214,8 @@ void MDIForm1::ontop(QWidget *zuladendeform) {
     if (kannKind && !istKind) {
         // A tool window owned by the main window stays above it and is disabled with it.
         const QPoint ort = zuladendeform->pos();
-        const Qt::WindowFlags art = (zuladendeform->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool;
+        const Qt::WindowFlags art =
+            (zuladendeform->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool;
         zuladendeform->setParent(this, art);
         zuladendeform->move(ort);
         Werkzeugfensterfuehrung::einrichten(this);

@@ -12,10 +12,10 @@
 #include "hauptfenster/einstellungen.h"
 #include "hauptfenster/mdiform1.h"
 #include "infofenster/infos.h"
+#include "platform/help.h"
 #include "platform/mdi/arrange.h"
 #include "platform/mdi/windowmenu.h"
 #include "platform/richedit.h"
-#include "platform/system.h"
 #include "vorschau/quickview.h"
 #include "vorschau/urlquick.h"
 #include "vorschau/vorschau.h"
@@ -47,7 +47,8 @@ struct Menue {
 
 const std::vector<Menue> &menuetabelle() {
     static const std::vector<Menue> tabelle = {
-        {"datei", "&Datei",
+        {"datei",
+         "&Datei",
          {{"neu", "&Neu"},
           {"offnen", "&Öffnen..."},
           {"strich1", "-"},
@@ -58,7 +59,8 @@ const std::vector<Menue> &menuetabelle() {
           {"strich2", "-"},
           {"schliessen", "S&chliessen"},
           {"beenden", "&Beenden"}}},
-        {"bearbeiten", "&Bearbeiten",
+        {"bearbeiten",
+         "&Bearbeiten",
          {{"ruckgangig", "&Rückgängig", QKeySequence(Qt::CTRL | Qt::Key_Z)},
           {"strich10", "-"},
           {"ausschneiden", "&Ausschneiden", QKeySequence(Qt::CTRL | Qt::Key_X)},
@@ -71,7 +73,8 @@ const std::vector<Menue> &menuetabelle() {
           {"strich9", "-"},
           {"suchen", "&Suchen..."},
           {"weitersuchen", "&Weitersuchen", QKeySequence(Qt::Key_F3)}}},
-        {"extras", "&Extras",
+        {"extras",
+         "&Extras",
          {{"vorschau", "&Vorschau (Browser)"},
           {"vorschauquick", "Vorschau (&Quickviewer)"},
           {"strich8", "-"},
@@ -80,12 +83,14 @@ const std::vector<Menue> &menuetabelle() {
           {"assistent", "HTML-&Assistent..."},
           {"strich4", "-"},
           {"optionen", "&Optionen..."}}},
-        {"fenster", "&Fenster",
+        {"fenster",
+         "&Fenster",
          {{"horizontal", "&Horizontal"},
           {"vertikal", "&Vertikal"},
           {"uberlappend", "&Überlappend"},
           {"anordnen", "&Symbole anordnen"}}},
-        {"hilfe", "&Hilfe",
+        {"hilfe",
+         "&Hilfe",
          {{"inhalt", "&Inhalt"},
           {"hilfezurhilfe", "Hilfe &zur Hilfe"},
           {"strich5", "-"},

@@ -12,7 +12,6 @@
 #include "platform/forms/twips.h"
 #include "platform/richedit.h"
 #include "platform/services.h"
-#include "platform/system.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -6,7 +6,6 @@
 #include "hauptfenster/mdiform1.h"
 #include "hauptfenster/werkzeugbilder.h"
 #include "platform/forms/twips.h"
-#include "platform/system.h"
 
 #include <QAction>
 

@@ -1,7 +1,6 @@
 #include "infofenster/form6.h"
 
 #include "platform/forms/twips.h"
-#include "platform/system.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -5,7 +5,6 @@
 #include "platform/forms/klickfeld.h"
 #include "platform/forms/twips.h"
 #include "platform/settings.h"
-#include "platform/system.h"
 
 #include <QPainter>
 #include <QScreen>

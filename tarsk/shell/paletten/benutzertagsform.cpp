@@ -10,10 +10,10 @@
 #include "platform/dialogs.h"
 #include "platform/forms/twips.h"
 #include "platform/onelinefields.h"
+#include "platform/paths.h"
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
-#include "platform/system.h"
 #include "platform/textfile.h"
 
 #include <QDir>

@@ -8,7 +8,6 @@
 #include "paletten/selektor.h"
 #include "paletten/selektorbilder.h"
 #include "platform/forms/twips.h"
-#include "platform/system.h"
 
 #include <QPushButton>
 

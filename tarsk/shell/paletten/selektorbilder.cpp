@@ -2,7 +2,6 @@
 
 #include "paletten/palettentabelle.h"
 #include "platform/forms/twips.h"
-#include "platform/system.h"
 
 #include <QFont>
 #include <QPainter>

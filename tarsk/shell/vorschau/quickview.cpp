@@ -12,10 +12,10 @@
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/htmlview.h"
+#include "platform/paths.h"
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
-#include "platform/system.h"
 #include "platform/textfile.h"
 
 #include <QCloseEvent>

@@ -13,7 +13,6 @@
 #include "platform/richedit.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
-#include "platform/system.h"
 #include "platform/titlebuttons.h"
 
 #include <QComboBox>

@@ -8,7 +8,6 @@
 #include "platform/forms/twips.h"
 #include "platform/runtimeerror.h"
 #include "platform/services.h"
-#include "platform/system.h"
 #include "platform/titlebuttons.h"
 #include "vorschau/quickview1.h"
 

@@ -3,7 +3,8 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/system.h"
+#include "platform/busycursor.h"
+#include "platform/events.h"
 
 namespace tarsk {
 

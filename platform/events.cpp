@@ -1,0 +1,24 @@
+#include "events.h"
+
+#include "clock.h"
+#include "services.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+void doEvents() {
+    QCoreApplication::processEvents();
+}
+
+void PacedEvents::step() {
+    if (lastRun_ < 0 || clock().ticks() - lastRun_ >= everyMs)
+        finish();
+}
+
+void PacedEvents::finish() {
+    doEvents();
+    lastRun_ = clock().ticks();
+}
+
+} // namespace platform
