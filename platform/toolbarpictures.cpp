@@ -55,11 +55,10 @@ void print(QPainter &p, const PictureInk &ink) {
 }
 
 void cut(QPainter &p, const PictureInk &ink) {
-    p.setPen(QPen(grey, 1.5));
-    p.drawLine(QPointF(8, 3), QPointF(15, 15));
-    p.drawLine(QPointF(16, 3), QPointF(9, 15));
     p.setPen(QPen(ink.colour, 1.5));
     p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(8, 3), QPointF(15, 15));
+    p.drawLine(QPointF(16, 3), QPointF(9, 15));
     p.drawEllipse(QPointF(8, 18), 3, 3);
     p.drawEllipse(QPointF(16, 18), 3, 3);
 }
@@ -102,8 +101,8 @@ void picture(QPainter &p, const PictureInk &ink) {
 void link(QPainter &p, const PictureInk &) {
     p.setPen(QPen(navy, 2));
     p.setBrush(Qt::NoBrush);
-    for (qreal x : {2, 11})
-        p.drawRoundedRect(QRectF(x, 8.5, 11, 7), 3.5, 3.5);
+    for (qreal x : {2.5, 11.0})
+        p.drawRoundedRect(QRectF(x, 8.5, 10.5, 7), 3.5, 3.5);
 }
 
 void globe(QPainter &p, const PictureInk &) {
@@ -136,9 +135,12 @@ QPixmap paintedPicture(int size, qreal grid, const std::function<void(QPainter &
     return pixmap;
 }
 
-QPixmap toolbarPicture(ToolbarPicture picture, int size, const PictureInk &ink) {
-    return paintedPicture(size, toolbarGrid,
-                          [&](QPainter &p) { drawToolbarPicture(p, picture, ink); });
+QPixmap toolbarPicture(ToolbarPicture picture, int size, const PictureInk &ink,
+                       const QRectF &shown) {
+    return paintedPicture(size, shown.width(), [&](QPainter &p) {
+        p.translate(-shown.topLeft());
+        drawToolbarPicture(p, picture, ink);
+    });
 }
 
 void drawToolbarPicture(QPainter &p, ToolbarPicture picture, const PictureInk &ink) {
@@ -204,12 +206,14 @@ void drawRaisedFace(QPainter &p, int size, bool pressed) {
     p.drawLine(QPointF(0.5, edge), QPointF(edge, edge));
 }
 
-QPixmap programBadge(int size, const QColor &colour, const QString &letter, QFont font,
-                     qreal letterShare) {
+QPixmap programBadge(int size, const QColor &colour, const QString &letter,
+                     const QString &fontFamily, qreal letterShare) {
     return paintedPicture(size, size, [&](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+        QFont font(fontFamily);
+        font.setBold(true);
         font.setPixelSize(int(size * letterShare));
         drawLetters(p, QRectF(0, 0, size, size), letter, font, Qt::white);
     });

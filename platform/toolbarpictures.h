@@ -37,11 +37,16 @@ struct PictureInk {
 
 // The square the pictures are drawn on; the painter maps it onto the button.
 inline constexpr int toolbarGrid = 24;
+// The part of it that every picture, its outlines included, stays inside: a small button that
+// leaves no margin of its own shows only this.
+inline constexpr QRectF toolbarContent(1.5, 1.5, 21, 21);
 
 // A transparent `size` x `size` picture; `draw` paints on a `grid` x `grid` square.
 QPixmap paintedPicture(int size, qreal grid, const std::function<void(QPainter &)> &draw);
 
-QPixmap toolbarPicture(ToolbarPicture picture, int size, const PictureInk &ink = {});
+// `picture` at `size` x `size` pixels, showing the `shown` part of the grid.
+QPixmap toolbarPicture(ToolbarPicture picture, int size, const PictureInk &ink = {},
+                       const QRectF &shown = QRectF(0, 0, toolbarGrid, toolbarGrid));
 
 // Draws `picture` on the painter's toolbarGrid square.
 void drawToolbarPicture(QPainter &p, ToolbarPicture picture, const PictureInk &ink = {});
@@ -57,8 +62,9 @@ void drawLetters(QPainter &p, const QRectF &box, const QString &text, const QFon
 // below and right; pressed the other way round.
 void drawRaisedFace(QPainter &p, int size, bool pressed);
 
-// A program's own picture: a rounded square with its letter.
-QPixmap programBadge(int size, const QColor &colour, const QString &letter, QFont font,
-                     qreal letterShare);
+// A program's own picture: a rounded square with its letter in white, bold, `letterShare` of
+// the square high.
+QPixmap programBadge(int size, const QColor &colour, const QString &letter,
+                     const QString &fontFamily, qreal letterShare);
 
 } // namespace platform

@@ -60,6 +60,34 @@ TEST(ToolbarPictures, EachPictureIsDrawnAtItsSizeOfItsOwnAndAlike) {
     }
 }
 
+// A small button shows only the content square, so nothing may be drawn beside it.
+TEST(ToolbarPictures, EveryPictureStaysInsideTheContentSquare) {
+    const int size = 4 * platform::toolbarGrid;
+    const QRect content(
+        QRectF(platform::toolbarContent.topLeft() * 4, platform::toolbarContent.size() * 4)
+            .toRect());
+    for (const PictureInk &ink : {PictureInk{}, PictureInk{Qt::black, 1.4}}) {
+        for (ToolbarPicture picture : allPictures) {
+            const QImage img = image(platform::toolbarPicture(picture, size, ink));
+            QRect painted;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    if (qAlpha(img.pixel(x, y)) > 0)
+                        painted |= QRect(x, y, 1, 1);
+            EXPECT_TRUE(content.contains(painted))
+                << int(picture) << " " << painted.left() << "," << painted.top() << " "
+                << painted.right() << "," << painted.bottom();
+        }
+    }
+    // Shown alone, the content square fills the picture.
+    const QImage shown =
+        image(platform::toolbarPicture(ToolbarPicture::Link, 21, {}, platform::toolbarContent));
+    const QImage whole = image(platform::toolbarPicture(ToolbarPicture::Link, 24));
+    EXPECT_GT(paintedPixels(shown), paintedPixels(whole) * 9 / 10);
+    EXPECT_GT(qAlpha(shown.pixel(0, 10)), 0);
+    EXPECT_GT(qAlpha(shown.pixel(20, 10)), 0);
+}
+
 TEST(ToolbarPictures, OutlinesAreDrawnInTheProgramsInk) {
     const PictureInk red{QColor(255, 0, 0), 2};
     for (ToolbarPicture picture :
@@ -127,8 +155,7 @@ TEST(ToolbarPictures, RaisedFaceSwapsItsEdgesWhenPressed) {
 }
 
 TEST(ToolbarPictures, ProgramBadgeIsARoundedSquareWithItsLetter) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
+    const QString font = QStringLiteral("Liberation Sans");
     for (int size : {16, 32, 48}) {
         const QImage img = image(platform::programBadge(size, QColor(0, 0, 160), "P", font, 0.6));
         ASSERT_EQ(img.size(), QSize(size, size));
