@@ -122,6 +122,8 @@ constexpr std::array<Painter, 12> painters = {
     newPage, openFolder, saveDisk, print, cut, copy, paste, deleteCross, find, picture, link, globe,
 };
 
+static_assert(painters.size() == std::size_t(ToolbarPicture::Globe) + 1);
+
 } // namespace
 
 QPixmap paintedPicture(int size, qreal grid, const std::function<void(QPainter &)> &draw) {

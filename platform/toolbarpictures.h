@@ -44,7 +44,7 @@ inline constexpr QRectF toolbarContent(1.5, 1.5, 21, 21);
 // A transparent `size` x `size` picture; `draw` paints on a `grid` x `grid` square.
 QPixmap paintedPicture(int size, qreal grid, const std::function<void(QPainter &)> &draw);
 
-// `picture` at `size` x `size` pixels, showing the `shown` part of the grid.
+// `picture` at `size` x `size` pixels, showing the square `shown` part of the grid.
 QPixmap toolbarPicture(ToolbarPicture picture, int size, const PictureInk &ink = {},
                        const QRectF &shown = QRectF(0, 0, toolbarGrid, toolbarGrid));
 
