@@ -1,65 +1,36 @@
 #include "bilder.h"
 
+#include "platform/toolbarpictures.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <map>
 
 namespace quorrel::bilder {
 namespace {
 
-// Draws on a 20 x 20 grid; the pixmap scales it.
+const QColor tinte(20, 20, 90);
+
+// The pictures every program has.
+const std::map<Bild, platform::ToolbarPicture> &gemeinsame() {
+    using platform::ToolbarPicture;
+    static const std::map<Bild, ToolbarPicture> tabelle = {
+        {Bild::Oeffnen, ToolbarPicture::OpenFolder}, {Bild::Speichern, ToolbarPicture::SaveDisk},
+        {Bild::Drucken, ToolbarPicture::Print},      {Bild::Ausschneiden, ToolbarPicture::Cut},
+        {Bild::Kopieren, ToolbarPicture::Copy},      {Bild::Einfuegen, ToolbarPicture::Paste},
+        {Bild::Loeschen, ToolbarPicture::Delete},    {Bild::Grafik, ToolbarPicture::Picture},
+        {Bild::Bildlink, ToolbarPicture::Picture},   {Bild::Link, ToolbarPicture::Link},
+        {Bild::Testen, ToolbarPicture::Globe},
+    };
+    return tabelle;
+}
+
+// The pictures only quorrel has, drawn on a 20 x 20 grid.
 void zeichnen(QPainter &p, Bild bild) {
-    const QPen tinte(QColor(20, 20, 90), 1.4);
-    p.setPen(tinte);
+    p.setPen(QPen(tinte, 1.4));
     switch (bild) {
-    case Bild::Oeffnen:
-        p.setBrush(QColor(240, 200, 80));
-        p.drawPolygon(QPolygonF({{2, 6}, {8, 6}, {10, 8}, {18, 8}, {18, 17}, {2, 17}}));
-        break;
-    case Bild::Speichern:
-        p.setBrush(QColor(70, 90, 170));
-        p.drawRect(QRectF(3, 3, 14, 14));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 3, 8, 5));
-        break;
-    case Bild::Drucken:
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 2, 8, 6));
-        p.setBrush(QColor(150, 150, 150));
-        p.drawRect(QRectF(2, 8, 16, 7));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 13, 8, 5));
-        break;
-    case Bild::Ausschneiden:
-        p.drawLine(QLineF(5, 2, 13, 13));
-        p.drawLine(QLineF(15, 2, 7, 13));
-        p.drawEllipse(QRectF(3, 13, 5, 5));
-        p.drawEllipse(QRectF(12, 13, 5, 5));
-        break;
-    case Bild::Kopieren:
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(3, 3, 9, 11));
-        p.drawRect(QRectF(8, 7, 9, 11));
-        break;
-    case Bild::Einfuegen:
-        p.setBrush(QColor(180, 130, 70));
-        p.drawRect(QRectF(3, 4, 11, 14));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9, 9, 8, 9));
-        break;
-    case Bild::Loeschen:
-        p.setPen(QPen(QColor(200, 30, 30), 2.5));
-        p.drawLine(QLineF(4, 4, 16, 16));
-        p.drawLine(QLineF(16, 4, 4, 16));
-        break;
-    case Bild::Grafik:
-    case Bild::Bildlink:
-        p.setBrush(QColor(150, 200, 255));
-        p.drawRect(QRectF(2, 3, 16, 14));
-        p.setBrush(QColor(60, 150, 60));
-        p.drawPolygon(QPolygonF({{3, 16}, {8, 9}, {12, 13}, {14, 11}, {17, 16}}));
-        break;
     case Bild::Tabelle:
     case Bild::Titelzelle:
     case Bild::Datenzelle:
@@ -81,7 +52,7 @@ void zeichnen(QPainter &p, Bild bild) {
     case Bild::Auswahlliste:
         p.setBrush(Qt::white);
         p.drawRect(QRectF(2, 6, 16, 8));
-        p.setBrush(QColor(20, 20, 90));
+        p.setBrush(tinte);
         p.drawPolygon(QPolygonF({{12, 9}, {16, 9}, {14, 12}}));
         break;
     case Bild::Eingabefeld:
@@ -92,7 +63,7 @@ void zeichnen(QPainter &p, Bild bild) {
     case Bild::Optionsfeld:
         p.setBrush(Qt::white);
         p.drawEllipse(QRectF(4, 4, 12, 12));
-        p.setBrush(QColor(20, 20, 90));
+        p.setBrush(tinte);
         p.drawEllipse(QRectF(7.5, 7.5, 5, 5));
         break;
     case Bild::Checkbox:
@@ -120,19 +91,7 @@ void zeichnen(QPainter &p, Bild bild) {
             p.restore();
         }
         break;
-    case Bild::Link:
-        p.setPen(QPen(QColor(20, 60, 200), 2));
-        p.drawEllipse(QRectF(2, 7, 9, 6));
-        p.drawEllipse(QRectF(9, 7, 9, 6));
-        break;
-    case Bild::Testen: {
-        p.setBrush(QColor(90, 150, 230));
-        p.drawEllipse(QRectF(2, 2, 16, 16));
-        p.drawLine(QLineF(2, 10, 18, 10));
-        p.drawEllipse(QRectF(6, 2, 8, 16));
-        break;
-    }
-    case Bild::Keins:
+    default:
         break;
     }
 }
@@ -140,13 +99,10 @@ void zeichnen(QPainter &p, Bild bild) {
 } // namespace
 
 QPixmap knopfbild(Bild bild, int groesse) {
-    QPixmap pixmap(groesse, groesse);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(groesse / 20.0, groesse / 20.0);
-    zeichnen(p, bild);
-    return pixmap;
+    const auto it = gemeinsame().find(bild);
+    if (it != gemeinsame().end())
+        return platform::toolbarPicture(it->second, groesse, {tinte, 1.4});
+    return platform::paintedPicture(groesse, 20, [bild](QPainter &p) { zeichnen(p, bild); });
 }
 
 QPixmap programmbild(QSize groesse) {

@@ -1,25 +1,12 @@
 #include "gemeinsam/bilder.h"
 
-#include <QFont>
-#include <QPainter>
+#include "platform/toolbarpictures.h"
 
 namespace tarsk::bilder {
 
 QPixmap programmbild(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0, 0, 160));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-    p.setPen(Qt::white);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(size * 5 / 8);
-    p.setFont(font);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("P"));
-    return pixmap;
+    return platform::programBadge(size, QColor(0, 0, 160), QStringLiteral("P"),
+                                  QStringLiteral("DejaVu Sans"), 5.0 / 8);
 }
 
 QIcon programmsymbol() {

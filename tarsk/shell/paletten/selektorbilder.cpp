@@ -2,10 +2,13 @@
 
 #include "paletten/palettentabelle.h"
 #include "platform/forms/twips.h"
+#include "platform/toolbarpictures.h"
 
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <functional>
+#include <map>
 
 namespace tarsk {
 namespace {
@@ -13,40 +16,17 @@ namespace {
 constexpr int groesse = platform::twipsToPixels(selektorgroesse);
 const QColor tinte(0, 0, 128);
 
-void knopfflaeche(QPainter &p) {
-    p.fillRect(0, 0, groesse, groesse, QColor(192, 192, 192));
-    p.setPen(Qt::white);
-    p.drawLine(0, 0, groesse - 1, 0);
-    p.drawLine(0, 0, 0, groesse - 1);
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(1, groesse - 1, groesse - 1, groesse - 1);
-    p.drawLine(groesse - 1, 1, groesse - 1, groesse - 1);
-}
-
 void schrift(QPainter &p, const QString &text, int pixel, bool fett, bool kursiv = false) {
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPixelSize(pixel);
     font.setBold(fett);
     font.setItalic(kursiv);
-    p.setFont(font);
-    p.setPen(tinte);
-    p.drawText(QRect(0, 0, groesse, groesse), Qt::AlignCenter, text);
+    platform::drawLetters(p, QRectF(0, 0, groesse, groesse), text, font, tinte);
 }
 
 void struktur(QPainter &p) {
-    // A page with a folded corner and indented lines: the skeleton of a document.
-    QPainterPath seite;
-    seite.moveTo(5, 3);
-    seite.lineTo(15, 3);
-    seite.lineTo(20, 8);
-    seite.lineTo(20, 22);
-    seite.lineTo(5, 22);
-    seite.closeSubpath();
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawPath(seite);
-    p.drawLine(15, 3, 15, 8);
-    p.drawLine(15, 8, 20, 8);
+    // A page with indented lines: the skeleton of a document.
+    platform::drawPage(p, QRectF(5, 3, 15, 19));
     p.setPen(QPen(tinte, 1.5));
     p.drawLine(8, 11, 16, 11);
     p.drawLine(10, 14, 17, 14);
@@ -58,9 +38,7 @@ void markierung(QPainter &p) {
     p.fillRect(QRectF(3, 13, 19, 6), QColor(255, 255, 0));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(10);
-    p.setFont(font);
-    p.setPen(tinte);
-    p.drawText(QRect(0, 6, groesse, 14), Qt::AlignCenter, QStringLiteral("abc"));
+    platform::drawLetters(p, QRectF(0, 6, groesse, 14), QStringLiteral("abc"), font, tinte);
 }
 
 void listen(QPainter &p) {
@@ -101,78 +79,42 @@ void formular(QPainter &p) {
     p.drawLine(5, 18, 7, 15);
 }
 
+// The chain, turned on its diagonal.
 void links(QPainter &p) {
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(tinte, 2));
-    p.save();
     p.translate(12.5, 12.5);
     p.rotate(-45);
-    p.drawRoundedRect(QRectF(-10, -3.5, 11, 7), 3.5, 3.5);
-    p.drawRoundedRect(QRectF(-1, -3.5, 11, 7), 3.5, 3.5);
-    p.restore();
+    p.translate(-12, -12);
+    platform::drawToolbarPicture(p, platform::ToolbarPicture::Link);
 }
 
-void grafik(QPainter &p) {
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(200, 230, 255));
-    p.drawRect(3, 5, 19, 15);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 200, 0));
-    p.drawEllipse(QPointF(17, 9), 2, 2);
-    p.setBrush(QColor(0, 128, 0));
-    QPolygonF berg;
-    berg << QPointF(4, 19) << QPointF(10, 10) << QPointF(14, 15) << QPointF(16, 13)
-         << QPointF(21, 19);
-    p.drawPolygon(berg);
+const std::map<int, std::function<void(QPainter &)>> &bilder() {
+    static const std::map<int, std::function<void(QPainter &)>> bildliste = {
+        {13, struktur},
+        {1, [](QPainter &p) { schrift(p, QStringLiteral("H"), 18, true); }},
+        {2, [](QPainter &p) { schrift(p, QStringLiteral("¶"), 18, true); }},
+        {3, [](QPainter &p) { schrift(p, QStringLiteral("Aa"), 13, false, true); }},
+        {4, markierung},
+        {5, listen},
+        {6, tabelle},
+        {7, formular},
+        {8, links},
+        // The landscape is drawn pixel for pixel on the selector.
+        {9,
+         [](QPainter &p) { platform::drawToolbarPicture(p, platform::ToolbarPicture::Picture); }},
+        {10, [](QPainter &p) { schrift(p, QStringLiteral("Ä©"), 11, true); }},
+    };
+    return bildliste;
 }
 
 } // namespace
 
 QPixmap selektorbild(int hilfeknopf) {
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    knopfflaeche(p);
-    switch (hilfeknopf) {
-    case 13:
-        struktur(p);
-        break;
-    case 1:
-        schrift(p, QStringLiteral("H"), 18, true);
-        break;
-    case 2:
-        schrift(p, QStringLiteral("¶"), 18, true);
-        break;
-    case 3:
-        schrift(p, QStringLiteral("Aa"), 13, false, true);
-        break;
-    case 4:
-        markierung(p);
-        break;
-    case 5:
-        listen(p);
-        break;
-    case 6:
-        tabelle(p);
-        break;
-    case 7:
-        formular(p);
-        break;
-    case 8:
-        links(p);
-        break;
-    case 9:
-        grafik(p);
-        break;
-    case 10:
-        schrift(p, QStringLiteral("Ä©"), 11, true);
-        break;
-    default:
-        break;
-    }
-    return bild;
+    return platform::paintedPicture(groesse, groesse, [hilfeknopf](QPainter &p) {
+        platform::drawRaisedFace(p, groesse, false);
+        const auto it = bilder().find(hilfeknopf);
+        if (it != bilder().end())
+            it->second(p);
+    });
 }
 
 } // namespace tarsk
