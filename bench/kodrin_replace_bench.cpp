@@ -9,7 +9,7 @@
 #include "frmchild.h"
 #include "frmedit.h"
 
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 #include <QAction>
 #include <QApplication>

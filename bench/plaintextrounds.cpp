@@ -3,7 +3,7 @@
 #include "benchdata.h"
 #include "benchtools.h"
 
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 #include "dokument/tagsbearbeiten.h"
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
-#include "platform/dialogs.h"
-#include "platform/richedit.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/controls/richedit.h"
+#include "platform/services/services.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

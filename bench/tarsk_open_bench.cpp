@@ -11,7 +11,7 @@
 #include "dokument/tagsbearbeiten.h"
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
-#include "platform/richedit.h"
+#include "platform/controls/richedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "terrorlog.h"
 #include "tmain.h"
 
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "tersetzen.h"
 #include "tmain.h"
 
-#include "platform/dialogs.h"
+#include "platform/services/dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

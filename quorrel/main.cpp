@@ -1,8 +1,8 @@
 #include "frameform.h"
 #include "start.h"
 
-#include "platform/application.h"
-#include "platform/programarguments.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/programarguments.h"
 
 #include <QApplication>
 

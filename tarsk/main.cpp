@@ -1,7 +1,7 @@
 #include "hauptfenster/programmstart.h"
 
-#include "platform/application.h"
-#include "platform/programarguments.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/programarguments.h"
 
 #include <QApplication>
 

@@ -35,8 +35,8 @@ check(ui_includes_core FALSE "wendrit/ui/fenster.cpp=kern.h" "wendrit/core/kern.
 
 # Every program's core keeps clear of its windows and of Qt's widgets, also where a header of the
 # layer brings them in; what is not a widget stays lawful.
-set(layer "platform/plainedit.h=<QPlainTextEdit>" "platform/memo.h=plainedit.h"
-          "platform/textfile.h=<QString>")
+set(layer "platform/controls/plainedit.h=<QPlainTextEdit>" "platform/controls/memo.h=plainedit.h"
+          "platform/text/textfile.h=<QString>")
 foreach(program wendrit:ui quorrel:src kodrin:src)
     string(REPLACE ":" ";" program "${program}")
     list(POP_BACK program windows)
@@ -46,11 +46,11 @@ foreach(program wendrit:ui quorrel:src kodrin:src)
     check(${program}_core_includes_widget_folder TRUE ${tree}
           "${program}/core/kern.h=<QtWidgets/QLabel>")
     check(${program}_core_reaches_widget_through_layer TRUE ${tree}
-          "${program}/core/kern.cpp=platform/memo.h")
+          "${program}/core/kern.cpp=platform/controls/memo.h")
     check(${program}_core_lawful FALSE ${tree}
           "${program}/core/kern.cpp=kern.h" "${program}/core/kern.cpp=<QColor>"
-          "${program}/core/kern.cpp=platform/textfile.h" "${program}/${windows}/fenster.cpp=kern.h"
-          "${program}/${windows}/fenster.cpp=platform/memo.h")
+          "${program}/core/kern.cpp=platform/text/textfile.h" "${program}/${windows}/fenster.cpp=kern.h"
+          "${program}/${windows}/fenster.cpp=platform/controls/memo.h")
 endforeach()
 
 # wendrit's windows beside the main window never include it; its own files and the program do.
@@ -59,6 +59,15 @@ check(window_includes_main_window TRUE ${wendrit_main} "wendrit/ui/fenster.cpp=t
 check(window_header_includes_main_window TRUE ${wendrit_main} "wendrit/ui/fenster.h=tmain.h")
 check(main_window_lawful FALSE ${wendrit_main} "wendrit/ui/tmain.cpp=tmain.h"
       "wendrit/ui/tmainmenus.cpp=tmain.h" "wendrit/ui/tmain.cpp=fenster.h" "wendrit/main.cpp=ui/tmain.h")
+
+# The layer's internal pieces serve the layer and its tests, never a program.
+set(internal "platform/internal/haken.h=<QObject>" "platform/controls/feld.h=<QString>")
+check(program_includes_layer_internal TRUE ${internal} "kodrin/src/fenster.cpp=platform/internal/haken.h")
+check(program_test_includes_layer_internal TRUE ${internal}
+      "tests/kodrin/fenster_test.cpp=platform/internal/haken.h")
+check(layer_internal_lawful FALSE ${internal} "platform/controls/feld.cpp=platform/internal/haken.h"
+      "tests/platform/haken_test.cpp=platform/internal/haken.h"
+      "kodrin/src/fenster.cpp=platform/controls/feld.h")
 
 # tarsk's shell from the bottom up: a document must not reach back up to the main window, nor
 # the tag dialogs into it; the main window reaches the documents.

@@ -1,6 +1,6 @@
 #include "dokumentdatei.h"
 
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 namespace kodrin::dokumentdatei {
 

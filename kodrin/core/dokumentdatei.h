@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/textfile.h"
+#include "platform/text/textfile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "frmchild.h"
 #include "frmedit.h"
 
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 #include <QLineEdit>
 

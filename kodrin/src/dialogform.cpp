@@ -3,7 +3,7 @@
 #include "dialogvorlagen.h"
 #include "editmodul.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "frmchild.h"
 
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 #include <QWidget>
 

@@ -8,11 +8,11 @@
 #include "textsuche.h"
 #include "werkzeugleisten.h"
 
-#include "platform/dialogs.h"
-#include "platform/help.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/help.h"
 #include "platform/mdi/windowmenu.h"
-#include "platform/plainedit.h"
-#include "platform/services.h"
+#include "platform/controls/plainedit.h"
+#include "platform/services/services.h"
 
 #include <QAction>
 #include <QActionGroup>

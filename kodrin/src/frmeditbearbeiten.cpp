@@ -3,7 +3,7 @@
 #include "frmchild.h"
 #include "frmedit.h"
 
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 #include <QAction>
 #include <QClipboard>

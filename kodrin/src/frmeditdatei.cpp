@@ -4,14 +4,14 @@
 #include "frmchild.h"
 #include "frmedit.h"
 
-#include "platform/busycursor.h"
-#include "platform/dialogs.h"
-#include "platform/launcher.h"
-#include "platform/plainedit.h"
-#include "platform/printing.h"
-#include "platform/runtimeerror.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
+#include "platform/services/busycursor.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/launcher.h"
+#include "platform/controls/plainedit.h"
+#include "platform/services/printing.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/services/services.h"
+#include "platform/text/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>

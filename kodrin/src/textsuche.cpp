@@ -6,10 +6,10 @@
 #include "frmedit.h"
 #include "suchlauf.h"
 
-#include "platform/busycursor.h"
-#include "platform/dialogs.h"
-#include "platform/plainedit.h"
-#include "platform/services.h"
+#include "platform/services/busycursor.h"
+#include "platform/services/dialogs.h"
+#include "platform/controls/plainedit.h"
+#include "platform/services/services.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "execfile.h"
 
-#include "platform/launcher.h"
-#include "platform/services.h"
+#include "platform/services/launcher.h"
+#include "platform/services/services.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

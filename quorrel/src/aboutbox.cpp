@@ -3,7 +3,7 @@
 #include "bilder.h"
 #include "programm.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "bilder.h"
 
-#include "platform/toolbarpictures.h"
+#include "platform/window/toolbarpictures.h"
 
 #include <QFont>
 #include <QLinearGradient>

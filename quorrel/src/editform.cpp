@@ -5,14 +5,14 @@
 #include "programm.h"
 #include "schnipseleinfuegen.h"
 
-#include "platform/cp1252.h"
-#include "platform/dialogs.h"
-#include "platform/lineends.h"
-#include "platform/memo.h"
-#include "platform/paths.h"
-#include "platform/printing.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
+#include "platform/text/cp1252.h"
+#include "platform/services/dialogs.h"
+#include "platform/text/lineends.h"
+#include "platform/controls/memo.h"
+#include "platform/runtime/paths.h"
+#include "platform/services/printing.h"
+#include "platform/services/services.h"
+#include "platform/text/textfile.h"
 
 #include <QActionGroup>
 #include <QApplication>

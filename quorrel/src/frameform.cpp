@@ -12,14 +12,14 @@
 #include "quickpageform.h"
 #include "schnipseleinfuegen.h"
 
-#include "platform/dialogs.h"
-#include "platform/help.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/help.h"
 #include "platform/mdi/arrange.h"
 #include "platform/mdi/windowmenu.h"
-#include "platform/memo.h"
-#include "platform/printing.h"
-#include "platform/profile.h"
-#include "platform/services.h"
+#include "platform/controls/memo.h"
+#include "platform/services/printing.h"
+#include "platform/runtime/profile.h"
+#include "platform/services/services.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "programm.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QComboBox>
 #include <QGridLayout>

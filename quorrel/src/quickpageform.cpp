@@ -4,8 +4,8 @@
 #include "farbfeld.h"
 #include "programm.h"
 
-#include "platform/lineends.h"
-#include "platform/titlebuttons.h"
+#include "platform/text/lineends.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "schnipseleinfuegen.h"
 
-#include "platform/memo.h"
+#include "platform/controls/memo.h"
 
 #include <QTextDocument>
 

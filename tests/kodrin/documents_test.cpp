@@ -2,9 +2,9 @@
 
 #include "support/lineprinterdouble.h"
 
-#include "platform/cp1252.h"
-#include "platform/dialogs.h"
-#include "platform/printing.h"
+#include "platform/text/cp1252.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/printing.h"
 
 #include "support/limits.h"
 

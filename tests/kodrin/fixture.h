@@ -7,8 +7,8 @@
 
 #include "frmchild.h"
 #include "frmedit.h"
-#include "platform/richedit.h"
-#include "platform/services.h"
+#include "platform/controls/richedit.h"
+#include "platform/services/services.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "platform/dialogs.h"
+#include "platform/services/dialogs.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "dialoge.h"
 
-#include "platform/busycursor.h"
-#include "platform/dialogs.h"
+#include "platform/services/busycursor.h"
+#include "platform/services/dialogs.h"
 
 #include <QCursor>
 #include <QGuiApplication>

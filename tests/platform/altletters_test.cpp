@@ -1,4 +1,4 @@
-#include "platform/altletters.h"
+#include "platform/internal/altletters.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "platform/busycursor.h"
+#include "platform/services/busycursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "platform/dialogs.h"
-#include "platform/filedialog.h"
-#include "platform/settings.h"
+#include "platform/services/dialogs.h"
+#include "platform/internal/filedialog.h"
+#include "platform/runtime/settings.h"
 
 #include "support/doubles.h"
 #include "support/files.h"

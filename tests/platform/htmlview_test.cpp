@@ -1,5 +1,5 @@
-#include "platform/htmlview.h"
-#include "platform/runtimeerror.h"
+#include "platform/controls/htmlview.h"
+#include "platform/runtime/runtimeerror.h"
 
 #include "support/files.h"
 #include "support/httpserver.h"

@@ -1,4 +1,4 @@
-#include "platform/launcher.h"
+#include "platform/services/launcher.h"
 
 #include "support/qtgtest.h"
 

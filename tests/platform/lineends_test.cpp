@@ -1,4 +1,4 @@
-#include "platform/lineends.h"
+#include "platform/text/lineends.h"
 
 #include "support/qtgtest.h"
 

@@ -1,5 +1,5 @@
-#include "platform/printing.h"
-#include "platform/services.h"
+#include "platform/services/printing.h"
+#include "platform/services/services.h"
 
 #include "support/files.h"
 #include "support/lineprinterdouble.h"

@@ -1,7 +1,7 @@
-#include "platform/lineends.h"
+#include "platform/text/lineends.h"
 #include "platform/mdi/arrange.h"
 #include "platform/mdi/windowmenu.h"
-#include "platform/paths.h"
+#include "platform/runtime/paths.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/memo.h"
+#include "platform/controls/memo.h"
 
 #include <QApplication>
 #include <QClipboard>

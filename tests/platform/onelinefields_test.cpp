@@ -1,4 +1,4 @@
-#include "platform/onelinefields.h"
+#include "platform/controls/onelinefields.h"
 
 #include "support/qtgtest.h"
 

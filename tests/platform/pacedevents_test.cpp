@@ -1,4 +1,4 @@
-#include "platform/events.h"
+#include "platform/runtime/events.h"
 
 #include <QTest>
 #include <QTimer>

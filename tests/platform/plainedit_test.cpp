@@ -1,5 +1,5 @@
 // The plain-text control's view of lines longer than its window.
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

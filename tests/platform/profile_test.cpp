@@ -1,5 +1,5 @@
-#include "platform/paths.h"
-#include "platform/profile.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/profile.h"
 
 #include "support/files.h"
 #include "support/qtgtest.h"

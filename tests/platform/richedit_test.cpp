@@ -1,4 +1,4 @@
-#include "platform/richedit.h"
+#include "platform/controls/richedit.h"
 
 #include <QApplication>
 #include <QScrollBar>

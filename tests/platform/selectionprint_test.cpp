@@ -1,4 +1,4 @@
-#include "platform/printing.h"
+#include "platform/services/printing.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "support/qtgtest.h"
 
-#include "platform/shortcuttext.h"
+#include "platform/text/shortcuttext.h"
 
 using platform::shortcutFromText;
 

@@ -1,5 +1,5 @@
-#include "platform/runtimeerror.h"
-#include "platform/textfile.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/text/textfile.h"
 
 #include "support/fifo.h"
 #include "support/limits.h"

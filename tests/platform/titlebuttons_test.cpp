@@ -1,7 +1,7 @@
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
-#include "platform/dialogs.h"
-#include "platform/printing.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/printing.h"
 
 #include "support/qtgtest.h"
 #include "support/titlebuttons.h"

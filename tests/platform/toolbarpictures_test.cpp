@@ -1,4 +1,4 @@
-#include "platform/toolbarpictures.h"
+#include "platform/window/toolbarpictures.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/windowplace.h"
+#include "platform/window/windowplace.h"
 
 #include "support/qtgtest.h"
 

@@ -2,9 +2,9 @@
 
 #include "dokumenttext.h"
 
-#include "platform/paths.h"
-#include "platform/printing.h"
-#include "platform/services.h"
+#include "platform/runtime/paths.h"
+#include "platform/services/printing.h"
+#include "platform/services/services.h"
 #include "support/limits.h"
 
 #include <QClipboard>

@@ -4,8 +4,8 @@
 
 #include "execfile.h"
 
-#include "platform/launcher.h"
-#include "platform/services.h"
+#include "platform/services/launcher.h"
+#include "platform/services/services.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "farbtabelle.h"
 #include "quickpageform.h"
 
-#include "platform/dialogs.h"
+#include "platform/services/dialogs.h"
 
 #include <QSet>
 

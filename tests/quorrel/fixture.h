@@ -10,8 +10,8 @@
 #include "programm.h"
 #include "start.h"
 
-#include "platform/memo.h"
-#include "platform/profile.h"
+#include "platform/controls/memo.h"
+#include "platform/runtime/profile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "doubles.h"
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 namespace testing_doubles {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/launcher.h"
-#include "platform/printing.h"
+#include "platform/services/clock.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/launcher.h"
+#include "platform/services/printing.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "lineprinterdouble.h"
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 #include <QApplication>
 #include <QComboBox>

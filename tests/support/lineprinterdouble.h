@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printing.h"
+#include "platform/services/printing.h"
 
 #include <QRectF>
 #include <QSizeF>

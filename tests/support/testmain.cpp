@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform/runtime/application.h"
 
 #include <QApplication>
 #include <QDir>

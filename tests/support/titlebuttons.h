@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 #include "support/warten.h"
 
 #include <QApplication>

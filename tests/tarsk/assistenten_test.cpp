@@ -2,7 +2,7 @@
 
 #include "assistenten/listenassistent.h"
 #include "assistenten/tabellenassistent.h"
-#include "platform/busycursor.h"
+#include "platform/services/busycursor.h"
 
 #include <QCursor>
 #include <QListWidget>

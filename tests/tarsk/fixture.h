@@ -10,7 +10,7 @@
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "hauptfenster/mdiform1.h"
-#include "platform/richedit.h"
+#include "platform/controls/richedit.h"
 
 #include <QAction>
 #include <QApplication>

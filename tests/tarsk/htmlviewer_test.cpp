@@ -5,7 +5,7 @@
 #include "vorschau/quickview1.h"
 #include "vorschau/urlquick.h"
 
-#include "platform/htmlview.h"
+#include "platform/controls/htmlview.h"
 #include "support/httpserver.h"
 
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "vorschau/quickview1.h"
 
 #include "platform/forms/twips.h"
-#include "platform/htmlview.h"
+#include "platform/controls/htmlview.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/pfade.h"
 
-#include "platform/busycursor.h"
-#include "platform/events.h"
+#include "platform/services/busycursor.h"
+#include "platform/runtime/events.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "dokument/fortschritt.h"
 #include "dokument/tagengine.h"
 
-#include "platform/busycursor.h"
+#include "platform/services/busycursor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

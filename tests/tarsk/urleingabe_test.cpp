@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "platform/runtimeerror.h"
+#include "platform/runtime/runtimeerror.h"
 #include "url/urleingabe.h"
 #include "url/urlzeilen.h"
 

@@ -2,8 +2,8 @@
 #include "textconversions.h"
 #include "tnewform.h"
 
-#include "platform/cp1252.h"
-#include "platform/lineends.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/lineends.h"
 #include "support/limits.h"
 
 #include <QFileInfo>

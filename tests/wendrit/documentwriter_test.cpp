@@ -1,8 +1,8 @@
 #include "documentwriter.h"
 #include "textconversions.h"
 
-#include "platform/cp1252.h"
-#include "platform/lineends.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/lineends.h"
 
 #include "support/qtgtest.h"
 

@@ -3,8 +3,8 @@
 #include "support/lineprinterdouble.h"
 #include "tnewform.h"
 
-#include "platform/printing.h"
-#include "platform/services.h"
+#include "platform/services/printing.h"
+#include "platform/services/services.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -11,7 +11,7 @@
 #include "tmain.h"
 #include "tmainaccess.h"
 
-#include "platform/richedit.h"
+#include "platform/controls/richedit.h"
 
 #include <QAction>
 #include <QApplication>

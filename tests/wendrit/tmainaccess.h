@@ -11,7 +11,7 @@
 #include "tnewform.h"
 #include "tsuchen.h"
 
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 #include <QComboBox>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "configs.h"
 
-#include "platform/onelinefields.h"
+#include "platform/controls/onelinefields.h"
 
 namespace wendrit {
 namespace {

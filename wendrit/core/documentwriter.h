@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/cp1252.h"
-#include "platform/lineends.h"
-#include "platform/textfile.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/lineends.h"
+#include "platform/text/textfile.h"
 
 #include <QString>
 #include <QStringView>

@@ -2,7 +2,7 @@
 
 #include "paths.h"
 
-#include "platform/paths.h"
+#include "platform/runtime/paths.h"
 
 namespace wendrit {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "textconversions.h"
 
-#include "platform/cp1252.h"
-#include "platform/runtimeerror.h"
-#include "platform/textfile.h"
+#include "platform/text/cp1252.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/text/textfile.h"
 
 #include <QFileInfo>
 

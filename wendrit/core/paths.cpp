@@ -1,6 +1,6 @@
 #include "paths.h"
 
-#include "platform/paths.h"
+#include "platform/runtime/paths.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -2,9 +2,9 @@
 
 #include "paths.h"
 
-#include "platform/cp1252.h"
-#include "platform/onelinefields.h"
-#include "platform/textfile.h"
+#include "platform/text/cp1252.h"
+#include "platform/controls/onelinefields.h"
+#include "platform/text/textfile.h"
 
 #include <algorithm>
 

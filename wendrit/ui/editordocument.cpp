@@ -3,7 +3,7 @@
 #include "editorsettings.h"
 #include "textconversions.h"
 
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 namespace wendrit {
 

@@ -1,7 +1,7 @@
 #include "errorreport.h"
 
-#include "platform/dialogs.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/services.h"
 
 namespace wendrit {
 

@@ -2,10 +2,10 @@
 
 #include "errorreport.h"
 
-#include "platform/cp1252.h"
-#include "platform/lineends.h"
-#include "platform/runtimeerror.h"
-#include "platform/textfile.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/lineends.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/text/textfile.h"
 
 namespace wendrit {
 

@@ -5,7 +5,7 @@
 #include "tjpgform.h"
 #include "toolwindow.h"
 
-#include "platform/paths.h"
+#include "platform/runtime/paths.h"
 
 #include <QEvent>
 #include <QWidget>

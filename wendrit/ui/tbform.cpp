@@ -2,7 +2,7 @@
 
 #include "toolwindow.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "toolwindow.h"
 #include "usercommands.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -11,10 +11,10 @@
 #include "tvsetform.h"
 #include "usercommands.h"
 
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/runtimeerror.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/services/services.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -5,7 +5,7 @@
 #include "showndocument.h"
 #include "toolwindow.h"
 
-#include "platform/busycursor.h"
+#include "platform/services/busycursor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

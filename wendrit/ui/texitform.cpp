@@ -1,6 +1,6 @@
 #include "texitform.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

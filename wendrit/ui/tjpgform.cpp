@@ -4,8 +4,8 @@
 #include "jpegdecoder.h"
 #include "toolwindow.h"
 
-#include "platform/runtimeerror.h"
-#include "platform/textfile.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/text/textfile.h"
 
 #include <QPainter>
 

@@ -7,10 +7,10 @@
 #include "tmainshared.h"
 #include "tnewform.h"
 
-#include "platform/launcher.h"
-#include "platform/paths.h"
-#include "platform/plainedit.h"
-#include "platform/services.h"
+#include "platform/services/launcher.h"
+#include "platform/runtime/paths.h"
+#include "platform/controls/plainedit.h"
+#include "platform/services/services.h"
 
 #include <QApplication>
 #include <QCloseEvent>

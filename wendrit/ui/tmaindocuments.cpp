@@ -7,12 +7,12 @@
 #include "textconversions.h"
 #include "tmainshared.h"
 
-#include "platform/busycursor.h"
-#include "platform/cp1252.h"
-#include "platform/lineends.h"
-#include "platform/plainedit.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
+#include "platform/services/busycursor.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/lineends.h"
+#include "platform/controls/plainedit.h"
+#include "platform/services/services.h"
+#include "platform/text/textfile.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -7,9 +7,9 @@
 #include "tnewform.h"
 #include "tsetpersform.h"
 
-#include "platform/plainedit.h"
-#include "platform/printing.h"
-#include "platform/services.h"
+#include "platform/controls/plainedit.h"
+#include "platform/services/printing.h"
+#include "platform/services/services.h"
 
 #include <QAction>
 #include <QApplication>

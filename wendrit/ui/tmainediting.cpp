@@ -7,8 +7,8 @@
 #include "picturesize.h"
 #include "textconversions.h"
 
-#include "platform/paths.h"
-#include "platform/plainedit.h"
+#include "platform/runtime/paths.h"
+#include "platform/controls/plainedit.h"
 
 #include <QFileInfo>
 

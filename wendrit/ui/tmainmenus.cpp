@@ -3,8 +3,8 @@
 
 #include "textconversions.h"
 
-#include "platform/plainedit.h"
-#include "platform/shortcuttext.h"
+#include "platform/controls/plainedit.h"
+#include "platform/text/shortcuttext.h"
 
 #include <QAction>
 #include <QComboBox>

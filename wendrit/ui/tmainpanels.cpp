@@ -11,7 +11,7 @@
 #include "tsuchen.h"
 #include "usercommands.h"
 
-#include "platform/plainedit.h"
+#include "platform/controls/plainedit.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,9 +4,9 @@
 #include "errorreport.h"
 #include "tmainshared.h"
 
-#include "platform/plainedit.h"
-#include "platform/textfile.h"
-#include "platform/windowplace.h"
+#include "platform/controls/plainedit.h"
+#include "platform/text/textfile.h"
+#include "platform/window/windowplace.h"
 
 #include <QAction>
 #include <QDir>

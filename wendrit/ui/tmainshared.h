@@ -1,8 +1,8 @@
 #pragma once
 // What the source files of the main window share.
 
-#include "platform/dialogs.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/services.h"
 
 #include <QString>
 

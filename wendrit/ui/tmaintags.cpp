@@ -7,11 +7,11 @@
 #include "tagcommands.h"
 #include "textconversions.h"
 
-#include "platform/cp1252.h"
-#include "platform/lineends.h"
-#include "platform/plainedit.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/lineends.h"
+#include "platform/controls/plainedit.h"
+#include "platform/services/services.h"
+#include "platform/text/textfile.h"
 
 #include <QAction>
 #include <QApplication>

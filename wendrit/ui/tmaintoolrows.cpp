@@ -6,9 +6,9 @@
 #include "textconversions.h"
 #include "toolrows.h"
 
-#include "platform/dialogs.h"
-#include "platform/plainedit.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/controls/plainedit.h"
+#include "platform/services/services.h"
 
 #include <QAction>
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "showndocument.h"
 #include "tagcommands.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

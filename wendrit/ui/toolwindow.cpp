@@ -1,6 +1,6 @@
 #include "toolwindow.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "showndocument.h"
 #include "textconversions.h"
 
-#include "platform/dialogs.h"
-#include "platform/services.h"
-#include "platform/titlebuttons.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/services.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

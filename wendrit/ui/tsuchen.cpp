@@ -5,8 +5,8 @@
 #include "textsearch.h"
 #include "toolwindow.h"
 
-#include "platform/dialogs.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/services.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "folderbrowser.h"
 #include "toolwindow.h"
 
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/dialogs.h"
-#include "platform/richedit.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/controls/richedit.h"
+#include "platform/services/services.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

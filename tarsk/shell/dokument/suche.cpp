@@ -8,10 +8,10 @@
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
-#include "platform/dialogs.h"
-#include "platform/richedit.h"
-#include "platform/runtimeerror.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/controls/richedit.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/services/services.h"
 
 #include <QLineEdit>
 

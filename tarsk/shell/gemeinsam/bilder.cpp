@@ -1,6 +1,6 @@
 #include "gemeinsam/bilder.h"
 
-#include "platform/toolbarpictures.h"
+#include "platform/window/toolbarpictures.h"
 
 namespace tarsk::bilder {
 

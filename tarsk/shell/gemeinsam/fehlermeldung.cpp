@@ -2,8 +2,8 @@
 
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/dialogs.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/services.h"
 
 namespace tarsk {
 

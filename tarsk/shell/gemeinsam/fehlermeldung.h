@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/guarded.h"
-#include "platform/runtimeerror.h"
+#include "platform/runtime/runtimeerror.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "gemeinsam/fensterbuch.h"
 
-#include "platform/richedit.h"
+#include "platform/controls/richedit.h"
 
 #include <QMdiArea>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "gemeinsam/hauptmodul.h"
 
 #include "gemeinsam/fensterbuch.h"
-#include "platform/runtimeerror.h"
+#include "platform/runtime/runtimeerror.h"
 
 namespace tarsk {
 

@@ -1,6 +1,6 @@
 #include "gemeinsam/optionen.h"
 
-#include "platform/settings.h"
+#include "platform/runtime/settings.h"
 
 namespace tarsk {
 

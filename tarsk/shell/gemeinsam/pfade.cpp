@@ -1,6 +1,6 @@
 #include "gemeinsam/pfade.h"
 
-#include "platform/paths.h"
+#include "platform/runtime/paths.h"
 
 namespace tarsk {
 

@@ -3,7 +3,7 @@
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/richedit.h"
+#include "platform/controls/richedit.h"
 
 namespace tarsk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gemeinsam/mnemonikwache.h"
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QCloseEvent>
 #include <QString>

@@ -4,10 +4,10 @@
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/optionen.h"
 #include "hauptfenster/mdiform1.h"
-#include "platform/dialogs.h"
+#include "platform/services/dialogs.h"
 #include "platform/forms/twips.h"
-#include "platform/services.h"
-#include "platform/titlebuttons.h"
+#include "platform/services/services.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The quick help of the main window: a yellow label naming the button the mouse rests on.
 #include "hauptfenster/mdiform1.h"
 #include "hauptfenster/quickhilfefilter.h"
-#include "platform/richedit.h"
+#include "platform/controls/richedit.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -7,11 +7,11 @@
 #include "gemeinsam/qtext.h"
 #include "hauptfenster/befehlsnamen.h"
 #include "hauptfenster/mdiform1.h"
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 #include "platform/forms/klickfeld.h"
 #include "platform/forms/twips.h"
-#include "platform/richedit.h"
-#include "platform/services.h"
+#include "platform/controls/richedit.h"
+#include "platform/services/services.h"
 
 #include <QAction>
 #include <QClipboard>

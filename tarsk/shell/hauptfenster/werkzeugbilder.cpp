@@ -1,6 +1,6 @@
 #include "hauptfenster/werkzeugbilder.h"
 
-#include "platform/toolbarpictures.h"
+#include "platform/window/toolbarpictures.h"
 
 #include <QFont>
 #include <QPainter>

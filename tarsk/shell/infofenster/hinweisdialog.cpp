@@ -1,7 +1,7 @@
 #include "infofenster/hinweisdialog.h"
 
 #include "gemeinsam/fensterplatz.h"
-#include "platform/titlebuttons.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QKeyEvent>
 

@@ -4,7 +4,7 @@
 #include "gemeinsam/hauptmodul.h"
 #include "platform/forms/klickfeld.h"
 #include "platform/forms/twips.h"
-#include "platform/settings.h"
+#include "platform/runtime/settings.h"
 
 #include <QPainter>
 #include <QScreen>

@@ -6,15 +6,15 @@
 #include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
-#include "platform/cp1252.h"
-#include "platform/dialogs.h"
+#include "platform/text/cp1252.h"
+#include "platform/services/dialogs.h"
 #include "platform/forms/twips.h"
-#include "platform/onelinefields.h"
-#include "platform/paths.h"
-#include "platform/richedit.h"
-#include "platform/runtimeerror.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
+#include "platform/controls/onelinefields.h"
+#include "platform/runtime/paths.h"
+#include "platform/controls/richedit.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/services/services.h"
+#include "platform/text/textfile.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -8,9 +8,9 @@
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "paletten/palettentabelle.h"
-#include "platform/dialogs.h"
-#include "platform/richedit.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/controls/richedit.h"
+#include "platform/services/services.h"
 
 namespace tarsk {
 void sonderzeicheneinfuegen(const QString &entity) {

@@ -2,7 +2,7 @@
 
 #include "paletten/palettentabelle.h"
 #include "platform/forms/twips.h"
-#include "platform/toolbarpictures.h"
+#include "platform/window/toolbarpictures.h"
 
 #include <QFont>
 #include <QPainter>

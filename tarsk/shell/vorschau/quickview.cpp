@@ -9,14 +9,14 @@
 #include "gemeinsam/pfade.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
-#include "platform/cp1252.h"
-#include "platform/dialogs.h"
-#include "platform/htmlview.h"
-#include "platform/paths.h"
-#include "platform/richedit.h"
-#include "platform/runtimeerror.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
+#include "platform/text/cp1252.h"
+#include "platform/services/dialogs.h"
+#include "platform/controls/htmlview.h"
+#include "platform/runtime/paths.h"
+#include "platform/controls/richedit.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/services/services.h"
+#include "platform/text/textfile.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -7,13 +7,13 @@
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/dialogs.h"
+#include "platform/services/dialogs.h"
 #include "platform/forms/twips.h"
-#include "platform/htmlview.h"
-#include "platform/richedit.h"
-#include "platform/runtimeerror.h"
-#include "platform/services.h"
-#include "platform/titlebuttons.h"
+#include "platform/controls/htmlview.h"
+#include "platform/controls/richedit.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/services/services.h"
+#include "platform/window/titlebuttons.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/urlregel.h"
-#include "platform/dialogs.h"
+#include "platform/services/dialogs.h"
 #include "platform/forms/twips.h"
-#include "platform/runtimeerror.h"
-#include "platform/services.h"
-#include "platform/titlebuttons.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/services/services.h"
+#include "platform/window/titlebuttons.h"
 #include "vorschau/quickview1.h"
 
 #include <QLabel>

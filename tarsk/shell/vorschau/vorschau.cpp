@@ -6,10 +6,10 @@
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/optionen.h"
-#include "platform/dialogs.h"
-#include "platform/launcher.h"
-#include "platform/richedit.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/launcher.h"
+#include "platform/controls/richedit.h"
+#include "platform/services/services.h"
 
 namespace tarsk {
 

@@ -1,7 +1,7 @@
 #include "assistenten/assistent2.h"
 
 #include "assistenten/seitenbau.h"
-#include "platform/dialogs.h"
+#include "platform/services/dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

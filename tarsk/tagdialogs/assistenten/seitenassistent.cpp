@@ -9,11 +9,11 @@
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/seitenassistentstart.h"
-#include "platform/cp1252.h"
-#include "platform/dialogs.h"
-#include "platform/runtimeerror.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
+#include "platform/text/cp1252.h"
+#include "platform/services/dialogs.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/services/services.h"
+#include "platform/text/textfile.h"
 #include "rahmen/dialogtabelle.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "assistenten/tabellenassistent.h"
 
 #include "gemeinsam/fehlermeldung.h"
-#include "platform/runtimeerror.h"
+#include "platform/runtime/runtimeerror.h"
 #include "rahmen/dialogtabelle.h"
 
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "rahmen/schriftwahl.h"
 
 #include "gemeinsam/fehlermeldung.h"
-#include "platform/dialogs.h"
-#include "platform/services.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/services.h"
 #include "rahmen/farbwahl.h"
 
 #include <QFont>

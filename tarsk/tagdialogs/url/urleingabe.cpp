@@ -4,8 +4,8 @@
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
-#include "platform/runtimeerror.h"
-#include "platform/titlebuttons.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/window/titlebuttons.h"
 #include "rahmen/feldlaenge.h"
 #include "url/urlzeilen.h"
 

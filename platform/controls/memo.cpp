@@ -1,0 +1,89 @@
+#include "platform/controls/memo.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace platform {
+
+Memo::Memo(QWidget *parent) : PlainEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setWordWrap(true);
+    setTextAlignment(Qt::AlignLeft);
+}
+
+bool Memo::modified() const {
+    return document()->isModified();
+}
+
+void Memo::setModified(bool modified) {
+    document()->setModified(modified);
+}
+
+void Memo::setTextAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    // The document's default option reaches every line, also those typed later.
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void Memo::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+}
+
+bool Memo::fits(const QString &inserted) const {
+    if (capacity_ < 0)
+        return true;
+    // Every line break goes in as CR LF, also a lone CR or LF.
+    qsizetype length = inserted.size();
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        const QChar c = inserted.at(i);
+        if (c == u'\r' && i + 1 < inserted.size() && inserted.at(i + 1) == u'\n')
+            ++i;
+        else if (c == u'\r' || c == u'\n')
+            ++length;
+    }
+    return textLength() - selLength() + length <= capacity_;
+}
+
+void Memo::keyPressEvent(QKeyEvent *e) {
+    QString typed = e->text();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        typed = QStringLiteral("\r\n");
+    const bool inserts =
+        !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t' || typed.at(0) == u'\r');
+    if (inserts && !isReadOnly() &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !fits(typed)) {
+        emit capacityExceeded();
+        return;
+    }
+    PlainEdit::keyPressEvent(e);
+}
+
+void Memo::insertFromMimeData(const QMimeData *source) {
+    if (source && source->hasText() && !fits(source->text())) {
+        emit capacityExceeded();
+        return;
+    }
+    PlainEdit::insertFromMimeData(source);
+}
+
+QStringList Memo::linesOf(const QString &text) {
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (text.endsWith(QStringLiteral("\r\n")))
+        lines.removeLast();
+    return lines;
+}
+
+QStringList Memo::lines() const {
+    return linesOf(text());
+}
+
+} // namespace platform

@@ -1,0 +1,156 @@
+#include "platform/controls/onelinefields.h"
+
+#include "platform/internal/applicationhook.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+
+#include <limits>
+
+namespace platform {
+
+QString firstLine(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == u'\r' || text.at(i) == u'\n')
+            return text.left(i);
+    return text;
+}
+
+bool holdsLineBreak(const QString &text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+QString withoutLineBreaks(QString text) {
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+namespace {
+
+// QLineEdit's limit unless told otherwise.
+constexpr int qtDefaultMaxLength = 32767;
+
+void liftLengthLimit(QLineEdit &edit) {
+    // A limit of its own that a program set stays.
+    if (edit.maxLength() == qtDefaultMaxLength)
+        edit.setMaxLength(std::numeric_limits<int>::max());
+}
+
+// Combo and spin boxes hand a key to their line edit directly, past any filter.
+QLineEdit *lineEditFor(QObject *target) {
+    if (auto *edit = qobject_cast<QLineEdit *>(target))
+        return edit;
+    if (auto *box = qobject_cast<QComboBox *>(target))
+        return box->lineEdit();
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(target))
+        return box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+// Puts the first line of a text where Qt would put all of it. False when the text is one line
+// already: Qt inserts it as usual.
+bool insertFirstLine(QLineEdit &edit, const QString &text) {
+    if (edit.isReadOnly() || !holdsLineBreak(text))
+        return false;
+    edit.insert(firstLine(text));
+    return true;
+}
+
+// The paste command of a line edit's own context menu (spin boxes show their line edit's).
+void pasteFirstLineFromMenu(QMenu &menu) {
+    QPointer<QLineEdit> edit = qobject_cast<QLineEdit *>(menu.parentWidget());
+    if (!edit)
+        return;
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction *action : menu.actions()) {
+        if (action->text().section(u'\t', 0, 0) != paste)
+            continue;
+        action->disconnect(edit);
+        QObject::connect(action, &QAction::triggered, edit, [edit] {
+            if (edit && !insertFirstLine(*edit, QGuiApplication::clipboard()->text()))
+                edit->paste();
+        });
+    }
+}
+
+// A drop whose text has several lines is handed on with its first line only.
+bool dropFirstLine(QLineEdit &edit, QDropEvent &drop) {
+    if (edit.isReadOnly() || !drop.mimeData() || !holdsLineBreak(drop.mimeData()->text()))
+        return false;
+    QMimeData firstOnly;
+    firstOnly.setText(firstLine(drop.mimeData()->text()));
+    QDropEvent again(drop.position(), drop.possibleActions(), &firstOnly, drop.buttons(),
+                     drop.modifiers());
+    again.setDropAction(drop.dropAction());
+    QCoreApplication::sendEvent(&edit, &again);
+    drop.setDropAction(again.dropAction());
+    drop.setAccepted(again.isAccepted());
+    return true;
+}
+
+class OneLineFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            // A line edit being built gets its text control as its first child: the earliest
+            // moment its limit can be lifted, before a form puts a stored text into it.
+            if (auto *edit = qobject_cast<QLineEdit *>(target);
+                edit && static_cast<QChildEvent *>(event)->child()->inherits("QWidgetLineControl"))
+                liftLengthLimit(*edit);
+            return false;
+        case QEvent::Polish:
+            if (auto *edit = qobject_cast<QLineEdit *>(target))
+                liftLengthLimit(*edit);
+            else if (auto *menu = qobject_cast<QMenu *>(target))
+                pasteFirstLineFromMenu(*menu);
+            return false;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+                QLineEdit *edit = lineEditFor(target);
+                return edit && insertFirstLine(*edit, QGuiApplication::clipboard()->text());
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            // X11 pastes the selection with the middle button; elsewhere that text is empty.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+                if (auto *edit = qobject_cast<QLineEdit *>(target)) {
+                    const QString selection =
+                        QGuiApplication::clipboard()->text(QClipboard::Selection);
+                    if (edit->isReadOnly() || !holdsLineBreak(selection))
+                        return false;
+                    edit->deselect();
+                    edit->insert(firstLine(selection));
+                    return true;
+                }
+            return false;
+        case QEvent::Drop:
+            if (auto *edit = qobject_cast<QLineEdit *>(target))
+                return dropFirstLine(*edit, *static_cast<QDropEvent *>(event));
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void keepOneLineFieldsOnOneLine(QApplication &app) {
+    installApplicationHook<OneLineFilter>(app);
+}
+
+} // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/window/windowplace.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// The screen the stored place lies on, else the window's own, else the first.
+const QScreen *screenFor(const QWidget &window, QPoint place) {
+    if (const QScreen *screen = QGuiApplication::screenAt(place))
+        return screen;
+    if (const QScreen *screen = window.screen())
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+int bounded(qint64 value, qint64 low, qint64 high) {
+    return int(std::clamp(value, low, std::max(low, high)));
+}
+
+QPoint outerCorner(const QRect &inside, const QMargins &frame) {
+    return inside.topLeft() - QPoint(frame.left(), frame.top());
+}
+
+// Moves a window once, when its frame is first known while it is shown in its normal state, so
+// that the frame's corner is where it was put and the whole frame on the area; the size stays
+// unless the frame would not fit on the area with it.
+class FrameKeeper : public QObject {
+public:
+    FrameKeeper(QWidget &window, const QRect &area, QPoint corner, QSize least,
+                FrameMargins margins)
+        : QObject(&window), window_(window), area_(area), corner_(corner), least_(least),
+          margins_(std::move(margins)) {
+        setObjectName(QStringLiteral("frameKeeper"));
+        window.installEventFilter(this);
+        if (QWindow *handle = window.windowHandle())
+            handle->installEventFilter(this); // its exposing follows the framing
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+        case QEvent::WindowStateChange:
+            // Once the events of this change have run: a restored window gets its size after
+            // its state.
+            if (!pending_) {
+                pending_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    pending_ = false;
+                    keep();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void keep() {
+        if (done_ || !window_.isVisible() ||
+            (window_.windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        const QMargins frame = margins_(window_);
+        if (frame.isNull())
+            return;
+        done_ = true;
+        const QRect inside = insideOnArea(area_, corner_, window_.size(), frame, least_);
+        if (inside != window_.geometry())
+            window_.setGeometry(inside);
+        deleteLater();
+    }
+
+    QWidget &window_;
+    const QRect area_;
+    const QPoint corner_;
+    const QSize least_;
+    const FrameMargins margins_;
+    bool pending_ = false;
+    bool done_ = false;
+};
+
+} // namespace
+
+QMargins windowFrameMargins(const QWidget &window) {
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QRect insideOnArea(const QRect &area, QPoint frameCorner, QSize inside, const QMargins &frame,
+                   QSize least) {
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const QSize size(bounded(inside.width(), least.width(), qint64(area.width()) - frameWidth),
+                     bounded(inside.height(), least.height(), qint64(area.height()) - frameHeight));
+    const QPoint corner(
+        bounded(frameCorner.x(), area.left(), qint64(area.right()) + 1 - size.width() - frameWidth),
+        bounded(frameCorner.y(), area.top(),
+                qint64(area.bottom()) + 1 - size.height() - frameHeight));
+    return {corner + QPoint(frame.left(), frame.top()), size};
+}
+
+QRect placeWindow(QWidget &window, int left, int top, int width, int height, FrameMargins margins) {
+    const QScreen *screen = screenFor(window, QPoint(left, top));
+    if (!screen)
+        return {window.pos(), window.size()};
+    const QRect area = screen->availableGeometry();
+    // What the window system knows of the frame, it knows of a window that exists.
+    (void)window.winId();
+    const QMargins frame = margins(window);
+    const QSize least =
+        window.minimumSize().expandedTo(window.minimumSizeHint()).expandedTo({1, 1});
+    const QRect inside = insideOnArea(area, QPoint(left, top), QSize(width, height), frame, least);
+    window.setGeometry(inside);
+    const QPoint corner = outerCorner(inside, frame);
+    delete window.findChild<QObject *>(QStringLiteral("frameKeeper"), Qt::FindDirectChildrenOnly);
+    new FrameKeeper(window, area, corner, least, std::move(margins));
+    return {corner, inside.size()};
+}
+
+QPoint framePosition(const QWidget &window, const FrameMargins &margins) {
+    return outerCorner(window.geometry(), margins(window));
+}
+
+} // namespace platform
