@@ -7,8 +7,8 @@
 #include "dokument/tagsbearbeiten.h"
 #include "gemeinsam/hauptmodul.h"
 #include "hauptfenster/mdiform1.h"
-#include "platform/services/dialogs.h"
 #include "platform/controls/richedit.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -8,10 +8,10 @@
 #include "textsuche.h"
 #include "werkzeugleisten.h"
 
+#include "platform/controls/plainedit.h"
+#include "platform/mdi/windowmenu.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/help.h"
-#include "platform/mdi/windowmenu.h"
-#include "platform/controls/plainedit.h"
 #include "platform/services/services.h"
 
 #include <QAction>

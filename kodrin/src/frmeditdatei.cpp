@@ -4,12 +4,12 @@
 #include "frmchild.h"
 #include "frmedit.h"
 
+#include "platform/controls/plainedit.h"
+#include "platform/runtime/runtimeerror.h"
 #include "platform/services/busycursor.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/launcher.h"
-#include "platform/controls/plainedit.h"
 #include "platform/services/printing.h"
-#include "platform/runtime/runtimeerror.h"
 #include "platform/services/services.h"
 #include "platform/text/textfile.h"
 

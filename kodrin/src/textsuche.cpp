@@ -6,9 +6,9 @@
 #include "frmedit.h"
 #include "suchlauf.h"
 
+#include "platform/controls/plainedit.h"
 #include "platform/services/busycursor.h"
 #include "platform/services/dialogs.h"
-#include "platform/controls/plainedit.h"
 #include "platform/services/services.h"
 
 #include <QCheckBox>

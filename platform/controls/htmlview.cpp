@@ -1,7 +1,7 @@
 #include "platform/controls/htmlview.h"
 
-#include "platform/text/cp1252.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/text/cp1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/runtime/application.h"
 
-#include "platform/internal/altletters.h"
 #include "platform/controls/onelinefields.h"
+#include "platform/internal/altletters.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "platform/runtime/profile.h"
 
-#include "platform/text/cp1252.h"
 #include "platform/runtime/paths.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/textfile.h"
 
 #include <QDir>

@@ -5,7 +5,9 @@
 namespace platform::settings {
 namespace {
 
-QString keyPath(const QString &section, const QString &key) { return section + u'/' + key; }
+QString keyPath(const QString &section, const QString &key) {
+    return section + u'/' + key;
+}
 
 } // namespace
 

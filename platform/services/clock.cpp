@@ -5,7 +5,9 @@
 
 namespace platform {
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
 
 qint64 SystemClock::ticks() const {
     static const QElapsedTimer start = [] {
@@ -16,6 +18,8 @@ qint64 SystemClock::ticks() const {
     return start.elapsed();
 }
 
-void SystemClock::sleep(int milliseconds) { QThread::msleep(milliseconds); }
+void SystemClock::sleep(int milliseconds) {
+    QThread::msleep(milliseconds);
+}
 
 } // namespace platform

@@ -34,27 +34,50 @@ int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const
     box.setWindowTitle(title);
     box.setText(text);
     switch (style & 0x70) {
-    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case mb::Question: box.setIcon(QMessageBox::Question); break;
-    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case mb::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case mb::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case mb::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case mb::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
-    struct Choice { QMessageBox::StandardButton button; int answer; };
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
     std::vector<Choice> choices;
     switch (style & 0x7) {
-    case mb::OkCancel: choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    case mb::OkCancel:
+        choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
     case mb::AbortRetryIgnore:
-        choices = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry},
+        choices = {{QMessageBox::Abort, mb::Abort},
+                   {QMessageBox::Retry, mb::Retry},
                    {QMessageBox::Ignore, mb::Ignore}};
         break;
     case mb::YesNoCancel:
-        choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No},
+        choices = {{QMessageBox::Yes, mb::Yes},
+                   {QMessageBox::No, mb::No},
                    {QMessageBox::Cancel, mb::Cancel}};
         break;
-    case mb::YesNo: choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
-    case mb::RetryCancel: choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
-    default: choices = {{QMessageBox::Ok, mb::Ok}}; break;
+    case mb::YesNo:
+        choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+        break;
+    case mb::RetryCancel:
+        choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, mb::Ok}};
+        break;
     }
     QMessageBox::StandardButtons buttons;
     for (const auto &c : choices)
@@ -66,8 +89,9 @@ int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const
         if (c.button == pressed)
             return c.answer;
     // The close box answers Cancel where there is one, else the only button.
-    return (style & 0x7) == mb::YesNoCancel || (style & 0x7) == mb::OkCancel ? mb::Cancel
-                                                                              : choices.front().answer;
+    return (style & 0x7) == mb::YesNoCancel || (style & 0x7) == mb::OkCancel
+               ? mb::Cancel
+               : choices.front().answer;
 }
 
 std::optional<QString> QtDialogs::inputBox(QWidget *parent, const QString &prompt,

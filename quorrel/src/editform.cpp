@@ -5,13 +5,13 @@
 #include "programm.h"
 #include "schnipseleinfuegen.h"
 
-#include "platform/text/cp1252.h"
-#include "platform/services/dialogs.h"
-#include "platform/text/lineends.h"
 #include "platform/controls/memo.h"
 #include "platform/runtime/paths.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/printing.h"
 #include "platform/services/services.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/lineends.h"
 #include "platform/text/textfile.h"
 
 #include <QActionGroup>

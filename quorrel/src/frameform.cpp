@@ -12,13 +12,13 @@
 #include "quickpageform.h"
 #include "schnipseleinfuegen.h"
 
-#include "platform/services/dialogs.h"
-#include "platform/services/help.h"
+#include "platform/controls/memo.h"
 #include "platform/mdi/arrange.h"
 #include "platform/mdi/windowmenu.h"
-#include "platform/controls/memo.h"
-#include "platform/services/printing.h"
 #include "platform/runtime/profile.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/help.h"
+#include "platform/services/printing.h"
 #include "platform/services/services.h"
 
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 
 #include "support/lineprinterdouble.h"
 
-#include "platform/text/cp1252.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/printing.h"
+#include "platform/text/cp1252.h"
 
 #include "support/limits.h"
 
@@ -143,22 +143,24 @@ TEST_F(DocumentsTest, FailedSaveLeavesFileAndDocumentAsTheyWere) {
 
     // What the user took the write permission from, in a folder the user may write, and a folder
     // the user may not write: root would write through both.
-    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
-                            const QString readOnly = writeFile("ro.htm", "ro");
-                            QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther);
-                            QDir(dir.path()).mkdir("rodir");
-                            QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::ExeOwner);
-                            for (const QString &target : {readOnly, path("rodir/x.htm")})
-                                refused(target);
-                            EXPECT_EQ(readFile(readOnly), "ro");
-                            EXPECT_EQ(QFileInfo(readOnly).permissions() & 0x7777,
-                                      QFile::ReadOwner | QFile::ReadUser | QFile::ReadOther)
-                                << "the file keeps its permissions";
-                            QFile::setPermissions(path("rodir"), QFile::ReadOwner |
-                                                                     QFile::WriteOwner |
-                                                                     QFile::ExeOwner);
-                        }),
-                        "no unprivileged user to run as");
+    EXPECT_CHILD_PASSED(
+        testing_support::asOrdinaryUser(
+            dir.path(),
+            [&] {
+                const QString readOnly = writeFile("ro.htm", "ro");
+                QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther);
+                QDir(dir.path()).mkdir("rodir");
+                QFile::setPermissions(path("rodir"), QFile::ReadOwner | QFile::ExeOwner);
+                for (const QString &target : {readOnly, path("rodir/x.htm")})
+                    refused(target);
+                EXPECT_EQ(readFile(readOnly), "ro");
+                EXPECT_EQ(QFileInfo(readOnly).permissions() & 0x7777,
+                          QFile::ReadOwner | QFile::ReadUser | QFile::ReadOther)
+                    << "the file keeps its permissions";
+                QFile::setPermissions(path("rodir"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }),
+        "no unprivileged user to run as");
     d.dialogs->messages.clear();
 
     // Ja on closing with a failing write keeps the window and its text.

@@ -1,7 +1,7 @@
 // What the plain and the rich editor controls share, run on both.
-#include "platform/text/cp1252.h"
 #include "platform/controls/plainedit.h"
 #include "platform/controls/richedit.h"
+#include "platform/text/cp1252.h"
 
 #include <QCursor>
 #include <QGuiApplication>

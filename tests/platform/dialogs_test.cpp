@@ -1,6 +1,6 @@
-#include "platform/services/dialogs.h"
 #include "platform/internal/filedialog.h"
 #include "platform/runtime/settings.h"
+#include "platform/services/dialogs.h"
 
 #include "support/doubles.h"
 #include "support/files.h"
@@ -204,8 +204,8 @@ TEST(QtDialogs, TheOpenDialogAddsItsExtensionOnlyToANameThatDoesNotExist) {
     const struct {
         const char *typed;
         const char *result;
-    } cases[] = {{"browser", "browser"}, {"alt", "alt.exe"}, {"fehlt", "fehlt.exe"},
-                 {"alt.exe", "alt.exe"}};
+    } cases[] = {
+        {"browser", "browser"}, {"alt", "alt.exe"}, {"fehlt", "fehlt.exe"}, {"alt.exe", "alt.exe"}};
     for (const auto &c : cases) {
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());

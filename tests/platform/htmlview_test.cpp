@@ -274,8 +274,9 @@ TEST_F(HtmlViewTest, EndlessLoopingAndSilentServersEndWithAGermanFailure) {
     // The loop was followed a bounded number of times: 20 redirects, not Qt's default of 50. Qt
     // sends a request again where the server dropped its connection, which a loaded machine
     // makes more likely: at most once each.
-    const auto loop = std::count_if(server.requested.begin(), server.requested.end(),
-                                    [](const QByteArray &p) { return p == "/a.htm" || p == "/b.htm"; });
+    const auto loop =
+        std::count_if(server.requested.begin(), server.requested.end(),
+                      [](const QByteArray &p) { return p == "/a.htm" || p == "/b.htm"; });
     EXPECT_GE(loop, 21);
     EXPECT_LE(loop, 2 * 21);
 }

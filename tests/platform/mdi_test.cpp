@@ -1,7 +1,7 @@
-#include "platform/text/lineends.h"
 #include "platform/mdi/arrange.h"
 #include "platform/mdi/windowmenu.h"
 #include "platform/runtime/paths.h"
+#include "platform/text/lineends.h"
 
 #include <QAction>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 
-#include <memory>
 #include <QTest>
+#include <memory>
 
 #include "support/qtgtest.h"
 
@@ -14,8 +14,8 @@ using platform::RichEdit;
 
 TEST(RichEdit, TextComesBackWithCrLfAndLoneLineFeeds) {
     RichEdit edit;
-    const QString cases[] = {QString(), "a", "a\r\nb", "a\r\n", "\r\n\r\n", "a\nb\r\n",
-                             "x\r\n\ny\n\r\n"};
+    const QString cases[] = {QString(),  "a",        "a\r\nb",        "a\r\n",
+                             "\r\n\r\n", "a\nb\r\n", "x\r\n\ny\n\r\n"};
     for (const QString &text : cases) {
         edit.setText(text);
         EXPECT_EQ(edit.text(), text) << text.toStdString();

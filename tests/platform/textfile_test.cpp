@@ -339,35 +339,37 @@ TEST(TextFile, ALinkedFileOnANearlyFullDiskKeepsItsOldTextOrTakesTheNewOneWhole)
 // Run as a user without privileges: root may write any folder and any file.
 TEST(TextFile, AWritableFileInAFolderTheUserMayNotWriteIsSavedWhereItStands) {
     QTemporaryDir dir;
-    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
-                            const QString path = dir.filePath("offen.htm");
-                            const QString linked = dir.filePath("verknuepft.htm");
-                            const QString locked = dir.filePath("gesperrt.htm");
-                            for (const QString &p : {path, linked, locked})
-                                write(p, "ein alter, etwas laengerer Text");
-                            link(linked, dir.filePath("zweiter.htm"));
-                            ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner));
-                            ASSERT_TRUE(QFile::setPermissions(
-                                dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-                            EXPECT_NO_THROW(textfile::saveAtomic(path, "neu"));
-                            EXPECT_NO_THROW(textfile::saveAtomic(linked, "neu"));
-                            EXPECT_EQ(read(path), "neu");
-                            EXPECT_EQ(read(linked), "neu");
-                            EXPECT_EQ(read(dir.filePath("zweiter.htm")), "neu");
-                            // What the user may not write stays refused.
-                            for (const QString &p : {locked, dir.filePath("neu.htm")}) {
-                                try {
-                                    textfile::saveAtomic(p, "neu");
-                                    ADD_FAILURE() << "saved " << p.toStdString();
-                                } catch (const RuntimeError &e) {
-                                    EXPECT_EQ(e.number(), err::PermissionDenied);
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(
+                            dir.path(),
+                            [&] {
+                                const QString path = dir.filePath("offen.htm");
+                                const QString linked = dir.filePath("verknuepft.htm");
+                                const QString locked = dir.filePath("gesperrt.htm");
+                                for (const QString &p : {path, linked, locked})
+                                    write(p, "ein alter, etwas laengerer Text");
+                                link(linked, dir.filePath("zweiter.htm"));
+                                ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+                                ASSERT_TRUE(QFile::setPermissions(
+                                    dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+                                EXPECT_NO_THROW(textfile::saveAtomic(path, "neu"));
+                                EXPECT_NO_THROW(textfile::saveAtomic(linked, "neu"));
+                                EXPECT_EQ(read(path), "neu");
+                                EXPECT_EQ(read(linked), "neu");
+                                EXPECT_EQ(read(dir.filePath("zweiter.htm")), "neu");
+                                // What the user may not write stays refused.
+                                for (const QString &p : {locked, dir.filePath("neu.htm")}) {
+                                    try {
+                                        textfile::saveAtomic(p, "neu");
+                                        ADD_FAILURE() << "saved " << p.toStdString();
+                                    } catch (const RuntimeError &e) {
+                                        EXPECT_EQ(e.number(), err::PermissionDenied);
+                                    }
                                 }
-                            }
-                            EXPECT_EQ(read(locked), "ein alter, etwas laengerer Text");
-                            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner |
-                                                                  QFileDevice::WriteOwner |
-                                                                  QFileDevice::ExeOwner);
-                        }),
+                                EXPECT_EQ(read(locked), "ein alter, etwas laengerer Text");
+                                QFile::setPermissions(dir.path(), QFileDevice::ReadOwner |
+                                                                      QFileDevice::WriteOwner |
+                                                                      QFileDevice::ExeOwner);
+                            }),
                         "no unprivileged user to run as");
 }
 
@@ -403,9 +405,9 @@ TEST(TextFile, AFileTheUserMayNotWriteIsRefusedInAWritableFolder) {
                         EXPECT_EQ(e.number(), err::PermissionDenied);
                     }
                     EXPECT_EQ(read(path), "geschuetzt");
-                    EXPECT_EQ(QFileInfo(path).permissions() & 0x7777,
-                              QFileDevice::ReadOwner | QFileDevice::ReadUser |
-                                  QFileDevice::ReadOther);
+                    EXPECT_EQ(QFileInfo(path).permissions() & 0x7777, QFileDevice::ReadOwner |
+                                                                          QFileDevice::ReadUser |
+                                                                          QFileDevice::ReadOther);
                     EXPECT_EQ(entries(dir.path()), before) << "nothing left beside it";
                 }
             }),

@@ -2,14 +2,14 @@
 #include "support/textfit.h"
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
-#include <QPixmap>
-#include <QIcon>
 #include <QStyle>
+#include <QToolButton>
 #include <QWidget>
 
 using testing_support::cutTexts;
@@ -103,13 +103,15 @@ TEST(TextFit, ToolButtonsAreMeasuredByTheRoomTheirLabelGets) {
             knopf->setIcon(QIcon(bild));
             knopf->setIconSize(QSize(18, 18));
         }
-        const int rahmen = knopf->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, knopf);
+        const int rahmen =
+            knopf->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, knopf);
         const int neben = f.art == Qt::ToolButtonTextBesideIcon ? 18 + 4 : 0;
         const int genau = testing_support::textWidth(*knopf, "Link") + neben + 2 * rahmen;
         ASSERT_LT(genau, knopf->sizeHint().width()) << f.name;
         knopf->setGeometry(0, 0, genau, 40);
         form.show();
-        EXPECT_TRUE(cutTexts(&form).empty()) << f.name << testing_support::describe(cutTexts(&form));
+        EXPECT_TRUE(cutTexts(&form).empty())
+            << f.name << testing_support::describe(cutTexts(&form));
         knopf->resize(genau - 1, 40);
         const auto cut = cutTexts(&form);
         ASSERT_EQ(cut.size(), 1u) << f.name;

@@ -399,19 +399,21 @@ TEST_F(DokumentTest, TheFrameButtonsCutCopyPasteAndDeleteInTheActiveDocument) {
 // A file its owner made read-only is not replaced, though its folder takes new files; root
 // would write through it.
 TEST_F(DokumentTest, SavingAReadOnlyFileIsRefused) {
-    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
-                            const QString alt = writeFile("geschuetzt.htm", "alter Inhalt");
-                            QFile::setPermissions(alt, QFile::ReadOwner | QFile::ReadOther);
-                            EditForm *dokument = oeffnen(alt);
-                            dokument->Editor->setSelText("neu ");
-                            d.dialogs->messages.clear();
-                            klick("bSave");
-                            ASSERT_EQ(d.dialogs->messages.size(), 1u);
-                            EXPECT_EQ(d.dialogs->messages[0].text,
-                                      "Kann Datei " + alt + " nicht erstellen");
-                            EXPECT_TRUE(dokument->Editor->modified());
-                            EXPECT_EQ(readFile(alt), QByteArray("alter Inhalt"));
-                        }),
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(
+                            dir.path(),
+                            [&] {
+                                const QString alt = writeFile("geschuetzt.htm", "alter Inhalt");
+                                QFile::setPermissions(alt, QFile::ReadOwner | QFile::ReadOther);
+                                EditForm *dokument = oeffnen(alt);
+                                dokument->Editor->setSelText("neu ");
+                                d.dialogs->messages.clear();
+                                klick("bSave");
+                                ASSERT_EQ(d.dialogs->messages.size(), 1u);
+                                EXPECT_EQ(d.dialogs->messages[0].text,
+                                          "Kann Datei " + alt + " nicht erstellen");
+                                EXPECT_TRUE(dokument->Editor->modified());
+                                EXPECT_EQ(readFile(alt), QByteArray("alter Inhalt"));
+                            }),
                         "no unprivileged user to run as");
 }
 

@@ -25,9 +25,12 @@ int ScriptedDialogs::messageBox(QWidget *, const QString &text, int style, const
         ++unscripted;
         switch (style & 7) {
         case platform::mb::YesNoCancel:
-        case platform::mb::OkCancel: return platform::mb::Cancel;
-        case platform::mb::YesNo: return platform::mb::No;
-        default: return platform::mb::Ok;
+        case platform::mb::OkCancel:
+            return platform::mb::Cancel;
+        case platform::mb::YesNo:
+            return platform::mb::No;
+        default:
+            return platform::mb::Ok;
         }
     }
     int answer = messageAnswers.front();

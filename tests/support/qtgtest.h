@@ -15,7 +15,9 @@ inline void PrintTo(const QString &s, std::ostream *os) {
     *os << '"' << shown.toStdString() << '"';
 }
 
-inline void PrintTo(const QColor &c, std::ostream *os) { *os << c.name().toStdString(); }
+inline void PrintTo(const QColor &c, std::ostream *os) {
+    *os << c.name().toStdString();
+}
 
 inline void PrintTo(const QRect &r, std::ostream *os) {
     *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();

@@ -9,7 +9,9 @@
 namespace testing_support {
 
 // The options the programs keep under "allgemein", as the tests see them.
-inline QString settingsKey(const QString &key) { return "allgemein/" + key; }
+inline QString settingsKey(const QString &key) {
+    return "allgemein/" + key;
+}
 
 // Every test starts from an empty store.
 inline void clearSettings() {

@@ -201,10 +201,9 @@ TEST_P(ToolbarBeforeTheTick, ButtonRunsItsCommandWhileTheMenuItemIsStillDisabled
     EXPECT_EQ(clipboard()->text(), c.clipboardText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ToolbarBeforeTheTick,
-    ::testing::Values(StaleCase{"Image29", "ausschneiden", "", "ho", "all"},
-                      StaleCase{"Image32", "kopieren", "", "hallo", "all"},
-                      StaleCase{"Image35", "einfugen", "e", "heo", "e"},
-                      StaleCase{"Image38", "loschen", "", "ho", ""}),
-    [](const auto &info) { return std::string(info.param.button); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ToolbarBeforeTheTick,
+                         ::testing::Values(StaleCase{"Image29", "ausschneiden", "", "ho", "all"},
+                                           StaleCase{"Image32", "kopieren", "", "hallo", "all"},
+                                           StaleCase{"Image35", "einfugen", "e", "heo", "e"},
+                                           StaleCase{"Image38", "loschen", "", "ho", ""}),
+                         [](const auto &info) { return std::string(info.param.button); });

@@ -1,5 +1,5 @@
-#include "feldeingabe.h"
 #include "dialogzeilenname.h"
+#include "feldeingabe.h"
 #include "fixture.h"
 
 #include "paletten/palettentabelle.h"

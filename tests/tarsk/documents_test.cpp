@@ -4,8 +4,8 @@
 #include "support/limits.h"
 
 #include "dokument/dateibefehle.h"
-#include "platform/services/busycursor.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/busycursor.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -20,10 +20,21 @@ struct Expected {
 };
 
 const Expected documentActions[] = {
-    {"speichern", true}, {"speichernunter", true}, {"drucken", true}, {"schliessen", true},
-    {"vorschau", true},  {"vorschauquick", true},  {"strich1", true}, {"strich8", true},
-    {"neu", false},      {"offnen", false},        {"druckereinrichten", false},
-    {"beenden", false},  {"urlladen", false},      {"assistent", false}, {"optionen", false},
+    {"speichern", true},
+    {"speichernunter", true},
+    {"drucken", true},
+    {"schliessen", true},
+    {"vorschau", true},
+    {"vorschauquick", true},
+    {"strich1", true},
+    {"strich8", true},
+    {"neu", false},
+    {"offnen", false},
+    {"druckereinrichten", false},
+    {"beenden", false},
+    {"urlladen", false},
+    {"assistent", false},
+    {"optionen", false},
 };
 
 class StateTest : public TarskTest {
@@ -147,7 +158,8 @@ TEST_F(StateTest, HelpCommandsReportThatHelpIsNotAvailable) {
     EXPECT_EQ(d.dialogs->messages[1].title, QString("Pelmo"));
     EXPECT_EQ(d.dialogs->messages[0].text,
               QString("Die Hilfe zur Hilfe ist auf diesem System nicht verfügbar."));
-    EXPECT_EQ(d.dialogs->messages[1].text, QString("Die Hilfedatei tarsk.HLP wurde nicht gefunden."));
+    EXPECT_EQ(d.dialogs->messages[1].text,
+              QString("Die Hilfedatei tarsk.HLP wurde nicht gefunden."));
 }
 
 // Neither box has a cancel button or a close box: only its OK button ends it.

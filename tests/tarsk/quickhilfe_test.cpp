@@ -311,7 +311,8 @@ TEST_F(QuickHelp, DoubleClickOnAToolbarButtonRunsItsCommandOnce) {
     Bildknopf *neu = button("Image14");
     const QPoint mitte = neu->rect().center();
     auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, mitte, neu->mapToGlobal(mitte), Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent e(type, mitte, neu->mapToGlobal(mitte), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
         QApplication::sendEvent(neu, &e);
     };
     send(QEvent::MouseButtonPress, Qt::LeftButton);

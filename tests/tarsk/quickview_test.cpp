@@ -7,8 +7,8 @@
 #include "vorschau/quickview.h"
 #include "vorschau/quickview1.h"
 
-#include "platform/forms/twips.h"
 #include "platform/controls/htmlview.h"
+#include "platform/forms/twips.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/pfade.h"
 
-#include "platform/services/busycursor.h"
 #include "platform/runtime/events.h"
+#include "platform/services/busycursor.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -31,7 +31,7 @@ TEST_F(WendritTest, OpeningAnOpenFileSwitchesOtherCaseLoadsAgain) {
     EXPECT_EQ(panel(3), QString("Nicht geändert"));
     open(b);
     EXPECT_EQ(text(), QString("Xzwei"));
-    EXPECT_EQ(panel(3), QString("Geändert")); // the mark survives the switch
+    EXPECT_EQ(panel(3), QString("Geändert"));    // the mark survives the switch
     EXPECT_EQ(tmain().Textbox()->selStart(), 1); // and so does the caret
 
     const QString upper = dir.filePath("A.HTM");
@@ -426,18 +426,20 @@ TEST_F(WendritTest, ToolButtonsRunTheirMenuItems) {
 // A file its owner made read-only is not replaced, though its folder takes new files: the save
 // says so, naming the file, and the document stays changed. Root would write through it.
 TEST_F(WendritTest, SavingAReadOnlyFileIsRefused) {
-    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
-                            const QString page = openWritten("geschuetzt.htm", "alt", "neu ");
-                            QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadOther);
-                            d.dialogs->messages.clear();
-                            trigger("Speichern1");
-                            ASSERT_EQ(d.dialogs->messages.size(), 1u);
-                            EXPECT_TRUE(d.dialogs->messages[0].text.startsWith(
-                                "Die Datei " + page + " kann nicht geschrieben werden."))
-                                << d.dialogs->messages[0].text.toStdString();
-                            EXPECT_EQ(panel(3), QString("Geändert"));
-                            EXPECT_EQ(readFile(page), QByteArray("alt"));
-                        }),
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(
+                            dir.path(),
+                            [&] {
+                                const QString page = openWritten("geschuetzt.htm", "alt", "neu ");
+                                QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadOther);
+                                d.dialogs->messages.clear();
+                                trigger("Speichern1");
+                                ASSERT_EQ(d.dialogs->messages.size(), 1u);
+                                EXPECT_TRUE(d.dialogs->messages[0].text.startsWith(
+                                    "Die Datei " + page + " kann nicht geschrieben werden."))
+                                    << d.dialogs->messages[0].text.toStdString();
+                                EXPECT_EQ(panel(3), QString("Geändert"));
+                                EXPECT_EQ(readFile(page), QByteArray("alt"));
+                            }),
                         "no unprivileged user to run as");
 }
 

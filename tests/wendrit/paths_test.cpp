@@ -6,8 +6,8 @@
 #include "paths.h"
 #include "picturesize.h"
 
-#include "platform/text/lineends.h"
 #include "platform/runtime/paths.h"
+#include "platform/text/lineends.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>

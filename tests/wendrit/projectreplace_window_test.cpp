@@ -238,22 +238,25 @@ TEST_F(ProjectReplaceTest, ActivationFollowsTheFilePanelsFolder) {
 // A file its owner made read-only stops the run there, named, though its folder takes new files;
 // root would write through it.
 TEST_F(ProjectReplaceTest, AReadOnlyFileStopsTheRunThere) {
-    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(dir.path(), [&] {
-                            for (const char *name : {"1.htm", "2.htm", "3.htm"})
-                                writeFile(name, "alt");
-                            QFile::setPermissions(path("2.htm"), QFile::ReadOwner);
-                            showIn(dir.path());
-                            QTest::mouseClick(ersetzen().SpeedButton3, Qt::LeftButton);
+    EXPECT_CHILD_PASSED(
+        testing_support::asOrdinaryUser(
+            dir.path(),
+            [&] {
+                for (const char *name : {"1.htm", "2.htm", "3.htm"})
+                    writeFile(name, "alt");
+                QFile::setPermissions(path("2.htm"), QFile::ReadOwner);
+                showIn(dir.path());
+                QTest::mouseClick(ersetzen().SpeedButton3, Qt::LeftButton);
 
-                            run("alt", "neu", true, platform::mb::Ok);
+                run("alt", "neu", true, platform::mb::Ok);
 
-                            EXPECT_EQ(readFile(path("1.htm")), QByteArray("neu"));
-                            EXPECT_EQ(readFile(path("2.htm")), QByteArray("alt"));
-                            EXPECT_EQ(readFile(path("3.htm")), QByteArray("alt"));
-                            ASSERT_EQ(d.dialogs->messages.size(), 2u);
-                            EXPECT_TRUE(d.dialogs->messages[1].text.startsWith(
-                                "Die Datei " + path("2.htm") + " kann nicht geschrieben werden."))
-                                << d.dialogs->messages[1].text.toStdString();
-                        }),
-                        "no unprivileged user to run as");
+                EXPECT_EQ(readFile(path("1.htm")), QByteArray("neu"));
+                EXPECT_EQ(readFile(path("2.htm")), QByteArray("alt"));
+                EXPECT_EQ(readFile(path("3.htm")), QByteArray("alt"));
+                ASSERT_EQ(d.dialogs->messages.size(), 2u);
+                EXPECT_TRUE(d.dialogs->messages[1].text.startsWith(
+                    "Die Datei " + path("2.htm") + " kann nicht geschrieben werden."))
+                    << d.dialogs->messages[1].text.toStdString();
+            }),
+        "no unprivileged user to run as");
 }

@@ -30,7 +30,10 @@ TEST_F(WendritTest, QuittingAsksForChangedTextThatNoEntryHolds) {
         typeAtStart("neu ");
     };
     const std::vector<Case> cases = {
-        {"unnamed text behind an opened file", unbenanntHinterDatei, platform::mb::Cancel, false,
+        {"unnamed text behind an opened file",
+         unbenanntHinterDatei,
+         platform::mb::Cancel,
+         false,
          {}},
         {"unnamed text behind an opened file", unbenanntHinterDatei, platform::mb::Yes, true,
          "ungesichert"},

@@ -3,9 +3,9 @@
 #include "configs.h"
 #include "paths.h"
 
+#include "platform/runtime/paths.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/lineends.h"
-#include "platform/runtime/paths.h"
 
 #include <QDir>
 #include <QFile>

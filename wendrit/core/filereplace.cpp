@@ -2,8 +2,8 @@
 
 #include "textconversions.h"
 
-#include "platform/text/cp1252.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/textfile.h"
 
 #include <QFileInfo>

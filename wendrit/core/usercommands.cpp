@@ -2,8 +2,8 @@
 
 #include "paths.h"
 
-#include "platform/text/cp1252.h"
 #include "platform/controls/onelinefields.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/textfile.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "paths.h"
 #include "showndocument.h"
 
-#include "platform/text/lineends.h"
 #include "platform/runtime/paths.h"
+#include "platform/text/lineends.h"
 
 #include <QAction>
 #include <QComboBox>

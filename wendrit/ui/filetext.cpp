@@ -2,9 +2,9 @@
 
 #include "errorreport.h"
 
+#include "platform/runtime/runtimeerror.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/lineends.h"
-#include "platform/runtime/runtimeerror.h"
 #include "platform/text/textfile.h"
 
 namespace wendrit {

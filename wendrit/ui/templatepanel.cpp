@@ -11,9 +11,9 @@
 #include "tvsetform.h"
 #include "usercommands.h"
 
-#include "platform/services/dialogs.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 
 #include <QAction>

@@ -7,9 +7,9 @@
 #include "tmainshared.h"
 #include "tnewform.h"
 
-#include "platform/services/launcher.h"
-#include "platform/runtime/paths.h"
 #include "platform/controls/plainedit.h"
+#include "platform/runtime/paths.h"
+#include "platform/services/launcher.h"
 #include "platform/services/services.h"
 
 #include <QApplication>

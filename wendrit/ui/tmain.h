@@ -3,8 +3,8 @@
 #include "documentlist.h"
 #include "editorsettings.h"
 
-#include "platform/services/dialogs.h"
 #include "platform/controls/plainedit.h"
+#include "platform/services/dialogs.h"
 
 #include <QColor>
 #include <QHash>

@@ -7,11 +7,11 @@
 #include "textconversions.h"
 #include "tmainshared.h"
 
+#include "platform/controls/plainedit.h"
 #include "platform/services/busycursor.h"
+#include "platform/services/services.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/lineends.h"
-#include "platform/controls/plainedit.h"
-#include "platform/services/services.h"
 #include "platform/text/textfile.h"
 
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "picturesize.h"
 #include "textconversions.h"
 
-#include "platform/runtime/paths.h"
 #include "platform/controls/plainedit.h"
+#include "platform/runtime/paths.h"
 
 #include <QFileInfo>
 

@@ -7,10 +7,10 @@
 #include "tagcommands.h"
 #include "textconversions.h"
 
-#include "platform/text/cp1252.h"
-#include "platform/text/lineends.h"
 #include "platform/controls/plainedit.h"
 #include "platform/services/services.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/lineends.h"
 #include "platform/text/textfile.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 #include "textconversions.h"
 #include "toolrows.h"
 
-#include "platform/services/dialogs.h"
 #include "platform/controls/plainedit.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 
 #include <QAction>

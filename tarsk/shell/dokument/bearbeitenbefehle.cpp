@@ -5,8 +5,8 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/services/dialogs.h"
 #include "platform/controls/richedit.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 
 #include <QClipboard>

@@ -8,9 +8,9 @@
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
-#include "platform/services/dialogs.h"
 #include "platform/controls/richedit.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 
 #include <QLineEdit>

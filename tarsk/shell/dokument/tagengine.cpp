@@ -7,9 +7,9 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/services/busycursor.h"
-#include "platform/runtime/events.h"
 #include "platform/controls/richedit.h"
+#include "platform/runtime/events.h"
+#include "platform/services/busycursor.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -8,10 +8,10 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/services/busycursor.h"
-#include "platform/runtime/events.h"
 #include "platform/controls/richedit.h"
+#include "platform/runtime/events.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/busycursor.h"
 
 #include <QPointer>
 #include <QTextCursor>

@@ -21,7 +21,9 @@ void fensterfabrikEintragen(const QString &form, Fensterfabrik fabrik) {
     fabriken()[form] = std::move(fabrik);
 }
 
-bool fensterfabrikVorhanden(const QString &form) { return fabriken().count(form) > 0; }
+bool fensterfabrikVorhanden(const QString &form) {
+    return fabriken().count(form) > 0;
+}
 
 QStringList fensterfabrikNamen() {
     QStringList namen;
@@ -30,7 +32,9 @@ QStringList fensterfabrikNamen() {
     return namen;
 }
 
-void fensterfabrikenLeeren() { fabriken().clear(); }
+void fensterfabrikenLeeren() {
+    fabriken().clear();
+}
 
 QWidget *werkzeugfensterOeffnen(const QString &form) {
     Fensterbuch &buch = fensterbuch();

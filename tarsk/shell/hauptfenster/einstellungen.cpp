@@ -4,8 +4,8 @@
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/optionen.h"
 #include "hauptfenster/mdiform1.h"
-#include "platform/services/dialogs.h"
 #include "platform/forms/twips.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 #include "platform/window/titlebuttons.h"
 

@@ -15,13 +15,13 @@
 #include "hauptfenster/werkzeugleiste.h"
 #include "infofenster/form6.h"
 #include "paletten/palettenleiste.h"
-#include "platform/services/clock.h"
+#include "platform/controls/richedit.h"
 #include "platform/forms/klickfeld.h"
 #include "platform/forms/twips.h"
-#include "platform/services/help.h"
-#include "platform/controls/richedit.h"
-#include "platform/services/services.h"
 #include "platform/runtime/settings.h"
+#include "platform/services/clock.h"
+#include "platform/services/help.h"
+#include "platform/services/services.h"
 
 #include <QAction>
 #include <QCloseEvent>

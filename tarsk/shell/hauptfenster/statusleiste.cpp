@@ -7,10 +7,10 @@
 #include "gemeinsam/qtext.h"
 #include "hauptfenster/befehlsnamen.h"
 #include "hauptfenster/mdiform1.h"
-#include "platform/services/clock.h"
+#include "platform/controls/richedit.h"
 #include "platform/forms/klickfeld.h"
 #include "platform/forms/twips.h"
-#include "platform/controls/richedit.h"
+#include "platform/services/clock.h"
 #include "platform/services/services.h"
 
 #include <QAction>

@@ -6,14 +6,14 @@
 #include "gemeinsam/formnamen.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/qtext.h"
-#include "platform/text/cp1252.h"
-#include "platform/services/dialogs.h"
-#include "platform/forms/twips.h"
 #include "platform/controls/onelinefields.h"
-#include "platform/runtime/paths.h"
 #include "platform/controls/richedit.h"
+#include "platform/forms/twips.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/textfile.h"
 
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/werkzeugfenster.h"
 #include "paletten/palettentabelle.h"
-#include "platform/services/dialogs.h"
 #include "platform/controls/richedit.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 
 namespace tarsk {

@@ -9,13 +9,13 @@
 #include "gemeinsam/pfade.h"
 #include "gemeinsam/qtext.h"
 #include "gemeinsam/urlregel.h"
-#include "platform/text/cp1252.h"
-#include "platform/services/dialogs.h"
 #include "platform/controls/htmlview.h"
-#include "platform/runtime/paths.h"
 #include "platform/controls/richedit.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/textfile.h"
 
 #include <QCloseEvent>

@@ -7,11 +7,11 @@
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/services/dialogs.h"
-#include "platform/forms/twips.h"
 #include "platform/controls/htmlview.h"
 #include "platform/controls/richedit.h"
+#include "platform/forms/twips.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 #include "platform/window/titlebuttons.h"
 

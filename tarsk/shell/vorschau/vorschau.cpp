@@ -6,9 +6,9 @@
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/optionen.h"
+#include "platform/controls/richedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/launcher.h"
-#include "platform/controls/richedit.h"
 #include "platform/services/services.h"
 
 namespace tarsk {

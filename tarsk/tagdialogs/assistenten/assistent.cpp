@@ -3,8 +3,8 @@
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/services/busycursor.h"
 #include "platform/runtime/events.h"
+#include "platform/services/busycursor.h"
 
 namespace tarsk {
 

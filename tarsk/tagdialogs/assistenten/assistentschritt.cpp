@@ -1,13 +1,13 @@
 #include "assistenten/assistentschritt.h"
 
+#include "gemeinsam/mnemonikwache.h"
 #include "gemeinsam/pfade.h"
-#include "platform/services/dialogs.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
 #include "platform/window/titlebuttons.h"
 #include "rahmen/farbwahl.h"
 #include "rahmen/feldlaenge.h"
-#include "gemeinsam/mnemonikwache.h"
 #include "rahmen/tagdialog.h"
 
 #include <QGuiApplication>

@@ -9,10 +9,10 @@
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
 #include "gemeinsam/seitenassistentstart.h"
-#include "platform/text/cp1252.h"
-#include "platform/services/dialogs.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/services.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/textfile.h"
 #include "rahmen/dialogtabelle.h"
 
