@@ -18,6 +18,7 @@ protected:
     void beforeStart() override {
         writeFile("Meine Seiten a.htm", "mit Blank");
         writeFile("b.htm", "ohne");
+        writeFile("a \"b\".htm", "Anführungszeichen im Namen");
         for (const QString &a : GetParam().arguments)
             arguments << QString(a).replace("%d", dir.path());
     }
@@ -50,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Start{"blank", {"%d/Meine", "Seiten", "a.htm"}, "Meine Seiten a.htm", false},
                       Start{"quoted", {"\"%d/Meine Seiten a.htm\""}, "Meine Seiten a.htm", false},
                       Start{"quote inside", {"%d/b\".htm"}, "b.htm", false},
+                      Start{"quotes in the name", {"%d/a", "\"b\".htm"}, "a \"b\".htm", false},
                       Start{"missing", {"%d/fehlt.htm"}, "", true},
                       Start{"two blanks lost", {"%d/Meine ", "Seiten a.htm"}, "", true}));
 

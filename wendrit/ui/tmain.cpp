@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
@@ -140,7 +141,9 @@ void TMain::CheckPara(const QStringList &arguments) {
 
     if (!arguments.isEmpty()) {
         QString path = arguments.join(u' ');
-        path.remove(u'"');
+        // Quotes only wrap a long name, unless a file is named with them, as it may be here.
+        if (!QFileInfo(path).isFile())
+            path.remove(u'"');
         OpenDocument(path);
     }
     list.current().modified = false;
