@@ -115,23 +115,8 @@ template <class Edit> QString CrLfEdit<Edit>::text() const {
 template <class Edit>
 void CrLfEdit<Edit>::textPieces(const std::function<bool(QStringView)> &take) const {
     const QString raw = rawText();
-    QString piece(2 * textPieceSize, Qt::Uninitialized);
     for (qsizetype from = 0; from < raw.size(); from += textPieceSize) {
-        QChar *w = piece.data();
-        for (const QChar c :
-             QStringView(raw).sliced(from, std::min(textPieceSize, raw.size() - from))) {
-            if (c == paragraphSep) {
-                *w++ = u'\r';
-                *w++ = u'\n';
-            } else if (c == lineSep) {
-                *w++ = u'\n';
-            } else if (c == loneCrStandIn && loneCrKept_) {
-                *w++ = u'\r';
-            } else {
-                *w++ = c;
-            }
-        }
-        if (!take(QStringView(piece.constData(), w)))
+        if (!take(fromDocumentText(raw.sliced(from, std::min(textPieceSize, raw.size() - from)))))
             return;
     }
 }
