@@ -56,6 +56,10 @@ private:
         ASSERT_TRUE(fenster) << name.toStdString();
         fenster->show();
         QApplication::processEvents();
+        // A text set while the events ran (the status bar's tick, on a slow machine) asks for a
+        // new layout only afterwards; each layout may ask for the next one further down.
+        for (int stufe = 0; stufe < 4; ++stufe)
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         ansehen(fenster, name, eigenesFenster);
     }
 };
