@@ -1,6 +1,7 @@
 #include "platform/runtime/application.h"
 
 #include "platform/controls/onelinefields.h"
+#include "platform/controls/plaintextlabels.h"
 #include "platform/internal/altletters.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void prepareApplication(QApplication &app) {
     }
     keepAltLettersFromText(app);
     keepOneLineFieldsOnOneLine(app);
+    showLabelsAsWritten(app);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,6 +33,8 @@ int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const
     QMessageBox box(parent);
     setTitleButtons(box, TitleButton::Close);
     box.setWindowTitle(title);
+    // The text may name a file or quote what the user typed: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (style & 0x70) {
     case mb::Critical:
@@ -100,6 +103,9 @@ std::optional<QString> QtDialogs::inputBox(QWidget *parent, const QString &promp
     setTitleButtons(dialog, TitleButton::Close);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
+    // The prompt may quote what the user typed; the box has no setting of its own for it.
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(initial);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "support/doubles.h"
 #include "support/files.h"
 #include "support/qtgtest.h"
+#include "support/shownmessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -326,7 +328,8 @@ std::optional<QString> typeName(bool save, const FileDialogRequest &request, con
         edit->setFocus();
         if (!typed.isNull())
             edit->setText(typed);
-        QTimer::singleShot(0, [&] {
+        // Tied to the dialog: a dialog that took the name at once is gone before this runs.
+        QTimer::singleShot(0, dialog, [asked, answer] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 asked->append(box->text());
                 box->button(answer)->click();
@@ -434,4 +437,33 @@ TEST(QtDialogs, TheButtonTakesANameWithDoubleQuotes) {
         QMetaObject::invokeMethod(&dialog, "_q_updateOkButton"); // the folder's list changed
         EXPECT_TRUE(ok->isEnabled());
     }
+}
+
+// Texts in an HTML editor hold tags: the real boxes and every label show them as written.
+TEST(QtDialogs, BoxesAndLabelsShowTheirTextAsWritten) {
+    const QString texts[] = {"Der Suchtext <h1> wurde nicht gefunden.",
+                             "Kann Datei /tmp/<b>fett.htm nicht erstellen",
+                             "<a href=\"x\">Link</a> & &amp; <br>", "Zeile 1\r\nZeile 2 <i>"};
+    for (const QString &text : texts) {
+        testing_doubles::ShownMessages boxes;
+        boxes.messageAnswers = {mb::No};
+        EXPECT_EQ(boxes.messageBox(nullptr, text, mb::YesNo | mb::Question, "Titel"), mb::No);
+        boxes.inputAnswers = {QString("x")};
+        EXPECT_EQ(boxes.inputBox(nullptr, text, "Titel", ""), QString("x"));
+        ASSERT_EQ(boxes.shown.size(), 2);
+        EXPECT_EQ(boxes.shown[0], text);
+        EXPECT_EQ(boxes.shown[1], text);
+
+        QWidget form;
+        auto *label = new QLabel(text, &form);
+        form.show();
+        EXPECT_EQ(testing_doubles::shownText(*label), text);
+    }
+    // A label that asks for markup keeps it.
+    QWidget form;
+    auto *rich = new QLabel(&form);
+    rich->setTextFormat(Qt::RichText);
+    rich->setText("<b>fett</b>");
+    form.show();
+    EXPECT_EQ(testing_doubles::shownText(*rich), QString("fett"));
 }

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "dokument/finden.h"
+#include "support/shownmessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,15 @@ TEST_F(FindTest, CaseMustMatch) {
     EXPECT_EQ(active()->Text1->selText(), QString("BODY"));
     EXPECT_FALSE(offen());
     EXPECT_EQ(fenster(), nullptr);
+}
+
+// A search text that is a tag comes back in the real box as typed, not drawn as a heading.
+TEST_F(FindTest, TheMissNamesTheSearchTextAsTyped) {
+    testing_doubles::ShownMessages *boxen = testing_doubles::ShownMessages::install();
+    dokument("Text");
+    suchen("<h1>");
+    ASSERT_EQ(boxen->shown.size(), 1);
+    EXPECT_EQ(boxen->shown[0], QString("<h1> konnte nicht gefunden werden."));
 }
 
 TEST_F(FindTest, FindNextWalksTheCopyAndStartsAgainAfterAMiss) {

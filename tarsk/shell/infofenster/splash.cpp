@@ -20,6 +20,7 @@ Splash::Splash(QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setTextFormat(Qt::RichText); // the one label drawn from markup
     Image1->setText(
         QStringLiteral("<span style='color:white; font-size:28pt; font-weight:bold'>"
                        "Pelmo</span><br><span style='color:#c0c0ff'>HTML-Editor</span>"));
