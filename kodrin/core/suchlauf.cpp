@@ -30,8 +30,8 @@ public:
             return text_.indexOf(such_, ab);
         const qsizetype laenge = such_.size();
         // A window holds every place that begins in its first `anfaenge` units, so the next one
-        // starts right behind them: it moves on however long the search text is, and a text
-        // longer than a window still costs each unit of the page at most two lowerings.
+        // starts right behind them: it moves on whatever the search text's length, and two
+        // windows share less than either holds.
         const qsizetype anfaenge = std::max(fensterGroesse, laenge);
         for (;;) {
             if (ab + laenge > text_.size())
