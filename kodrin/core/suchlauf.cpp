@@ -29,12 +29,16 @@ public:
         if (grossKlein_)
             return text_.indexOf(such_, ab);
         const qsizetype laenge = such_.size();
+        // A window holds every place that begins in its first `anfaenge` units, so the next one
+        // starts right behind them: it moves on whatever the search text's length, and two
+        // windows share less than either holds.
+        const qsizetype anfaenge = std::max(fensterGroesse, laenge);
         for (;;) {
             if (ab + laenge > text_.size())
                 return -1;
             if (ab < fensterAb_ || ab + laenge > fensterAb_ + fenster_.size()) {
                 fensterAb_ = ab;
-                fenster_.resize(std::min(fensterGroesse, text_.size() - ab));
+                fenster_.resize(std::min(anfaenge + laenge - 1, text_.size() - ab));
                 std::transform(text_.begin() + ab, text_.begin() + ab + fenster_.size(),
                                fenster_.begin(), [](QChar c) { return c.toLower(); });
             }
@@ -43,7 +47,7 @@ public:
                 return fensterAb_ + p;
             if (fensterAb_ + fenster_.size() == text_.size())
                 return -1;
-            ab = fensterAb_ + fenster_.size() - laenge + 1; // the next window overlaps this one
+            ab = fensterAb_ + anfaenge;
         }
     }
 

@@ -18,7 +18,8 @@ public:
     platform::PlainEdit *Text1;
     QString DateiName;
     bool Changed = false;
-    // Never written to a file of its own yet: a save must ask for a name.
+    // Holds no file's content yet, being new or bound to a file that could not be read: a save
+    // on closing must ask for the name.
     bool neu = true;
     bool offen = true;
 

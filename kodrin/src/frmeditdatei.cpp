@@ -76,9 +76,11 @@ void frmEdit::mnu_Load() {
     if (name.isEmpty() || !QFileInfo(name).isFile())
         return;
     frmChild *dokument = neuesFenster(name);
-    dokument->neu = false;
+    // A file that could not be read stays unseen: the window is bound to it, but a save must
+    // still ask before replacing it.
     if (!OpenFile(name))
         return;
+    dokument->neu = false;
     Offen();
 }
 
@@ -161,7 +163,8 @@ bool frmEdit::schliessenErlaubt(frmChild *dokument) {
         platform::mb::Exclamation | platform::mb::YesNo, QStringLiteral("Programm beenden..."));
     if (antwort != platform::mb::Yes)
         return true;
-    // A new document has no file yet: ask for one rather than write into the current folder.
+    // A new document has no file yet: ask for one rather than write into the current folder;
+    // a file never read is proposed and its replacement confirmed first.
     if (dokument->neu)
         return speichernUnter(dokument, dokument->DateiName);
     return SaveFile(dokument, dokument->DateiName);

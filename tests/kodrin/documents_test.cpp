@@ -9,6 +9,7 @@
 #include "support/limits.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +27,45 @@ using namespace platform;
 
 namespace {
 
-using DocumentsTest = KodrinTest;
+class DocumentsTest : public KodrinTest {
+protected:
+    // Closes the document's window, quits through "&Beenden" (menu and toolbar) and closes the
+    // main window, each answered "Ja" and the save dialog then cancelled; the dialog proposed
+    // `vorschlag`, and the window is still open with its text.
+    void jaUndAbbrechen(kodrin::frmChild *doc, const QString &vorschlag, const QString &text) {
+        const struct {
+            const char *weg;
+            std::function<void()> schliessen;
+            bool beendenFrage; // "Wollen Sie den RERO-Dudiru wirklich beenden?" comes first
+        } wege[] = {
+            {"close box", [&] { closeDocument(doc); }, false},
+            {"&Beenden", [&] { trigger("mnu_ende"); }, true},
+            {"toolbar Beenden", [&] { toolbar(1, 12); }, true},
+            {"main window", [&] { main->close(); }, false},
+        };
+        for (const auto &[weg, schliessen, beendenFrage] : wege) {
+            d.dialogs->messages.clear();
+            d.dialogs->fileCalls.clear();
+            d.dialogs->messageAnswers = {mb::Yes};
+            if (beendenFrage)
+                d.dialogs->messageAnswers.push_back(mb::Yes);
+            d.dialogs->fileAnswers = {std::nullopt};
+            schliessen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(main->dokumente(), QList<kodrin::frmChild *>{doc}) << weg;
+            EXPECT_EQ(doc->Text1->text(), text) << weg;
+            EXPECT_TRUE(doc->Changed) << weg;
+            EXPECT_TRUE(main->isVisible()) << weg;
+            EXPECT_TRUE(d.dialogs->messageAnswers.empty()) << weg;
+            ASSERT_EQ(d.dialogs->fileCalls.size(), 1u) << weg;
+            const auto &anfrage = d.dialogs->fileCalls[0];
+            EXPECT_TRUE(anfrage.save) << weg;
+            EXPECT_EQ(anfrage.request.title, "Datei speichern") << weg;
+            EXPECT_EQ(anfrage.request.initialName, vorschlag) << weg;
+            EXPECT_TRUE(anfrage.request.flags & ofn::OverwritePrompt) << weg;
+        }
+    }
+};
 
 const QString documentFilter =
     "HTM-Textdateien (*.HTM)|*.HTM|Textdateien (*.TXT)|*.txt|alle Dateien (*.*)|*.*";
@@ -200,6 +241,46 @@ TEST_F(DocumentsTest, ClosingAChangedDocumentAsks) {
     closeDocument(opened);
     EXPECT_EQ(readFile(a), "b");
     EXPECT_TRUE(main->dokumente().isEmpty());
+}
+
+// Every way of closing a changed document answered "Ja", then the save dialog cancelled: the
+// window stays with its text and the program keeps running.
+TEST_F(DocumentsTest, ACancelledSaveDialogKeepsTheWindowAndItsText) {
+    kodrin::frmChild *doc = neu();
+    QTest::keyClicks(doc->Text1, "getippt");
+    jaUndAbbrechen(doc, "Keinname.HTM", "getippt");
+    EXPECT_FALSE(QFileInfo::exists("Keinname.HTM"));
+}
+
+// A file that cannot be read leaves its window open, empty and bound to the file. What is typed
+// there must not replace the file's content, which the user never saw, unasked: "Ja" on closing
+// shows the save dialog as "&Speichern" does, the file proposed and its replacement to be
+// confirmed.
+TEST_F(DocumentsTest, ClosingAWindowOnAnUnreadableFileAsksBeforeReplacingIt) {
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(
+                            dir.path(),
+                            [&] {
+                                const QString datei = writeFile("geheim.htm", "nie gesehen");
+                                QFile::setPermissions(datei, QFile::WriteOwner);
+                                kodrin::frmChild *doc = open(datei);
+                                ASSERT_NE(doc, nullptr);
+                                ASSERT_EQ(doc->windowTitle(), datei);
+                                ASSERT_TRUE(doc->Text1->text().isEmpty())
+                                    << "the file was read after all";
+                                QTest::keyClicks(doc->Text1, "getippt");
+                                jaUndAbbrechen(doc, datei, "getippt");
+                                if (HasFatalFailure())
+                                    return;
+                                // Confirmed in the dialog, the file takes the text and the window
+                                // closes.
+                                d.dialogs->messageAnswers = {mb::Yes};
+                                d.dialogs->fileAnswers = {datei};
+                                closeDocument(doc);
+                                EXPECT_TRUE(main->dokumente().isEmpty());
+                                QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
+                                EXPECT_EQ(readFile(datei), "getippt");
+                            }),
+                        "no unprivileged user to run as");
 }
 
 TEST_F(DocumentsTest, NewWindowsNeverReuseAnOpenOne) {

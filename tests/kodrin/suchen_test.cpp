@@ -300,6 +300,71 @@ TEST_F(SuchenTest, ReplaceAll) {
     }
 }
 
+// "&Alle" looks through the page a lower-cased window of 65,536 characters at a time. A search
+// text of any length, shorter or longer than that, is found where replacing place by place
+// ("Ei&nzeln", every question answered Ja) finds it: at the start and the end of the page and
+// across windows; one that differs only at its first or its last character is found nowhere.
+class LangerSuchtext : public SuchenTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LangerSuchtext, ReplaceAllFindsWhatPlaceByPlaceFinds) {
+    const int laenge = GetParam();
+    const auto x = [](int n) { return QString(n, u'x'); };
+    // Letters of both cases, so that the case option counts, and signs without case, in an order
+    // that does not repeat.
+    QString such;
+    quint32 zufall = 1;
+    for (int i = 0; i < laenge; ++i) {
+        zufall = zufall * 1103515245u + 12345u;
+        such += QChar(u"aB<\u00c41 c/"[(zufall >> 16) % 8]);
+    }
+    const QString gross = such.toUpper(), ersatz = "[neu]";
+    QString vorn = such, hinten = such;
+    vorn.back() = u'#';
+    hinten.front() = u'#';
+    // Where the search text is short enough, its second place straddles the first window's end.
+    const QString vor = x(std::max(3, 65536 - laenge - laenge / 2));
+    struct Fall {
+        bool trifft, grossKlein;
+        QString inhalt, ergebnis;
+        int gefunden;
+    };
+    const Fall faelle[] = {
+        {true, false, gross + vor + such + x(3) + such, ersatz + vor + ersatz + x(3) + ersatz, 3},
+        {true, true, gross + vor + such + x(3) + such, gross + vor + ersatz + x(3) + ersatz, 2},
+        {false, false, vorn + vor + hinten + x(3) + hinten, vorn + vor + hinten + x(3) + hinten, 0},
+        {false, true, vorn + vor + hinten + x(3) + hinten, vorn + vor + hinten + x(3) + hinten, 0},
+    };
+    for (const Fall &f : faelle) {
+        const QString zahl = QString::number(f.gefunden);
+        const QString schluss = "insgesamt " + zahl + " Mal gefunden und " + zahl + " Mal ersetzt.";
+        std::vector<const char *> haken;
+        if (f.grossKlein)
+            haken.push_back("chGroßKlein");
+        for (const Schluss knopf : {Schluss::Knopf1, Schluss::Knopf0}) {
+            const std::string fall = std::string(f.trifft ? "found" : "spoilt") +
+                                     (f.grossKlein ? ", case" : "") +
+                                     (knopf == Schluss::Knopf1 ? ", Alle" : ", Einzeln");
+            boxen.clear();
+            kodrin::frmChild *doc = text(f.inhalt);
+            for (int i = 0; i < 2 * f.gefunden; ++i)
+                antworten({mb::Yes});
+            ASSERT_TRUE(bedienen("mnu_Replace", {{}, haken, knopf}, [&](kodrin::Dialogform *form) {
+                form->feld("Text1")->setText(such);
+                form->feld("Text2")->setText(ersatz);
+            }));
+            EXPECT_TRUE(doc->Text1->text() == f.ergebnis) << fall;
+            ASSERT_FALSE(boxen.empty()) << fall;
+            EXPECT_TRUE(boxen.back().text.endsWith(schluss)) << fall;
+            doc->Changed = false;
+            closeDocument(doc);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheWindow, LangerSuchtext,
+                         ::testing::Values(1, 9, 65535, 65536, 65537, 70000),
+                         [](const auto &laenge) { return std::to_string(laenge.param); });
+
 // "&Alle" hands the control its new text once: one change, undone by one undo step.
 TEST_F(SuchenTest, ReplaceAllChangesTheTextOnce) {
     const QString inhalt = "Hund und Katze\r\nund Maus und\r\nund";

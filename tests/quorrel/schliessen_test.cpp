@@ -97,3 +97,33 @@ TEST_F(SchliessenTest, AnUnchangedDocumentClosesUnaskedAndASavedOneIsWritten) {
     EXPECT_TRUE(b.isNull());
     EXPECT_EQ(readFile(pfad("s.htm")), QByteArray("neu s"));
 }
+
+// An untitled, changed document, every way of closing it or the program answered Ja and the save
+// dialog then cancelled: the window stays with its text, and the program keeps running.
+TEST_F(SchliessenTest, JaThenACancelledSaveDialogKeepsAnUntitledText) {
+    EditForm *dokument = neu();
+    QTest::keyClicks(dokument->Editor, "getippt");
+    QPointer<EditForm> wache(dokument);
+    const std::pair<const char *, std::function<void()>> wege[] = {
+        {"&Datei|&Schließen", [&] { ausloesen("&Datei|&Schließen"); }},
+        {"close box", [&] { dokument->unterfenster()->close(); }},
+        {"&Datei|Be&enden", [&] { ausloesen("&Datei|Be&enden"); }},
+        {"frame", [&] { frame->close(); }},
+    };
+    for (const auto &[weg, schliessen] : wege) {
+        d.dialogs->messages.clear();
+        d.dialogs->fileCalls.clear();
+        d.dialogs->messageAnswers = {platform::mb::Yes};
+        d.dialogs->fileAnswers = {std::nullopt};
+        schliessen();
+        flush();
+        ASSERT_FALSE(wache.isNull()) << weg;
+        EXPECT_EQ(fragen(), QStringList{"Save changes to Untitled?"}) << weg;
+        ASSERT_EQ(d.dialogs->fileCalls.size(), 1u) << weg;
+        EXPECT_TRUE(d.dialogs->fileCalls[0].save) << weg;
+        EXPECT_EQ(dokument->Editor->text(), QString("getippt\r\n")) << weg;
+        EXPECT_TRUE(dokument->Editor->modified()) << weg;
+        EXPECT_EQ(dokument->FileName, QString("Untitled")) << weg;
+        EXPECT_TRUE(frame->isVisible()) << weg;
+    }
+}
