@@ -54,8 +54,12 @@ void Printing::printWrapped(const QString &text, int indent) {
 }
 
 void Printing::printText(const QString &text, int copies) {
-    const QStringList lines =
+    QStringList lines =
         QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    // The line end that closes the last line starts no line of its own: a text that just fills
+    // its last page must not print an empty page after it.
+    if (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
     const bool ok = runJob([&] {
         for (int copy = 0; copy < copies; ++copy) {
             if (copy > 0)

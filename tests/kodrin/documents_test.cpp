@@ -479,3 +479,52 @@ TEST_F(DocumentsTest, SaveAsWritesANameWithDoubleQuotesAsItIs) {
     trigger("mnu_SaveAs");
     EXPECT_EQ(d.dialogs->fileCalls.back().request.initialName, ziel);
 }
+
+// The line end that closes the last line starts no line of its own: a text that just fills its
+// last page prints no empty page after it.
+TEST_F(DocumentsTest, AFinalLineEndPrintsNoEmptyLine) {
+    auto *drucker = testing_doubles::RecordingLinePrinter::install();
+    kodrin::frmChild *doc = neu();
+    const std::pair<QString, QStringList> faelle[] = {
+        {"eins\r\nzwei\r\n", {"eins", "zwei"}},
+        {"eins\r\nzwei", {"eins", "zwei"}},
+        {"eins\r\n\r\n", {"eins", ""}},
+        {"eins\n", {"eins"}},
+        {"eins\r", {"eins\r"}},
+    };
+    for (const auto &[text, zeilen] : faelle) {
+        doc->Text1->setText(text);
+        drucker->jobs.clear();
+        drucker->printAnswers = {true};
+        trigger("mnu_PrintDialog");
+        ASSERT_EQ(drucker->jobs.size(), 1u);
+        EXPECT_EQ(drucker->jobs[0].lines, zeilen) << text.toStdString();
+        EXPECT_EQ(drucker->jobs[0].newPages, 0);
+    }
+}
+
+// Through the real print dialog into a PDF file: as many lines as fill the first page, each
+// ended by a line end, print one page.
+TEST_F(DocumentsTest, ATextThatFillsItsPageExactlyPrintsOnePage) {
+    platform::installPrinting(std::make_unique<platform::QtPrinting>());
+    kodrin::frmChild *doc = neu();
+    const auto drucken = [&](int zeilen, const QString &name) {
+        QStringList text;
+        for (int i = 0; i < zeilen; ++i)
+            text << "Zeile " + QString::number(i);
+        doc->Text1->setText(text.join("\r\n") + "\r\n");
+        testing_support::answerPrintDialogWithPdf(path(name));
+        trigger("mnu_PrintDialog");
+        return testing_support::readPrintedPdf(path(name));
+    };
+    const auto lang = drucken(300, "lang.pdf");
+    if (!lang)
+        GTEST_SKIP() << "no ghostscript to read the PDF back";
+    const int voll = int(std::count_if(lang->lines.begin(), lang->lines.end(),
+                                       [](const auto &zeile) { return zeile.page == 0; }));
+    ASSERT_GT(voll, 1);
+    ASSERT_LT(voll, 300);
+    const auto genau = drucken(voll, "genau.pdf");
+    ASSERT_TRUE(genau);
+    EXPECT_EQ(genau->marks.size(), 1u);
+}
