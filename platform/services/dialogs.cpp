@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -29,13 +30,48 @@ const std::array<QRgb, 48> &basicColors() {
     return colours;
 }
 
+namespace {
+
+// A message may quote what the user typed, which can be a whole page: the box keeps to the
+// screen, its button reachable, by showing the start and end of an overlong word, of a text of
+// many lines and of a long text. A text that fits is shown unchanged.
+QString fittedToBox(const QString &text) {
+    constexpr qsizetype longestWord = 100, mostLines = 25, mostCharacters = 1000;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const auto keepEnds = [](const QString &s, qsizetype head, qsizetype tail, const QString &gap) {
+        return s.left(head) + gap + s.right(tail);
+    };
+    QStringList lines = text.split(lineBreak);
+    bool shortened = false;
+    if (lines.size() > mostLines) {
+        lines =
+            lines.mid(0, 15) + QStringList{QStringLiteral("\u2026")} + lines.mid(lines.size() - 9);
+        shortened = true;
+    }
+    for (QString &line : lines) {
+        QStringList words = line.split(u' ');
+        for (QString &word : words)
+            if (word.size() > longestWord) {
+                word = keepEnds(word, 45, 45, QStringLiteral("\u2026"));
+                shortened = true;
+            }
+        line = words.join(u' ');
+    }
+    QString fitted = shortened ? lines.join(u'\n') : text;
+    if (fitted.size() > mostCharacters)
+        fitted = keepEnds(fitted, 700, 250, QStringLiteral(" \u2026 "));
+    return fitted;
+}
+
+} // namespace
+
 int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const QString &title) {
     QMessageBox box(parent);
     setTitleButtons(box, TitleButton::Close);
     box.setWindowTitle(title);
     // The text may name a file or quote what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(fittedToBox(text));
     switch (style & 0x70) {
     case mb::Critical:
         box.setIcon(QMessageBox::Critical);
@@ -102,7 +138,7 @@ std::optional<QString> QtDialogs::inputBox(QWidget *parent, const QString &promp
     QInputDialog dialog(parent);
     setTitleButtons(dialog, TitleButton::Close);
     dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
+    dialog.setLabelText(fittedToBox(prompt));
     // The prompt may quote what the user typed; the box has no setting of its own for it.
     for (QLabel *label : dialog.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -466,4 +467,35 @@ TEST(QtDialogs, BoxesAndLabelsShowTheirTextAsWritten) {
     rich->setText("<b>fett</b>");
     form.show();
     EXPECT_EQ(testing_doubles::shownText(*rich), QString("fett"));
+}
+
+// What the user typed may be a whole page: the box shows its start and end and stays on the
+// screen with its button; the scripted answer still reaches the button.
+TEST(QtDialogs, AnOverlongTextKeepsTheBoxOnTheScreen) {
+    QString words, lines;
+    for (int i = 0; i < 7000; ++i)
+        words += "abcdefghi ";
+    for (int i = 0; i < 2500; ++i)
+        lines += "Zeile " + QString::number(i) + "\r\n";
+    const QString texts[] = {"Der Suchtext <" + QString(70000, u'x') + "> wurde nicht gefunden.",
+                             "Der Suchtext <" + words + "> wurde nicht gefunden.",
+                             "Der Suchtext <" + lines + "> wurde nicht gefunden."};
+    for (const QString &text : texts) {
+        QRect shownBox, screen;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shownBox = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+        });
+        testing_doubles::ShownMessages boxes;
+        boxes.messageAnswers = {mb::Ok};
+        EXPECT_EQ(boxes.messageBox(nullptr, text, mb::OkOnly, "Suchen"), mb::Ok);
+        ASSERT_EQ(boxes.shown.size(), 1);
+        const QString &shown = boxes.shown[0];
+        EXPECT_LT(shown.size(), 1100);
+        EXPECT_TRUE(shown.startsWith("Der Suchtext <")) << shown.left(40).toStdString();
+        EXPECT_TRUE(shown.endsWith("> wurde nicht gefunden.")) << shown.right(40).toStdString();
+        EXPECT_TRUE(screen.contains(shownBox)) << shownBox.height() << " " << screen.height();
+    }
 }
