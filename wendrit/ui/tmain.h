@@ -187,7 +187,6 @@ private:
     QAction *font2_ = nullptr;
     std::array<QAction *, 10> userItems_{};
     bool settingsFileFound_ = false;
-    bool writeFailed_ = false; // the last write was tried and failed
 };
 
 } // namespace wendrit

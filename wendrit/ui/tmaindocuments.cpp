@@ -111,7 +111,6 @@ void TMain::AskOpenDocument() {
 }
 
 bool TMain::writeTextFile(const QString &path, bool entities) {
-    writeFailed_ = false;
     try {
         // Converted and encoded from the editor piece by piece: a long text is never copied.
         platform::textfile::saveAtomic(path, [&](platform::textfile::Sink &sink) {
@@ -122,7 +121,6 @@ bool TMain::writeTextFile(const QString &path, bool entities) {
         return true;
     } catch (const std::exception &) {
         reportFileError(this, FileFailure::Write, path);
-        writeFailed_ = true;
         return false;
     }
 }
@@ -153,7 +151,6 @@ bool TMain::SaveDocumentAs() {
     request.flags =
         platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly | platform::ofn::PathMustExist;
     request.initialName = Dateiname;
-    writeFailed_ = false;
     const auto chosen = platform::dialogs().saveFile(this, request);
     if (!chosen)
         return false;
@@ -207,13 +204,11 @@ void TMain::CloseWithPrompt() {
             return;
         }
         if (answer == Yes) {
-            // A failed write keeps the document open; a cancelled dialog closes it.
-            bool keep = false;
-            if (!Dateiname.isEmpty())
-                keep = !writeTextFile(Dateiname, false);
-            else
-                keep = !SaveDocumentAs() && writeFailed_;
-            if (keep) {
+            // Nothing is closed unsaved after Yes: a failed write or a cancelled name dialog
+            // keeps the document open with its text.
+            const bool saved =
+                Dateiname.isEmpty() ? SaveDocumentAs() : writeTextFile(Dateiname, false);
+            if (!saved) {
                 UpdateStatusBar();
                 return;
             }
