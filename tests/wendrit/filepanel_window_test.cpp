@@ -304,3 +304,95 @@ TEST_F(StoredPanels, StartInTheStoredFolderWidthAndMode) {
     EXPECT_TRUE(panelOf().imageMode->isChecked());
     EXPECT_EQ(panelOf().width(), 180);
 }
+
+// The panel shows the folder of the document just opened, saved under a new name or chosen in
+// the list of open documents; the project-wide replace opens in that folder too.
+TEST_F(FilePanelTest, TheFolderFollowsTheShownDocument) {
+    for (const char *folder : {"a", "b", "c", "anders"})
+        QDir(dir.path()).mkdir(folder);
+    const QString f1 = writeFile("a/f1.htm", "eins");
+    const QString f2 = writeFile("b/f2.htm", "zwei");
+    writeFile("anders/y.htm", "");
+    const QString neu = dir.filePath("c/neu.htm");
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        QString folder; // relative to the test folder
+        QString title;
+    } steps[] = {
+        {"open", [&] { open(f1); }, "a", "f1.htm"},
+        {"open another", [&] { open(f2); }, "b", "f2.htm"},
+        {"drop-down",
+         [&] {
+             tmain().dropdown()->setCurrentIndex(1);
+             emit tmain().dropdown()->activated(1);
+         },
+         "a", "f1.htm"},
+        {"next document", [&] { trigger("NchstesDokument1"); }, "b", "f2.htm"},
+        {"save as",
+         [&] {
+             d.dialogs->fileAnswers = {neu};
+             trigger("Speichernals1");
+         },
+         "c", "neu.htm"},
+        {"drop-down, own entry: nothing",
+         [&] {
+             showFolder(dir.filePath("anders"));
+             tmain().dropdown()->setCurrentIndex(0);
+             emit tmain().dropdown()->activated(0);
+         },
+         "anders", "neu.htm"},
+        {"open a missing file: stays",
+         [&] {
+             d.dialogs->messageAnswers = {platform::mb::Ok};
+             open(dir.filePath("b/fehlt.htm"));
+         },
+         "anders", "neu.htm"},
+        {"save as into a missing folder: stays",
+         [&] {
+             d.dialogs->fileAnswers = {dir.filePath("fehlt/x.htm")};
+             trigger("Speichernals1");
+         },
+         "anders", "neu.htm"},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(panelOf().folder(), dir.filePath(s.folder));
+        EXPECT_EQ(main->windowTitle(), s.title + " - RERO Dudiru");
+        EXPECT_EQ(names(), QDir(dir.filePath(s.folder)).entryList(QDir::Files, QDir::Name));
+    }
+    EXPECT_EQ(readFile(neu), "zwei\r\n");
+
+    // The project-wide replace opens in the folder of the document opened last.
+    open(writeFile("b/drei.htm", ""));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    trigger("ErweitertesErsetzen1");
+    ASSERT_TRUE(testing_support::warten(
+        [&] { return tmain().ersetzen()->browser->folder() == dir.filePath("b"); }));
+}
+
+namespace {
+
+// Started with a file whose folder is not the one the settings keep for the panel.
+class StartedWithAFile : public FilePanelTest {
+protected:
+    void beforeStart() override {
+        QDir(dir.path()).mkdir("gespeichert");
+        QDir(dir.path()).mkdir("seiten");
+        writeFile("seiten/start.htm", "Start");
+        writeFile("seiten/nachbar.htm", "");
+        writeSettingsFile("FDIR=" + dir.filePath("gespeichert").toLocal8Bit() + "\r\n");
+        arguments = QStringList{dir.filePath("seiten/start.htm")};
+    }
+};
+
+} // namespace
+
+TEST_F(StartedWithAFile, ThePanelShowsItsFolder) {
+    EXPECT_EQ(tmain().Dateiname(), dir.filePath("seiten/start.htm"));
+    EXPECT_EQ(main->windowTitle(), QString("start.htm - RERO Dudiru"));
+    EXPECT_EQ(panelOf().folder(), dir.filePath("seiten"));
+    EXPECT_EQ(names(), QStringList({"nachbar.htm", "start.htm"}));
+}

@@ -153,6 +153,8 @@ private:
     void createToolWindows();
     void addPanelCommands(QMenu *bearbeiten, QMenu *markierung);
     void applyPanelSettings();
+    // The file panel's folder list goes to the folder that holds the file.
+    void showFolderOf(const QString &path);
     void storePanelSettings();
 
     platform::PlainEdit *Textbox = nullptr;

@@ -49,6 +49,7 @@ bool TMain::LoadDocument(const QString &path) {
     showText(settings.LOADUML ? EntitiesToChars(text) : text);
     Dateiname = path;
     setDocumentCaption();
+    showFolderOf(path);
     recordShownFile(text);
     return true;
 }
@@ -169,6 +170,8 @@ bool TMain::SaveDocumentAs() {
     }
     Dateiname = *chosen;
     setDocumentCaption();
+    // Also reads the folder's files anew, the new file among them.
+    showFolderOf(Dateiname);
     list.ListAppend();
     recordShownFile(text);
     UpdateStatusBar();
@@ -256,7 +259,9 @@ void TMain::dropdownChange() {
     const int index = dropdown->currentIndex();
     if (index < 0 || dropdown->itemText(index) == Dateiname)
         return;
-    OpenDocument(dropdown->itemText(index));
+    const QString path = dropdown->itemText(index);
+    OpenDocument(path);
+    showFolderOf(path);
 }
 
 void TMain::restoreOriginalText() {
