@@ -135,20 +135,43 @@ TEST_F(FilePanelTest, AClickOpensADocumentOrInsertsOrShowsAPicture) {
 }
 
 TEST_F(FilePanelTest, ABrokenJpegIsReportedAndShowsNoViewer) {
-    writeFile("kaputt.jpg", wendrit_testing::jpegBytes(40, 30).left(150));
-    writeFile("leer.jpg", "");
+    QByteArray bogusHuffman = wendrit_testing::jpegBytes(8, 8);
+    const qsizetype table = bogusHuffman.indexOf(QByteArray("\xFF\xC4", 2));
+    ASSERT_GT(table, 0);
+    for (int i = 5; i < 21; ++i) // the code counts add up to more than 256
+        bogusHuffman[table + i] = char(0xFF);
+    // The reason is German whether the picture is shown or its tag inserted.
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"kaputt.jpg", wendrit_testing::jpegBytes(40, 30).left(150), "Die Datei endet vorzeitig"},
+        {"leer.jpg", "", "Leere Datei"},
+        {"falsch.jpg", gifFile(3, 2), "Keine JPEG-Datei"},
+        {"huffman.jpg", bogusHuffman, "Fehlerhafte Tabelle im Bild"},
+    };
+    for (const auto &c : cases)
+        writeFile(c.name, c.bytes);
     writeFile("gut.jpg", wendrit_testing::jpegBytes(8, 8));
     showFolder(dir.path());
-    panelOf().setImageMode(true);
-    clickFile("gut.jpg");
-    ASSERT_TRUE(tmain().viewers()->JPGFORM->isVisible());
-    for (const char *name : {"kaputt.jpg", "leer.jpg"}) {
-        d.dialogs->messages.clear();
-        clickFile(name);
-        ASSERT_EQ(d.dialogs->messages.size(), 1u) << name;
-        EXPECT_TRUE(d.dialogs->messages[0].text.contains(dir.filePath(name))) << name;
-        EXPECT_TRUE(d.dialogs->messages[0].style & platform::mb::Critical);
-        EXPECT_FALSE(tmain().viewers()->JPGFORM->isVisible()) << name;
+    for (bool shown : {true, false}) {
+        panelOf().setImageMode(shown);
+        clickFile("gut.jpg");
+        ASSERT_EQ(tmain().viewers()->JPGFORM->isVisible(), shown);
+        tmain().Textbox()->setText("");
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (shown ? " shown" : " as a tag"));
+            d.dialogs->messages.clear();
+            clickFile(c.name);
+            ASSERT_EQ(d.dialogs->messages.size(), 1u);
+            EXPECT_EQ(d.dialogs->messages[0].text,
+                      QString("Das Bild %1 kann nicht geladen werden.\r\n%2")
+                          .arg(dir.filePath(c.name), c.reason));
+            EXPECT_TRUE(d.dialogs->messages[0].style & platform::mb::Critical);
+            EXPECT_FALSE(tmain().viewers()->JPGFORM->isVisible());
+            EXPECT_EQ(text(), QString());
+        }
     }
     EXPECT_TRUE(main->isVisible());
 }
