@@ -206,7 +206,7 @@ TEST_F(WendritTest, CloseWithPromptAnswers) {
         {"named, cancel", true, Cancel, {}, false, "\xE4"},
         {"named, no", true, No, {}, true, "\xE4"},
         {"named, yes: unconverted", true, Yes, {}, true, "X\xE4\r\n"},
-        {"unnamed, yes, dialog cancelled: closed all the same", false, Yes, std::nullopt, true, ""},
+        {"unnamed, yes, dialog cancelled: stays", false, Yes, std::nullopt, false, ""},
         {"unnamed, yes, saved", false, Yes, QString("%d/neu.htm"), true, "X\r\n"},
         {"unnamed, yes, failed write: stays", false, Yes, QString("%d/a0.htm/x.htm"), false, ""},
     };
@@ -245,6 +245,48 @@ TEST_F(WendritTest, CloseWithPromptAnswers) {
             emit tmain().dropdown()->activated(0);
             main->CloseDocument();
         }
+    }
+}
+
+// Closing a typed, unnamed text, answering Yes and then cancelling the name dialog loses
+// nothing: the text stays with its mark and its undo steps, and a later save still writes it.
+TEST_F(WendritTest, ACancelledNameDialogAfterYesKeepsTheUnnamedText) {
+    const std::function<void()> ways[] = {
+        [this] { QTest::keyClick(tmain().Textbox(), Qt::Key_Q, Qt::ControlModifier); },
+        [this] {
+            QTest::mouseClick(main->findChild<QToolButton *>("schliessenButton"), Qt::LeftButton);
+        },
+    };
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    int n = 0;
+    for (const auto &closeIt : ways) {
+        SCOPED_TRACE(n);
+        const QString kept = dir.filePath(QString("gerettet%1.htm").arg(n++));
+        tmain().Textbox()->setFocus();
+        QTest::keyClicks(tmain().Textbox(), "Mein Text");
+        d.dialogs->messages.clear();
+        d.dialogs->fileCalls.clear();
+        d.dialogs->messageAnswers = {Yes};
+        d.dialogs->fileAnswers = {std::nullopt};
+        closeIt();
+        ASSERT_EQ(d.dialogs->messages.size(), 1u);
+        EXPECT_EQ(d.dialogs->messages[0].text, QString("Text vor schliessen speichern"));
+        ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
+        EXPECT_EQ(d.dialogs->fileCalls[0].request.title, QString("Datei speichern als..."));
+        EXPECT_EQ(text(), QString("Mein Text"));
+        EXPECT_EQ(panel(3), QString("Geändert"));
+        EXPECT_EQ(panel(0), QString("Offene Dateien :0"));
+        EXPECT_TRUE(tmain().Dateiname().isEmpty());
+        EXPECT_EQ(tmain().list().current().fileName, QString("nil"));
+        EXPECT_TRUE(tmain().Textbox()->document()->isUndoAvailable());
+
+        // Saved with a name this time, the same text reaches the file.
+        d.dialogs->fileAnswers = {kept};
+        trigger("Speichern1");
+        EXPECT_EQ(readFile(kept), "Mein Text\r\n");
+        EXPECT_EQ(entries(), QStringList{kept});
+        main->CloseDocument();
     }
 }
 

@@ -78,6 +78,54 @@ TEST_F(WendritTest, TheExitDialogSavesOnlyTheMarkedDocuments) {
     EXPECT_TRUE(tmain().Textbox()->isVisibleTo(main));
 }
 
+// Enter presses the focused button, "Beenden und markierte Dateienspeichern" when the dialog
+// opens; with the focus in the list it presses none.
+TEST_F(WendritTest, EnterInTheExitDialogPressesTheFocusedButton) {
+    using Button = QPushButton *wendrit::Texitform::*;
+    const struct {
+        const char *name;
+        Button focus; // null: as the dialog opens
+        bool inList;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool ends, saved;
+    } cases[] = {
+        {"Return as opened", nullptr, false, Qt::Key_Return, Qt::NoModifier, true, true},
+        {"keypad Enter as opened", nullptr, false, Qt::Key_Enter, Qt::KeypadModifier, true, true},
+        {"Space as opened", nullptr, false, Qt::Key_Space, Qt::NoModifier, true, true},
+        {"Return on Zurück", &wendrit::Texitform::Button1, false, Qt::Key_Return, Qt::NoModifier,
+         false, false},
+        {"Return on ohne zu speichern", &wendrit::Texitform::Button2, false, Qt::Key_Return,
+         Qt::NoModifier, true, false},
+        {"Return in the list", nullptr, true, Qt::Key_Return, Qt::NoModifier, false, false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        main->show();
+        const QString path = openWritten(QString("%1.htm").arg(n++), "a", "1");
+        bool openedOnBeenden = false;
+        onExitDialog([&](wendrit::Texitform &form) {
+            openedOnBeenden = form.focusWidget() == form.Beenden;
+            if (c.focus)
+                (form.*c.focus)->setFocus();
+            if (c.inList)
+                form.list->setFocus();
+            QTest::keyClick(form.focusWidget(), c.key, c.modifiers);
+            if (form.isVisible()) // Enter pressed nothing: leave as the close box does
+                form.close();
+        });
+        EXPECT_EQ(closeProgram(), c.ends);
+        EXPECT_TRUE(openedOnBeenden);
+        EXPECT_EQ(readFile(path), c.saved ? "1a\r\n" : "a");
+        while (tmain().dropdown()->count()) {
+            tmain().dropdown()->setCurrentIndex(0);
+            emit tmain().dropdown()->activated(0);
+            main->CloseDocument();
+        }
+    }
+}
+
 TEST_F(WendritTest, BackToTheProgramAndTheCloseBoxKeepEverythingOpen) {
     const QString a = openWritten("a.htm", "a", "1");
     const QString b = openWritten("b.htm", "b", "2");

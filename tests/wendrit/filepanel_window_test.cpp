@@ -135,20 +135,43 @@ TEST_F(FilePanelTest, AClickOpensADocumentOrInsertsOrShowsAPicture) {
 }
 
 TEST_F(FilePanelTest, ABrokenJpegIsReportedAndShowsNoViewer) {
-    writeFile("kaputt.jpg", wendrit_testing::jpegBytes(40, 30).left(150));
-    writeFile("leer.jpg", "");
+    QByteArray bogusHuffman = wendrit_testing::jpegBytes(8, 8);
+    const qsizetype table = bogusHuffman.indexOf(QByteArray("\xFF\xC4", 2));
+    ASSERT_GT(table, 0);
+    for (int i = 5; i < 21; ++i) // the code counts add up to more than 256
+        bogusHuffman[table + i] = char(0xFF);
+    // The reason is German whether the picture is shown or its tag inserted.
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"kaputt.jpg", wendrit_testing::jpegBytes(40, 30).left(150), "Die Datei endet vorzeitig"},
+        {"leer.jpg", "", "Leere Datei"},
+        {"falsch.jpg", gifFile(3, 2), "Keine JPEG-Datei"},
+        {"huffman.jpg", bogusHuffman, "Fehlerhafte Tabelle im Bild"},
+    };
+    for (const auto &c : cases)
+        writeFile(c.name, c.bytes);
     writeFile("gut.jpg", wendrit_testing::jpegBytes(8, 8));
     showFolder(dir.path());
-    panelOf().setImageMode(true);
-    clickFile("gut.jpg");
-    ASSERT_TRUE(tmain().viewers()->JPGFORM->isVisible());
-    for (const char *name : {"kaputt.jpg", "leer.jpg"}) {
-        d.dialogs->messages.clear();
-        clickFile(name);
-        ASSERT_EQ(d.dialogs->messages.size(), 1u) << name;
-        EXPECT_TRUE(d.dialogs->messages[0].text.contains(dir.filePath(name))) << name;
-        EXPECT_TRUE(d.dialogs->messages[0].style & platform::mb::Critical);
-        EXPECT_FALSE(tmain().viewers()->JPGFORM->isVisible()) << name;
+    for (bool shown : {true, false}) {
+        panelOf().setImageMode(shown);
+        clickFile("gut.jpg");
+        ASSERT_EQ(tmain().viewers()->JPGFORM->isVisible(), shown);
+        tmain().Textbox()->setText("");
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (shown ? " shown" : " as a tag"));
+            d.dialogs->messages.clear();
+            clickFile(c.name);
+            ASSERT_EQ(d.dialogs->messages.size(), 1u);
+            EXPECT_EQ(d.dialogs->messages[0].text,
+                      QString("Das Bild %1 kann nicht geladen werden.\r\n%2")
+                          .arg(dir.filePath(c.name), c.reason));
+            EXPECT_TRUE(d.dialogs->messages[0].style & platform::mb::Critical);
+            EXPECT_FALSE(tmain().viewers()->JPGFORM->isVisible());
+            EXPECT_EQ(text(), QString());
+        }
     }
     EXPECT_TRUE(main->isVisible());
 }
@@ -303,4 +326,96 @@ TEST_F(StoredPanels, StartInTheStoredFolderWidthAndMode) {
     EXPECT_EQ(names(), QStringList({"x.htm"}));
     EXPECT_TRUE(panelOf().imageMode->isChecked());
     EXPECT_EQ(panelOf().width(), 180);
+}
+
+// The panel shows the folder of the document just opened, saved under a new name or chosen in
+// the list of open documents; the project-wide replace opens in that folder too.
+TEST_F(FilePanelTest, TheFolderFollowsTheShownDocument) {
+    for (const char *folder : {"a", "b", "c", "anders"})
+        QDir(dir.path()).mkdir(folder);
+    const QString f1 = writeFile("a/f1.htm", "eins");
+    const QString f2 = writeFile("b/f2.htm", "zwei");
+    writeFile("anders/y.htm", "");
+    const QString neu = dir.filePath("c/neu.htm");
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        QString folder; // relative to the test folder
+        QString title;
+    } steps[] = {
+        {"open", [&] { open(f1); }, "a", "f1.htm"},
+        {"open another", [&] { open(f2); }, "b", "f2.htm"},
+        {"drop-down",
+         [&] {
+             tmain().dropdown()->setCurrentIndex(1);
+             emit tmain().dropdown()->activated(1);
+         },
+         "a", "f1.htm"},
+        {"next document", [&] { trigger("NchstesDokument1"); }, "b", "f2.htm"},
+        {"save as",
+         [&] {
+             d.dialogs->fileAnswers = {neu};
+             trigger("Speichernals1");
+         },
+         "c", "neu.htm"},
+        {"drop-down, own entry: nothing",
+         [&] {
+             showFolder(dir.filePath("anders"));
+             tmain().dropdown()->setCurrentIndex(0);
+             emit tmain().dropdown()->activated(0);
+         },
+         "anders", "neu.htm"},
+        {"open a missing file: stays",
+         [&] {
+             d.dialogs->messageAnswers = {platform::mb::Ok};
+             open(dir.filePath("b/fehlt.htm"));
+         },
+         "anders", "neu.htm"},
+        {"save as into a missing folder: stays",
+         [&] {
+             d.dialogs->fileAnswers = {dir.filePath("fehlt/x.htm")};
+             trigger("Speichernals1");
+         },
+         "anders", "neu.htm"},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(panelOf().folder(), dir.filePath(s.folder));
+        EXPECT_EQ(main->windowTitle(), s.title + " - RERO Dudiru");
+        EXPECT_EQ(names(), QDir(dir.filePath(s.folder)).entryList(QDir::Files, QDir::Name));
+    }
+    EXPECT_EQ(readFile(neu), "zwei\r\n");
+
+    // The project-wide replace opens in the folder of the document opened last.
+    open(writeFile("b/drei.htm", ""));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    trigger("ErweitertesErsetzen1");
+    ASSERT_TRUE(testing_support::warten(
+        [&] { return tmain().ersetzen()->browser->folder() == dir.filePath("b"); }));
+}
+
+namespace {
+
+// Started with a file whose folder is not the one the settings keep for the panel.
+class StartedWithAFile : public FilePanelTest {
+protected:
+    void beforeStart() override {
+        QDir(dir.path()).mkdir("gespeichert");
+        QDir(dir.path()).mkdir("seiten");
+        writeFile("seiten/start.htm", "Start");
+        writeFile("seiten/nachbar.htm", "");
+        writeSettingsFile("FDIR=" + dir.filePath("gespeichert").toLocal8Bit() + "\r\n");
+        arguments = QStringList{dir.filePath("seiten/start.htm")};
+    }
+};
+
+} // namespace
+
+TEST_F(StartedWithAFile, ThePanelShowsItsFolder) {
+    EXPECT_EQ(tmain().Dateiname(), dir.filePath("seiten/start.htm"));
+    EXPECT_EQ(main->windowTitle(), QString("start.htm - RERO Dudiru"));
+    EXPECT_EQ(panelOf().folder(), dir.filePath("seiten"));
+    EXPECT_EQ(names(), QStringList({"nachbar.htm", "start.htm"}));
 }

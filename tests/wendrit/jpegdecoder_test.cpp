@@ -170,3 +170,54 @@ TEST(JpegDecoder, TheHeaderAloneGivesTheSize) {
         EXPECT_FALSE(readJpegHeader(buffer).ok()) << bytes.size();
     }
 }
+
+// A file libjpeg refuses gives a short German reason, both when decoded and when only its header
+// is read; libjpeg's English text never shows.
+TEST(JpegDecoder, AFileThatCannotBeDecodedGivesAGermanReason) {
+    const QByteArray whole = qtJpeg(pattern(), false);
+    const auto at = [&whole](const char *marker) { return whole.indexOf(QByteArray(marker, 2)); };
+    const auto forged = [&whole](qsizetype where, std::initializer_list<char> bytes) {
+        QByteArray copy = whole;
+        for (char b : bytes)
+            copy[where++] = b;
+        return copy;
+    };
+    const qsizetype frame = at("\xFF\xC0"), table = at("\xFF\xC4");
+    ASSERT_GT(frame, 0);
+    ASSERT_GT(table, 0);
+    QByteArray twoStarts = whole;
+    twoStarts.insert(2, "\xFF\xD8", 2);
+    QByteArray bogusHuffman = whole;
+    for (int i = 5; i < 21; ++i) // the code counts add up to more than 256
+        bogusHuffman[table + i] = char(0xFF);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool header; // the header alone already fails
+        QString reason;
+    } cases[] = {
+        {"not a JPEG", QByteArray("GIF89a\x10\x00\x10\x00 kein JPEG"), true, "Keine JPEG-Datei"},
+        {"bogus Huffman table", bogusHuffman, true, "Fehlerhafte Tabelle im Bild"},
+        {"cut short in the scan", whole.left(wendrit_testing::jpegHeaderEnd(whole) + 10), false,
+         "Die Datei endet vorzeitig"},
+        {"header cut short", whole.left(frame + 6), true, "Die Datei endet vorzeitig"},
+        {"lossless process", forged(frame + 1, {char(0xC3)}), true,
+         "Diese Art von JPEG-Datei wird nicht unterstützt"},
+        {"frame of wrong length", forged(frame + 3, {0x12}), true,
+         "Fehlerhafter Aufbau der JPEG-Datei"},
+        {"no lines", forged(frame + 5, {0, 0}), true, "Fehlerhafter Aufbau der JPEG-Datei"},
+        {"two starts", twoStarts, true, "Fehlerhafter Aufbau der JPEG-Datei"},
+        {"unknown JFIF version", forged(11, {2}), true, "Bild beschädigt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const JpegPicture decoded = decodeJpeg(c.bytes);
+        EXPECT_EQ(decoded.error, c.reason);
+        EXPECT_TRUE(decoded.image.isNull());
+        QByteArray copy = c.bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        const JpegPicture header = readJpegHeader(buffer);
+        EXPECT_EQ(header.error, c.header ? c.reason : QString());
+    }
+}

@@ -198,6 +198,8 @@ TEST_F(WendritTest, ATableTooLargeForAnyPageIsRefusedAndTheTextStays) {
         {most, most, "SpeedButton1",
          "Eine Tabelle mit 2147483647 Zeilen und 2147483647 Spalten ist zu groß."},
         {most, 0, "SpeedButton1", "Eine Tabelle mit 2147483647 Zeilen und 0 Spalten ist zu groß."},
+        {1, most, "SpeedButton1", "Eine Tabelle mit 1 Zeile und 2147483647 Spalten ist zu groß."},
+        {most, 1, "SpeedButton1", "Eine Tabelle mit 2147483647 Zeilen und 1 Spalte ist zu groß."},
         {2, most, "SpeedButton4", "Eine Tabellenzeile mit 2147483647 Spalten ist zu groß."},
         {-7, 5000000, "SpeedButton4", "Eine Tabellenzeile mit 5000000 Spalten ist zu groß."},
     };

@@ -9,7 +9,11 @@
 #include "platform/runtime/paths.h"
 #include "platform/text/lineends.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace wendrit;
@@ -144,5 +148,44 @@ TEST(PictureSize, PicturesBeyondTheBoundAreNotDecoded) {
     for (const Case &c :
          {Case{{10000, 10000}, true}, Case{{10000, 10001}, false}, Case{{65535, 65535}, false}})
         EXPECT_EQ(pictureFitsInMemory(c.size), c.fits) << c.size.width() << "x" << c.size.height();
+    QImageReader::setAllocationLimit(ceiling);
+}
+
+// The README names the viewers' bound by a pixel count and by examples; they hold for the
+// bound the viewers keep at Qt's own allocation limit.
+TEST(PictureSize, TheReadmeStatesTheBoundTheViewersKeep) {
+    QFile readme(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly)) << readme.fileName().toStdString();
+    const QString text = QString::fromUtf8(readme.readAll()).simplified();
+    const QRegularExpressionMatch stated =
+        QRegularExpression(
+            R"(picture viewers refuse a picture of more than ([\d,]+) pixels \(([^)]*) is shown, ([^)]*) are refused\))")
+            .match(text);
+    ASSERT_TRUE(stated.hasMatch());
+    const qint64 most = stated.captured(1).remove(u',').toLongLong();
+    const auto sizes = [](const QString &list) {
+        QList<QSize> out;
+        auto found = QRegularExpression(R"((\d+) x (\d+))").globalMatch(list);
+        while (found.hasNext()) {
+            const QRegularExpressionMatch m = found.next();
+            out << QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        }
+        return out;
+    };
+    const QList<QSize> shown = sizes(stated.captured(2)), refused = sizes(stated.captured(3));
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_TRUE(refused.contains(QSize(9000, 9000)));
+
+    const int ceiling = QImageReader::allocationLimit();
+    if (qEnvironmentVariableIsEmpty("QT_IMAGEIO_MAXALLOC"))
+        EXPECT_EQ(ceiling, 128);
+    QImageReader::setAllocationLimit(128);
+    EXPECT_TRUE(pictureFitsInMemory(QSize(int(most), 1)));
+    EXPECT_FALSE(pictureFitsInMemory(QSize(int(most) + 1, 1)));
+    for (QSize size : shown)
+        EXPECT_TRUE(pictureFitsInMemory(size)) << size.width() << "x" << size.height();
+    for (QSize size : refused)
+        EXPECT_FALSE(pictureFitsInMemory(size)) << size.width() << "x" << size.height();
     QImageReader::setAllocationLimit(ceiling);
 }

@@ -17,6 +17,7 @@ TEST_F(WendritTest, QuittingAsksForChangedTextThatNoEntryHolds) {
         int answer;
         bool ends;
         QString saved; // what the save dialog's file then holds; empty: no save
+        QString stays; // the text shown after the save dialog was cancelled; empty: not cancelled
     };
     const QString kept = dir.filePath("gerettet.htm");
     const auto unbenanntHinterDatei = [&] {
@@ -40,6 +41,18 @@ TEST_F(WendritTest, QuittingAsksForChangedTextThatNoEntryHolds) {
         {"unnamed text behind an opened file", unbenanntHinterDatei, platform::mb::No, true, {}},
         {"text of a deleted file", geloeschteDatei, platform::mb::Cancel, false, {}},
         {"text of a deleted file", geloeschteDatei, platform::mb::Yes, true, "neu weg"},
+        {"unnamed text behind an opened file, name dialog cancelled",
+         unbenanntHinterDatei,
+         platform::mb::Yes,
+         false,
+         {},
+         "ungesichert"},
+        {"text of a deleted file, name dialog cancelled",
+         geloeschteDatei,
+         platform::mb::Yes,
+         false,
+         {},
+         "neu weg"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.situation) + " " + std::to_string(c.answer));
@@ -49,8 +62,12 @@ TEST_F(WendritTest, QuittingAsksForChangedTextThatNoEntryHolds) {
         c.arrange();
         d.dialogs->messages.clear();
         d.dialogs->messageAnswers = {c.answer};
-        d.dialogs->fileAnswers = {kept};
+        d.dialogs->fileAnswers = {c.stays.isEmpty() ? std::optional<QString>(kept) : std::nullopt};
         EXPECT_EQ(closeProgram(), c.ends);
+        if (!c.stays.isEmpty()) {
+            EXPECT_EQ(text(), c.stays);
+            EXPECT_EQ(panel(3), QString("Geändert"));
+        }
         ASSERT_EQ(d.dialogs->messages.size(), 1u);
         EXPECT_EQ(d.dialogs->messages[0].text, question);
         EXPECT_EQ(d.dialogs->messages[0].title, QString("Bestätigen"));

@@ -1,5 +1,6 @@
 #include "jpegdecoder.h"
 
+#include "jpegreasons.h"
 #include "picturesize.h"
 
 #include <QIODevice>
@@ -14,19 +15,25 @@
 namespace wendrit {
 namespace {
 
-// libjpeg's own handler ends the process; this one jumps back to the caller instead.
+// libjpeg's own handler ends the process; this one jumps back to the caller instead. Only the
+// message code is kept: the reason shown is a German one.
 struct ReturningErrors {
     jpeg_error_mgr base;
     std::jmp_buf back;
-    char message[JMSG_LENGTH_MAX];
+    int code = -1; // the first problem met, which the later ones follow from
     bool damaged = false;
     bool tooLarge = false;
 };
 
-void jumpBack(j_common_ptr info) {
+void noteCode(j_common_ptr info) {
     auto *errors = reinterpret_cast<ReturningErrors *>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->back, 1);
+    if (errors->code < 0)
+        errors->code = info->err->msg_code;
+}
+
+void jumpBack(j_common_ptr info) {
+    noteCode(info);
+    std::longjmp(reinterpret_cast<ReturningErrors *>(info->err)->back, 1);
 }
 
 // A warning (a premature end above all) makes the picture unusable too.
@@ -34,7 +41,7 @@ void noteWarning(j_common_ptr info, int level) {
     auto *errors = reinterpret_cast<ReturningErrors *>(info->err);
     if (level < 0 && !errors->damaged) {
         errors->damaged = true;
-        (*info->err->format_message)(info, errors->message);
+        noteCode(info);
     }
 }
 
@@ -169,7 +176,7 @@ bool decode(const Input &input, ReturningErrors &errors, bool headerOnly, JpegPi
     *image = QImage(int(info.output_width), int(info.output_height),
                     components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image->isNull()) {
-        std::snprintf(errors.message, sizeof errors.message, "Bild zu gross");
+        errors.tooLarge = true;
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -190,10 +197,7 @@ JpegPicture run(const Input &input, bool headerOnly) {
     JpegPicture picture;
     ReturningErrors errors{};
     if (!decode(input, errors, headerOnly, picture)) {
-        picture.error = errors.tooLarge ? pictureTooLarge(picture.size)
-                                        : QString::fromLocal8Bit(errors.message);
-        if (picture.error.isEmpty())
-            picture.error = QStringLiteral("Bild beschädigt");
+        picture.error = errors.tooLarge ? pictureTooLarge(picture.size) : jpegReason(errors.code);
         picture.image = QImage();
     }
     return picture;

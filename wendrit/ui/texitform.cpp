@@ -3,6 +3,7 @@
 #include "platform/window/titlebuttons.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,6 +53,18 @@ bool Texitform::run(const QStringList &modified) {
     Beenden->setFocus();
     exec();
     return result_;
+}
+
+void Texitform::keyPressEvent(QKeyEvent *event) {
+    // Enter presses the focused button, as Space does; the dialog has no default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focused &&
+        focused->isVisible() && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Texitform::fill(const QStringList &modified) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QListWidget;
 class QPushButton;
 
@@ -26,6 +27,9 @@ public:
 
     // Shows the dialog modally over the modified documents; true when the program may end.
     bool run(const QStringList &modified);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fill(const QStringList &modified);

@@ -153,6 +153,8 @@ private:
     void createToolWindows();
     void addPanelCommands(QMenu *bearbeiten, QMenu *markierung);
     void applyPanelSettings();
+    // The file panel's folder list goes to the folder that holds the file.
+    void showFolderOf(const QString &path);
     void storePanelSettings();
 
     platform::PlainEdit *Textbox = nullptr;
@@ -187,7 +189,6 @@ private:
     QAction *font2_ = nullptr;
     std::array<QAction *, 10> userItems_{};
     bool settingsFileFound_ = false;
-    bool writeFailed_ = false; // the last write was tried and failed
 };
 
 } // namespace wendrit

@@ -49,6 +49,7 @@ bool TMain::LoadDocument(const QString &path) {
     showText(settings.LOADUML ? EntitiesToChars(text) : text);
     Dateiname = path;
     setDocumentCaption();
+    showFolderOf(path);
     recordShownFile(text);
     return true;
 }
@@ -111,7 +112,6 @@ void TMain::AskOpenDocument() {
 }
 
 bool TMain::writeTextFile(const QString &path, bool entities) {
-    writeFailed_ = false;
     try {
         // Converted and encoded from the editor piece by piece: a long text is never copied.
         platform::textfile::saveAtomic(path, [&](platform::textfile::Sink &sink) {
@@ -122,7 +122,6 @@ bool TMain::writeTextFile(const QString &path, bool entities) {
         return true;
     } catch (const std::exception &) {
         reportFileError(this, FileFailure::Write, path);
-        writeFailed_ = true;
         return false;
     }
 }
@@ -153,7 +152,6 @@ bool TMain::SaveDocumentAs() {
     request.flags =
         platform::ofn::OverwritePrompt | platform::ofn::HideReadOnly | platform::ofn::PathMustExist;
     request.initialName = Dateiname;
-    writeFailed_ = false;
     const auto chosen = platform::dialogs().saveFile(this, request);
     if (!chosen)
         return false;
@@ -172,6 +170,8 @@ bool TMain::SaveDocumentAs() {
     }
     Dateiname = *chosen;
     setDocumentCaption();
+    // Also reads the folder's files anew, the new file among them.
+    showFolderOf(Dateiname);
     list.ListAppend();
     recordShownFile(text);
     UpdateStatusBar();
@@ -207,13 +207,11 @@ void TMain::CloseWithPrompt() {
             return;
         }
         if (answer == Yes) {
-            // A failed write keeps the document open; a cancelled dialog closes it.
-            bool keep = false;
-            if (!Dateiname.isEmpty())
-                keep = !writeTextFile(Dateiname, false);
-            else
-                keep = !SaveDocumentAs() && writeFailed_;
-            if (keep) {
+            // Nothing is closed unsaved after Yes: a failed write or a cancelled name dialog
+            // keeps the document open with its text.
+            const bool saved =
+                Dateiname.isEmpty() ? SaveDocumentAs() : writeTextFile(Dateiname, false);
+            if (!saved) {
                 UpdateStatusBar();
                 return;
             }
@@ -261,7 +259,9 @@ void TMain::dropdownChange() {
     const int index = dropdown->currentIndex();
     if (index < 0 || dropdown->itemText(index) == Dateiname)
         return;
-    OpenDocument(dropdown->itemText(index));
+    const QString path = dropdown->itemText(index);
+    OpenDocument(path);
+    showFolderOf(path);
 }
 
 void TMain::restoreOriginalText() {

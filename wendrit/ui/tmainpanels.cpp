@@ -14,6 +14,7 @@
 #include "platform/controls/plainedit.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSplitter>
 
@@ -105,6 +106,10 @@ void TMain::applyPanelSettings() {
     filePanel->setFolder(settings.FDIR);
     filePanel->setImageMode(settings.IMAGEMODE);
     vpanel->setFolder(settings.VDIR);
+}
+
+void TMain::showFolderOf(const QString &path) {
+    filePanel->setFolder(QFileInfo(path).absolutePath());
 }
 
 void TMain::storePanelSettings() {

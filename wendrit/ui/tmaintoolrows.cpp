@@ -44,6 +44,11 @@ void refuseTable(QWidget *parent, const QString &text) {
                                    QStringLiteral("RERO Dudiru PRO"));
 }
 
+// "1 Zeile", "2 Zeilen", "0 Zeilen".
+QString counted(int number, const char *one, const char *many) {
+    return QStringLiteral("%1 %2").arg(number).arg(QString::fromUtf8(number == 1 ? one : many));
+}
+
 QWidget *makeRow(QWidget *parent, QHBoxLayout *&row) {
     auto *widget = new QWidget(parent);
     row = new QHBoxLayout(widget);
@@ -134,10 +139,9 @@ void TMain::buildPanels(QVBoxLayout *layout) {
              if (TableSkeletonFits(rows, columns))
                  insertPlain(TableSkeleton(rows, columns));
              else
-                 refuseTable(this, QStringLiteral("Eine Tabelle mit %1 Zeilen und %2 Spalten ist "
-                                                  "zu groß.")
-                                       .arg(rows)
-                                       .arg(columns));
+                 refuseTable(this, QStringLiteral("Eine Tabelle mit %1 und %2 ist zu groß.")
+                                       .arg(counted(rows, "Zeile", "Zeilen"),
+                                            counted(columns, "Spalte", "Spalten")));
          }},
         {"SpeedButton4", "Neue Zeile",
          [this] {
@@ -145,9 +149,8 @@ void TMain::buildPanels(QVBoxLayout *layout) {
              if (TableRowFits(columns))
                  insertPlain(TableRow(columns));
              else
-                 refuseTable(
-                     this,
-                     QStringLiteral("Eine Tabellenzeile mit %1 Spalten ist zu groß.").arg(columns));
+                 refuseTable(this, QStringLiteral("Eine Tabellenzeile mit %1 ist zu groß.")
+                                       .arg(counted(columns, "Spalte", "Spalten")));
          }},
         {"SpeedButton2", "Überschrift",
          [this] { InsertWithTagCase(TableHeading(Spalten->value())); }},
