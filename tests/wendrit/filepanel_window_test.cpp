@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSplitter>
+#include <QTreeWidget>
 
 #include <cstdlib>
 
@@ -418,4 +419,50 @@ TEST_F(StartedWithAFile, ThePanelShowsItsFolder) {
     EXPECT_EQ(main->windowTitle(), QString("start.htm - RERO Dudiru"));
     EXPECT_EQ(panelOf().folder(), dir.filePath("seiten"));
     EXPECT_EQ(names(), QStringList({"nachbar.htm", "start.htm"}));
+}
+
+// Deleting, renaming and a file gone from the folder are seen in both panels at once.
+TEST_F(FilePanelTest, TheListsFollowDeleteRenameAndAMissingFile) {
+    const QString a = writeFile("a.htm", "a");
+    const QString gone = writeFile("weg.htm", "");
+    open(a);
+    tmain().vpanel()->setFolder(dir.path());
+    const auto templates = [&] {
+        QStringList out;
+        for (int i = 0; i < tmain().vpanel()->vlist->topLevelItemCount(); ++i)
+            out << tmain().vpanel()->vlist->topLevelItem(i)->text(0);
+        return out;
+    };
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        QStringList files;
+    } steps[] = {
+        {"rename",
+         [&] {
+             d.dialogs->fileAnswers = {dir.filePath("b.htm")};
+             main->RenameFileWithDialog(a);
+         },
+         {"b.htm", "weg.htm"}},
+        {"a file gone before it is opened",
+         [&] {
+             QFile::remove(gone);
+             d.dialogs->messageAnswers = {platform::mb::Ok};
+             open(gone);
+         },
+         {"b.htm"}},
+        {"delete the shown file",
+         [&] {
+             open(dir.filePath("b.htm"));
+             d.dialogs->messageAnswers = {platform::mb::Ok, platform::mb::Ok};
+             trigger("Dateilschen1");
+         },
+         {}},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(names(), s.files);
+        EXPECT_EQ(templates(), s.files);
+    }
 }

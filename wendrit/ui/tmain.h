@@ -155,6 +155,8 @@ private:
     void applyPanelSettings();
     // The file panel's folder list goes to the folder that holds the file.
     void showFolderOf(const QString &path);
+    // The files of the template and file panels read anew after a command changed them.
+    void rereadFileLists();
     void storePanelSettings();
 
     platform::PlainEdit *Textbox = nullptr;

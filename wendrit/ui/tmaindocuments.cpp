@@ -98,6 +98,8 @@ void TMain::OpenDocument(const QString &path) {
     } else {
         ask(this, QStringLiteral("Kann Datei nicht öffnen !"), platform::mb::OkOnly,
             QStringLiteral("Fehler"));
+        // The file may have gone from the folder shown.
+        rereadFileLists();
     }
     UpdateStatusBar();
     if (!Dateiname.isEmpty())
@@ -170,8 +172,8 @@ bool TMain::SaveDocumentAs() {
     }
     Dateiname = *chosen;
     setDocumentCaption();
-    // Also reads the folder's files anew, the new file among them.
     showFolderOf(Dateiname);
+    rereadFileLists(); // the new file among them
     list.ListAppend();
     recordShownFile(text);
     UpdateStatusBar();
@@ -230,7 +232,9 @@ void TMain::RenameFileWithDialog(const QString &path) {
     const auto chosen = platform::dialogs().saveFile(this, request);
     if (!chosen || *chosen == path)
         return;
-    if (!QFile::rename(path, *chosen))
+    if (QFile::rename(path, *chosen))
+        rereadFileLists();
+    else
         ask(this, QStringLiteral("Konnte Datei nicht umbenennen !"), platform::mb::OkOnly,
             QStringLiteral("Fehler"));
 }
@@ -296,6 +300,7 @@ void TMain::deleteFile() {
         }
     }
     UpdateStatusBar();
+    rereadFileLists();
 }
 
 bool TMain::RunExitDialog() {

@@ -112,6 +112,11 @@ void TMain::showFolderOf(const QString &path) {
     filePanel->setFolder(QFileInfo(path).absolutePath());
 }
 
+void TMain::rereadFileLists() {
+    vpanel->readFiles();
+    filePanel->readFiles();
+}
+
 void TMain::storePanelSettings() {
     settings.FILEPANEL = filePanel->width();
     settings.FDIR = filePanel->folder();
