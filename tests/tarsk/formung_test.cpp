@@ -197,3 +197,12 @@ TEST_F(Eingabeweg, TypingOverASelectedTagIsOneStepToUndo) {
     trigger("ruckgangig");
     EXPECT_EQ(doc->Text1->text(), vorlage);
 }
+
+// Backspace over a selected tag removes the selection and nothing more.
+TEST_F(Eingabeweg, BackspaceOverASelectedTagRemovesOnlyIt) {
+    Form2 *doc = neu();
+    const QString vorlage = doc->Text1->text();
+    doc->Text1->select(int(vorlage.indexOf("</HEAD>")), 7);
+    QTest::keyClick(doc->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(doc->Text1->text(), QString(vorlage).replace("</HEAD>", ""));
+}

@@ -4,6 +4,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCharFormat>
 
 namespace tarsk {
@@ -17,8 +18,9 @@ void Dokumenttext::keyPressEvent(QKeyEvent *e) {
 
 void Dokumenttext::announceKey(int &key) {
     // The live colouring has set the colour of what comes; the character goes in next.
+    // Backspace puts nothing in.
     platform::RichEdit::announceKey(key);
-    if (key != 0)
+    if (key != 0 && key != '\b')
         eingabeVorbereiten();
 }
 
@@ -30,7 +32,8 @@ void Dokumenttext::inputMethodEvent(QInputMethodEvent *e) {
 }
 
 void Dokumenttext::insertFromMimeData(const QMimeData *source) {
-    eingabeVorbereiten();
+    if (source && !source->text().isEmpty())
+        eingabeVorbereiten();
     platform::RichEdit::insertFromMimeData(source);
     eingabeBeenden();
 }
