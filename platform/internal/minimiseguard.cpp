@@ -43,6 +43,12 @@ bool MinimiseGuard::eventFilter(QObject *watched, QEvent *event) {
         if (QWindow *handle = form_.windowHandle())
             handle->setTransientParent(nullptr);
     }
+    if (watched == &form_ && event->type() == QEvent::Show && !event->spontaneous() &&
+        form_.isMinimized() && isDialogOrToolWindow(form_)) {
+        // Minimised while its program had hidden it: shown minimised it would take the main
+        // window down again, so it forgets the state now, before its window is mapped.
+        form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+    }
     if (watched == &form_ && event->type() == QEvent::WindowStateChange && form_.isMinimized() &&
         isDialogOrToolWindow(form_)) {
         // The pointer on the form's own frame: its minimise button was pressed. (A window
@@ -59,20 +65,20 @@ void MinimiseGuard::restore(bool byItsButton) {
     if (!form_.isMinimized())
         return;
     QWidget *main = form_.parentWidget() ? form_.parentWidget()->window() : nullptr;
-    // While a modal dialog is open nothing else of the program answers, so nothing could bring
-    // it back: it never stays minimised, however it was minimised.
-    if (main && main->isMinimized() && !byItsButton && !form_.isModal()) {
-        // Minimised with its main window: a hidden form forgets it, to come back with that
-        // window; a shown one comes back with it anyway.
-        if (!form_.isVisible())
-            form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+    // Minimised with its main window, it comes back with that window. While a modal dialog is
+    // open nothing else of the program answers, so nothing could bring it back: it never stays
+    // minimised, however it was minimised.
+    if (main && main->isMinimized() && !byItsButton && !form_.isModal())
         return;
-    }
-    form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
     if (main && main->isMinimized()) {
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
         main->show();
     }
+    // A form its program has hidden is left as it is: on X11 leaving the minimised state maps
+    // the window, an empty frame Qt never paints that still takes the keys. It forgets the
+    // state when it is shown.
+    if (form_.isVisible())
+        form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
     form_.show();
     form_.raise();
     form_.activateWindow();

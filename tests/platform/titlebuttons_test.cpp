@@ -6,11 +6,14 @@
 #include "support/qtgtest.h"
 #include "support/titlebuttons.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 using platform::setTitleButtons;
 using platform::TitleButton;
@@ -92,6 +95,36 @@ TEST(TitleButtons, AMinimisedMainWindowStaysMinimised) {
         w.main.show();
         QTest::qWait(50);
         EXPECT_FALSE(w.main.isMinimized());
+    }
+}
+
+// A form its program hid with the minimised main window (as a program hides its tool windows)
+// and that the window manager then minimises too: nothing is asked of its window while it is
+// hidden (on X11 leaving the minimised state maps the window, a frame Qt never paints that still
+// takes the keys); shown again with the main window it is not minimised, which would take the
+// main window down again.
+TEST(TitleButtons, AFormItsProgramHidIsLeftAloneUntilItIsShownAgain) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        SCOPED_TRACE(int(type));
+        Windows w(type);
+        QCursor::setPos(w.main.frameGeometry().bottomRight() + QPoint(50, 50));
+        w.main.setWindowState(w.main.windowState() | Qt::WindowMinimized);
+        w.form->hide();
+        w.form->setWindowState(w.form->windowState() | Qt::WindowMinimized);
+        QApplication::processEvents();
+        QSignalSpy asked(w.form->windowHandle(), &QWindow::windowStateChanged);
+        QTest::qWait(300);
+        EXPECT_EQ(asked.count(), 0);
+        EXPECT_FALSE(w.form->isVisible());
+        EXPECT_TRUE(w.main.isMinimized());
+
+        testing_support::restoreWindow(w.main);
+        w.form->show();
+        QTest::qWait(300);
+        EXPECT_FALSE(w.main.isMinimized());
+        EXPECT_FALSE(w.form->isMinimized());
+        EXPECT_FALSE(w.form->windowHandle()->windowStates() & Qt::WindowMinimized);
+        EXPECT_TRUE(w.form->isVisible());
     }
 }
 

@@ -220,6 +220,55 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"Cancel", {Cancel}, {}, false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Closing a new, changed document or quitting, answering "Ja" and then cancelling the name
+// dialog keeps the document open with its text and the program running; answered "Nein" next
+// time, it closes.
+class CancelledNameDialog : public TarskTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    void schliessen(Form2 *doc) {
+        const std::string weg = GetParam();
+        if (weg == "Schliessen")
+            trigger("schliessen");
+        else if (weg == "Beenden")
+            trigger("beenden");
+        else if (weg == "Dokumentfenster")
+            qobject_cast<QMdiSubWindow *>(doc->parentWidget())->close();
+        else
+            main->close();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(CancelledNameDialog, KeepsTheTextAndTheProgram) {
+    Form2 *doc = neu();
+    QTest::keyClicks(doc->Text1, "Getippt");
+    const QString text = doc->Text1->text();
+    ASSERT_TRUE(text.startsWith("Getippt"));
+    d.dialogs->messageAnswers.push_back(Yes);
+    d.dialogs->fileAnswers.push_back(std::nullopt);
+    schliessen(doc);
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    ASSERT_EQ(d.dialogs->fileCalls.size(), 1u); // the name dialog was shown
+    ASSERT_EQ(main->dokumente().size(), 1u);
+    EXPECT_EQ(active(), doc);
+    EXPECT_EQ(doc->Text1->text(), text);
+    EXPECT_TRUE(doc->geandert);
+    EXPECT_TRUE(doc->dateispeichernunter);
+    EXPECT_EQ(doc->caption(), QString("unbenannt1"));
+    EXPECT_EQ(hm().offenedokumente, 1);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->leiste1->isVisible());
+
+    d.dialogs->messageAnswers.push_back(No);
+    schliessen(doc);
+    EXPECT_TRUE(main->dokumente().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, CancelledNameDialog,
+                         ::testing::Values("Schliessen", "Dokumentfenster", "Beenden",
+                                           "Hauptfenster"),
+                         [](const auto &info) { return std::string(info.param); });
+
 TEST_F(TarskTest, AfterACancelledSaveDialogYesSavesAFileDocument) {
     const QString path = writeFile("a.htm", "a");
     Form2 *doc = open(path);

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 
@@ -582,3 +583,64 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"DeleteJoinsEmptyLine", 8, {Qt::Key_Delete, Qt::Key_Delete}},
                       KeysCase{"AtTheEnd", 12, {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Z}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+struct RueckgaengigCase {
+    const char *name;
+    bool rueckwaerts; // the selection made from its end to its start
+    bool perDialog;   // the comment dialog's OK rather than the palette's "B"
+};
+
+void PrintTo(const RueckgaengigCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class InsertionUndo : public TarskTest, public ::testing::WithParamInterface<RueckgaengigCase> {};
+
+} // namespace
+
+// Undoing a tag insertion gives back the text it replaced, selected as before, as the tag
+// commands do; redoing it gives back the snippet with the caret behind it.
+TEST_P(InsertionUndo, UndoSelectsTheReplacedTextAgain) {
+    const RueckgaengigCase &c = GetParam();
+    Form2 *doc = neu();
+    doc->Text1->setText("ein Wort hier");
+    const int anker = c.rueckwaerts ? 8 : 4;
+    const int ende = c.rueckwaerts ? 4 : 8;
+    QTextCursor auswahl(doc->Text1->document());
+    auswahl.setPosition(anker);
+    auswahl.setPosition(ende, QTextCursor::KeepAnchor);
+    doc->Text1->setTextCursor(auswahl);
+    QString eingefuegt;
+    if (c.perDialog) {
+        QWidget *kommentar = werkzeugfensterOeffnen("kommentar");
+        ASSERT_TRUE(kommentar);
+        kommentar->findChild<QPushButton *>("Command1")->click();
+        eingefuegt = "ein <!---->";
+    } else {
+        QTest::mouseClick(main->leiste1->findChild<QWidget *>("command3"), Qt::LeftButton);
+        QTest::mouseClick(main->leiste2->findChild<QPushButton *>("Command31"), Qt::LeftButton);
+        eingefuegt = "ein <b></b>";
+    }
+    ASSERT_EQ(doc->Text1->text(), eingefuegt + " hier");
+
+    trigger("ruckgangig");
+    EXPECT_EQ(doc->Text1->text(), QString("ein Wort hier"));
+    EXPECT_EQ(doc->Text1->selText(), QString("Wort"));
+    EXPECT_EQ(doc->Text1->textCursor().anchor(), anker);
+    EXPECT_EQ(doc->Text1->textCursor().position(), ende);
+
+    doc->Text1->redo();
+    doc->vorgemerkteStelleEinnehmen();
+    EXPECT_EQ(doc->Text1->text(), eingefuegt + " hier");
+    EXPECT_EQ(doc->Text1->selStart(), eingefuegt.size());
+    EXPECT_EQ(doc->Text1->selLength(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InsertionUndo,
+                         ::testing::Values(RueckgaengigCase{"Palette", false, false},
+                                           RueckgaengigCase{"PaletteBackwards", true, false},
+                                           RueckgaengigCase{"Dialog", false, true},
+                                           RueckgaengigCase{"DialogBackwards", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -4,9 +4,13 @@
 #include "dialoge/kommentar.h"
 #include "dokument/tagengine.h"
 #include "gemeinsam/werkzeugfenster.h"
+#include "support/titlebuttons.h"
 
+#include <QCursor>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 
 using namespace tarsk;
 
@@ -185,4 +189,92 @@ TEST_F(ToolWindows, AWindowThatCannotBecomeAChildIsOnlyShown) {
     EXPECT_TRUE(main->isVisible());
     main->ontop(nullptr);
     EXPECT_EQ(werkzeugfensterOeffnen("gibtesnicht"), nullptr);
+}
+
+// The program's own tool windows, each opened by itself as the user opens it: those built as
+// children of the main window as well as the tag dialogs that ontop makes children.
+class RealToolWindow : public TarskTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    QPointer<QWidget> oeffnen() {
+        neu();
+        QPointer<QWidget> fenster = werkzeugfensterOeffnen(GetParam());
+        EXPECT_TRUE(fenster);
+        if (fenster)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        return fenster;
+    }
+
+    void minimieren(QWidget &fenster, bool minimiert) {
+        const Qt::WindowStates zustand = fenster.windowState();
+        fenster.setWindowState(minimiert ? zustand | Qt::WindowMinimized
+                                         : zustand & ~Qt::WindowMinimized);
+        QApplication::processEvents();
+    }
+};
+
+// A minimised main window takes the tool window along; restored, it brings it back. Left on the
+// screen it would be an empty frame that still takes the keys.
+TEST_P(RealToolWindow, HidesWithTheMinimisedMainWindowAndComesBack) {
+    QPointer<QWidget> fenster = oeffnen();
+    ASSERT_TRUE(fenster);
+    minimieren(*main, true);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(hm().offenFlag(GetParam())); // hidden, not unloaded
+    minimieren(*main, false);
+    ASSERT_TRUE(fenster);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(fenster->isMinimized());
+}
+
+// An iconify request sent to the tool window itself (a task bar, wmctrl, xdotool): a window
+// manager minimises the window it belongs to with it. The whole program goes, no dialog stays
+// alone on an empty screen, and nothing is asked of the hidden window's state meanwhile (on X11
+// that maps it, unpainted); restoring the main window brings both back, neither minimised.
+TEST_P(RealToolWindow, AnIconifyRequestToItMinimisesTheWholeProgramUntilItIsRestored) {
+    QPointer<QWidget> fenster = oeffnen();
+    ASSERT_TRUE(fenster);
+    QCursor::setPos(main->geometry().topLeft() + QPoint(2, 2)); // not on the tool window
+    minimieren(*main, true);
+    minimieren(*fenster, true);
+    QSignalSpy anfragen(fenster->windowHandle(), &QWindow::windowStateChanged);
+    QTest::qWait(300); // the minimise guard answers after 100 ms
+    EXPECT_TRUE(main->isMinimized());
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(anfragen.count(), 0);
+
+    testing_support::restoreWindow(*main);
+    QTest::qWait(300);
+    ASSERT_TRUE(fenster);
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(fenster->isMinimized());
+    EXPECT_FALSE(fenster->windowHandle()->windowStates() & Qt::WindowMinimized);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RealToolWindow,
+                         ::testing::Values("finden", "benutzertagsform", "kommentar", "body"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// The Quickviewer's own hiding and the minimised main window's go together: a window the viewer
+// hid stays hidden across a minimising, and comes back when the viewer is left; from then on it
+// goes with the main window again.
+TEST_F(TarskTest, QuickviewerAndMinimisingHideToolWindowsTogether) {
+    Form2 *doc = neu();
+    QPointer<QWidget> finden = werkzeugfensterOeffnen("finden");
+    ASSERT_TRUE(finden);
+    trigger("vorschauquick");
+    EXPECT_FALSE(finden->isVisible());
+    main->setWindowState(main->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(finden->isVisible()); // the viewer is still the current window
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(doc->parentWidget()));
+    EXPECT_TRUE(finden->isVisible());
+    main->setWindowState(main->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(finden->isVisible());
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_TRUE(finden->isVisible());
 }

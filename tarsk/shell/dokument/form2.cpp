@@ -1,6 +1,7 @@
 #include "dokument/form2.h"
 
 #include "dokument/dateibefehle.h"
+#include "dokument/dokumenttext.h"
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
@@ -19,7 +20,7 @@
 
 namespace tarsk {
 
-Form2::Form2(QWidget *parent) : QWidget(parent), Text1(new platform::RichEdit(this)) {
+Form2::Form2(QWidget *parent) : QWidget(parent), Text1(new Dokumenttext(this)) {
     setObjectName(QStringLiteral("Form2"));
     Text1->setObjectName(QStringLiteral("Text1"));
     auto *layout = new QVBoxLayout(this);

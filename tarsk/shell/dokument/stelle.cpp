@@ -1,6 +1,7 @@
 #include "dokument/stelle.h"
 
 #include "dokument/form2.h"
+#include "platform/controls/richedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -45,6 +46,14 @@ void Stellenschritt::undo() {
 void Stellenschritt::redo() {
     if (dokument_)
         dokument_->stelleVormerken(nachher_);
+}
+
+void stellenschrittAnhaengen(Form2 &dokument, const Stelle &vorher, const Stelle &nachher) {
+    QTextDocument *doc = dokument.Text1->document();
+    QTextCursor schritt(doc);
+    schritt.joinPreviousEditBlock();
+    doc->appendUndoItem(new Stellenschritt(dokument, vorher, nachher));
+    schritt.endEditBlock();
 }
 
 } // namespace tarsk

@@ -37,4 +37,8 @@ private:
     Stelle nachher_;
 };
 
+// Ends the document's last undo step with a Stellenschritt, so that undoing the step selects
+// and shows what the user had before it.
+void stellenschrittAnhaengen(Form2 &dokument, const Stelle &vorher, const Stelle &nachher);
+
 } // namespace tarsk

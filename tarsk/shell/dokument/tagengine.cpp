@@ -4,6 +4,7 @@
 
 #include "dokument/form2.h"
 #include "dokument/fortschritt.h"
+#include "dokument/stelle.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/hauptmodul.h"
@@ -22,7 +23,16 @@ void tagseinfuegen(const QString &snippet) {
     Fensterbuch &buch = fensterbuch();
     guarded([&] { buch.ablage()->setText(snippet); });
     guarded([&] { tagsfaerben(false); });
-    guarded([&] { aktivesDokument().Text1->setSelRtf(buch.ablage()->richText()); });
+    guarded([&] {
+        Form2 &dokument = aktivesDokument();
+        QTextDocument *doc = dokument.Text1->document();
+        const Stelle vorher = Stelle::von(*dokument.Text1);
+        const int schritte = doc->availableUndoSteps();
+        dokument.Text1->setSelRtf(buch.ablage()->richText());
+        // Undone, the insertion gives back the selection it replaced.
+        if (doc->availableUndoSteps() > schritte)
+            stellenschrittAnhaengen(dokument, vorher, Stelle::von(*dokument.Text1));
+    });
     guarded([&] { buch.ablage()->setText(QString()); });
     guarded([&] { buch.ablage()->setSelColor(platform::windowTextColor()); });
     guarded([&] { aktivesDokument().Text1->setFocus(); });

@@ -81,10 +81,7 @@ void tagsbearbeiten(const QString &modus) {
         Stelle nachher = *vorher;
         nachher.anker = nachher.position = d.Text1->textCursor().position();
         nachher.einnehmen(*d.Text1);
-        QTextCursor schritt(d.Text1->document());
-        schritt.joinPreviousEditBlock();
-        d.Text1->document()->appendUndoItem(new Stellenschritt(d, *vorher, nachher));
-        schritt.endEditBlock();
+        stellenschrittAnhaengen(d, *vorher, nachher);
     });
     guarded([&] { buch.rahmen()->setEnabled(true); });
     if (ansicht)

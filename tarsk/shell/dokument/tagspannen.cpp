@@ -28,6 +28,11 @@ void formungSetzen(QTextCharFormat &format, bool formung) {
         format.setFontStyleStrategy(QFont::PreferNoShaping);
 }
 
+bool ohneFormung(const QTextCharFormat &format) {
+    return format.hasProperty(QTextFormat::FontStyleStrategy) &&
+           (format.fontStyleStrategy() & QFont::PreferNoShaping);
+}
+
 QChar tagzeichen(QChar zeichen, QChar modus) {
     const QChar anders = modus == u'g' ? zeichen.toUpper() : zeichen.toLower();
     if (anders == zeichen || platform::cp1252::byteOf(anders) < 0)

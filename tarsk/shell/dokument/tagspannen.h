@@ -27,6 +27,8 @@ bool brauchtFormung(QStringView text);
 
 // Lays a tag's characters out with glyph shaping or, cheaper, without it.
 void formungSetzen(QTextCharFormat &format, bool formung);
+// Whether the format lays its characters out without glyph shaping.
+bool ohneFormung(const QTextCharFormat &format);
 
 // A character of a span in the case `modus` asks for ('g' upper, 'k' lower). A character whose
 // other case the code page of the files cannot hold stays as it is.

@@ -146,6 +146,9 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent) {
         if (sub)
             zeigen_.clear();
     });
+    // Every tool window follows the main window, whether ontop made it a child or it was built
+    // as one.
+    Werkzeugfensterfuehrung::einrichten(this);
     menusBauen();
     werkzeugleisteBauen();
     quickhilfeBauen();
@@ -218,7 +221,6 @@ void MDIForm1::ontop(QWidget *zuladendeform) {
             (zuladendeform->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool;
         zuladendeform->setParent(this, art);
         zuladendeform->move(ort);
-        Werkzeugfensterfuehrung::einrichten(this);
     }
     // Shown again while open: brought to the front.
     if (zuladendeform->isVisible())

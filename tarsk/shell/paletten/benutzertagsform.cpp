@@ -1,5 +1,6 @@
 #include "paletten/benutzertagsform.h"
 
+#include "dokument/dokumenttext.h"
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterplatz.h"
@@ -150,7 +151,7 @@ void benutzertagsform::uebernehmen() {
     const auto gewaehlt = List1->selectedItems();
     const QString eintrag = gewaehlt.isEmpty() ? QString() : gewaehlt.first()->text();
     // Plain text: no scratch box, no colouring; it takes the format at the caret.
-    guarded([&] { aktivesDokument().Text1->setSelText(eintrag); });
+    guarded([&] { einsetzen(*aktivesDokument().Text1, eintrag); });
 }
 
 } // namespace tarsk

@@ -1,5 +1,6 @@
 #include "paletten/palettenbefehle.h"
 
+#include "dokument/dokumenttext.h"
 #include "dokument/form2.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
@@ -15,7 +16,7 @@
 namespace tarsk {
 void sonderzeicheneinfuegen(const QString &entity) {
     guarded([] { aktivesDokument().Text1->setFocus(); });
-    guarded([&] { aktivesDokument().Text1->setSelText(entity); });
+    guarded([&] { einsetzen(*aktivesDokument().Text1, entity); });
 }
 
 bool framepruefen() {

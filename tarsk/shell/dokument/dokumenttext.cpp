@@ -1,0 +1,75 @@
+#include "dokument/dokumenttext.h"
+
+#include "dokument/tagspannen.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCharFormat>
+
+namespace tarsk {
+
+Dokumenttext::Dokumenttext(QWidget *parent) : platform::RichEdit(parent) {}
+
+void Dokumenttext::keyPressEvent(QKeyEvent *e) {
+    platform::RichEdit::keyPressEvent(e);
+    eingabeBeenden();
+}
+
+void Dokumenttext::announceKey(int &key) {
+    // The live colouring has set the colour of what comes; the character goes in next.
+    // Backspace puts nothing in.
+    platform::RichEdit::announceKey(key);
+    if (key != 0 && key != '\b')
+        eingabeVorbereiten();
+}
+
+void Dokumenttext::inputMethodEvent(QInputMethodEvent *e) {
+    if (!e->commitString().isEmpty())
+        eingabeVorbereiten();
+    platform::RichEdit::inputMethodEvent(e);
+    eingabeBeenden();
+}
+
+void Dokumenttext::insertFromMimeData(const QMimeData *source) {
+    if (source && !source->text().isEmpty())
+        eingabeVorbereiten();
+    platform::RichEdit::insertFromMimeData(source);
+    eingabeBeenden();
+}
+
+void Dokumenttext::eingabeVorbereiten() {
+    QTextCursor c = textCursor();
+    QTextCharFormat format = c.charFormat();
+    if (!ohneFormung(format))
+        return;
+    formungSetzen(format, true);
+    if (c.hasSelection()) {
+        // The format is the one the replacing text would take; only a caret can keep it.
+        if (!schritt_) {
+            schritt_.emplace(document());
+            schritt_->beginEditBlock();
+        }
+        c.removeSelectedText();
+        setTextCursor(c);
+    }
+    setCurrentCharFormat(format);
+}
+
+void Dokumenttext::eingabeBeenden() {
+    if (!schritt_)
+        return;
+    schritt_->endEditBlock();
+    schritt_.reset();
+    ensureCursorVisible();
+}
+
+void einsetzen(platform::RichEdit &text1, const QString &text) {
+    QTextCursor c = text1.textCursor();
+    QTextCharFormat format = c.charFormat();
+    formungSetzen(format, true);
+    c.insertText(text1.toDocumentText(text), format);
+    text1.setTextCursor(c);
+}
+
+} // namespace tarsk
