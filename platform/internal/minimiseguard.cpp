@@ -51,9 +51,13 @@ bool MinimiseGuard::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == &form_ && event->type() == QEvent::WindowStateChange && form_.isMinimized() &&
         isDialogOrToolWindow(form_)) {
-        // The pointer on the form's own frame: its minimise button was pressed. (A window
-        // manager may give the keyboard focus to neither window, so the pointer tells.)
-        const bool byItsButton = form_.frameGeometry().contains(QCursor::pos());
+        // The pointer on the form's own title bar: its minimise button was pressed. (A window
+        // manager may give the keyboard focus to neither window, so the pointer tells.) A pointer
+        // left on the form's inside says nothing: a task bar or a command minimises the main
+        // window wherever the pointer is, and a dialog is centred where a pointer often rests.
+        const QPoint pointer = QCursor::pos();
+        const bool byItsButton =
+            form_.frameGeometry().contains(pointer) && pointer.y() < form_.geometry().top();
         // Once the events of the minimising have run: the main window's state is known then,
         // and a tool window of a minimised main window has been hidden by Qt.
         QTimer::singleShot(100, this, [this, byItsButton] { restore(byItsButton); });

@@ -59,7 +59,7 @@ struct Windows {
     // As a window manager minimises a dialog's group, through the minimise button under the
     // pointer: the main window first, then the form.
     void minimiseBothWithThePointerOn(const QWidget &window) {
-        QCursor::setPos(window.frameGeometry().center());
+        testing_support::pointAtTitleBar(window);
         main.setWindowState(main.windowState() | Qt::WindowMinimized);
         form->setWindowState(form->windowState() | Qt::WindowMinimized);
         QTest::qWait(300);
@@ -93,6 +93,24 @@ TEST(TitleButtons, AMinimisedMainWindowStaysMinimised) {
             EXPECT_FALSE(w.form->windowState() & Qt::WindowMinimized);
         w.main.setWindowState(w.main.windowState() & ~Qt::WindowMinimized);
         w.main.show();
+        QTest::qWait(50);
+        EXPECT_FALSE(w.main.isMinimized());
+    }
+}
+
+// A task bar or a command minimises the main window wherever the pointer rests, often on a
+// dialog centred on the screen: the main window stays minimised all the same.
+TEST(TitleButtons, APointerOnTheFormsInsideDoesNotBringTheMainWindowBack) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        SCOPED_TRACE(int(type));
+        Windows w(type);
+        ASSERT_LT(w.form->frameGeometry().top(), w.form->geometry().top()) << "no title bar";
+        QCursor::setPos(w.form->geometry().center());
+        w.main.setWindowState(w.main.windowState() | Qt::WindowMinimized);
+        w.form->setWindowState(w.form->windowState() | Qt::WindowMinimized);
+        QTest::qWait(300);
+        EXPECT_TRUE(w.main.isMinimized());
+        testing_support::restoreWindow(w.main);
         QTest::qWait(50);
         EXPECT_FALSE(w.main.isMinimized());
     }

@@ -64,10 +64,16 @@ inline QWidget *transientOwner(const QWidget &window) {
     return nullptr;
 }
 
+// Puts the pointer on the window's title bar, where its minimise button is.
+inline void pointAtTitleBar(const QWidget &window) {
+    const QRect frame = window.frameGeometry();
+    QCursor::setPos(frame.center().x(), frame.top());
+}
+
 // Minimises a shown window as openbox does on its minimise button: a window goes together with
 // the windows it is transient for, the topmost first. Then lets the program answer.
 inline void minimiseAsWindowManager(QWidget &window) {
-    QCursor::setPos(window.frameGeometry().center());
+    pointAtTitleBar(window);
     QList<QWidget *> group;
     for (QWidget *w = &window; w; w = transientOwner(*w))
         group.prepend(w);
