@@ -460,6 +460,20 @@ TEST(QtDialogs, BoxesAndLabelsShowTheirTextAsWritten) {
         form.show();
         EXPECT_EQ(testing_doubles::shownText(*label), text);
     }
+    // A box Qt's own dialogs build (the file dialog's "already exists" question) shows a file
+    // name as it is too.
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = testing_doubles::shownText(
+            *box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        box->reject();
+    });
+    QMessageBox::warning(nullptr, "Speichern", "<b>x.htm existiert bereits.",
+                         QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(shown, QString("<b>x.htm existiert bereits."));
+
     // A label that asks for markup keeps it.
     QWidget form;
     auto *rich = new QLabel(&form);
