@@ -3,6 +3,7 @@
 
 #include "documentwriter.h"
 #include "errorreport.h"
+#include "templatepanel.h"
 #include "texitform.h"
 #include "textconversions.h"
 #include "tmainshared.h"
@@ -172,8 +173,8 @@ bool TMain::SaveDocumentAs() {
     }
     Dateiname = *chosen;
     setDocumentCaption();
-    showFolderOf(Dateiname);
-    rereadFileLists(); // the new file among them
+    showFolderOf(Dateiname); // reads its files anew, the new file among them
+    vpanel->readFiles();
     list.ListAppend();
     recordShownFile(text);
     UpdateStatusBar();
