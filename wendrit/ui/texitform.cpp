@@ -1,5 +1,6 @@
 #include "texitform.h"
 
+#include "platform/window/focusedbutton.h"
 #include "platform/window/titlebuttons.h"
 
 #include <QHBoxLayout>
@@ -56,15 +57,9 @@ bool Texitform::run(const QStringList &modified) {
 }
 
 void Texitform::keyPressEvent(QKeyEvent *event) {
-    // Enter presses the focused button, as Space does; the dialog has no default button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto *focused = qobject_cast<QPushButton *>(focusWidget());
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focused &&
-        focused->isVisible() && focused->isEnabled()) {
-        focused->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // The dialog has no default button: Enter presses the focused one, as Space does.
+    if (!platform::pressFocusedButton(*this, *event))
+        QDialog::keyPressEvent(event);
 }
 
 void Texitform::fill(const QStringList &modified) {

@@ -5,6 +5,7 @@
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
+#include "platform/window/focusedbutton.h"
 #include "rahmen/feldlaenge.h"
 
 #include <QGuiApplication>
@@ -77,20 +78,8 @@ QString Tagdialog::mehrzeilig(const QPlainTextEdit *feld) {
     return out;
 }
 
-bool Tagdialog::fokusknopfDruecken(const QWidget *fenster, const QKeyEvent *event,
-                                   const QPushButton *standard) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    auto *fokus = qobject_cast<QPushButton *>(fenster->focusWidget());
-    if (!enter || mods != Qt::NoModifier || !fokus || fokus == standard || !fokus->isVisible() ||
-        !fokus->isEnabled())
-        return false;
-    fokus->click();
-    return true;
-}
-
 void Tagdialog::keyPressEvent(QKeyEvent *event) {
-    if (!fokusknopfDruecken(this, event, ok_))
+    if (!platform::pressFocusedButton(*this, *event, ok_))
         QDialog::keyPressEvent(event);
 }
 

@@ -30,10 +30,6 @@ public:
 
     // A multi-line box's text with CR LF line ends.
     static QString mehrzeilig(const QPlainTextEdit *feld);
-    // Enter on a focused command button other than the default one presses it, as the forms
-    // did; true when it did.
-    static bool fokusknopfDruecken(const QWidget *fenster, const QKeyEvent *event,
-                                   const QPushButton *standard);
 
     // The registry entry of a dialog class: each opening builds and loads a fresh window.
     template <class Dialog> static Fensterfabrik fabrik() {
