@@ -62,9 +62,11 @@ private:
     qsizetype fensterAb_ = 0;
 };
 
-// Calls jede(von, bis) with every place of such in the document's own text roh, each found right
-// behind the one before, as [von, bis) in roh. The control's text is searched, where a line end
-// counts two; where such reads the same in both (direkt), roh itself.
+// Calls jede(von, bis) with every place of such in the document's own text roh, as [von, bis) in
+// roh, each searched for right behind the one before as the control replaces it: a place that
+// begins or ends between the two characters of a line end takes the whole line end. The control's
+// text is searched, where a line end counts two; where such reads the same in both (direkt), roh
+// itself.
 template <class Jede>
 void stellen(const QString &roh, QStringView text, bool direkt, const QString &such,
              bool grossKlein, Jede &&jede) {
@@ -79,9 +81,10 @@ void stellen(const QString &roh, QStringView text, bool direkt, const QString &s
             t += roh[r] == QChar::ParagraphSeparator ? 2 : 1;
         return r;
     };
-    for (qsizetype p = sucher.finden(0); p >= 0; p = sucher.finden(p + sucher.laenge())) {
-        const qsizetype von = nach(p);
-        jede(von, nach(p + sucher.laenge()));
+    for (qsizetype p = sucher.finden(0); p >= 0;) {
+        const qsizetype von = nach(p), bis = nach(p + sucher.laenge());
+        jede(von, bis);
+        p = sucher.finden(direkt ? p + sucher.laenge() : t); // t: where bis is in text
     }
 }
 

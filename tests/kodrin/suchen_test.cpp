@@ -1,4 +1,4 @@
-#include "dialoge.h"
+#include "suchen.h"
 
 #include "platform/services/busycursor.h"
 #include "platform/services/dialogs.h"
@@ -12,32 +12,6 @@ namespace {
 
 using namespace platform;
 using kodrin::editmodul::fundstelle;
-
-// One message box as the user saw it, with the document's selection at that moment.
-struct Box {
-    QString titel, text;
-    int stil;
-    int selStart, selLength;
-};
-
-class SuchenTest : public KodrinDialogTest {
-protected:
-    std::vector<Box> boxen;
-
-    kodrin::frmChild *text(const QString &inhalt) {
-        kodrin::frmChild *doc = dokument(inhalt);
-        d.dialogs->onMessage = [this, doc](const testing_doubles::MessageCall &m) {
-            boxen.push_back(
-                {m.title, m.text, m.style, doc->Text1->selStart(), doc->Text1->selLength()});
-        };
-        return doc;
-    }
-
-    void antworten(std::initializer_list<int> antworten) {
-        for (int a : antworten)
-            d.dialogs->messageAnswers.push_back(a);
-    }
-};
 
 const QString nichtGefunden = "Der Suchtext <und> wurde nicht erneut gefunden. Der Suchbegriff "
                               "wurde nicht als Wort gesucht. Es wurde zwischen Groß- und "
