@@ -9,11 +9,28 @@ namespace kodrin::editmodul {
 
 namespace {
 
-// Lower case one unit at a time, so that no position moves.
+// Writes text[von, bis) in lower case to aus without moving a position: a character of two units
+// is lowered as one where its lower case takes two units too, also where von or bis cuts it.
+void kleinIn(QStringView text, qsizetype von, qsizetype bis, QChar *aus) {
+    const auto paar = [&](qsizetype hoch) -> char32_t {
+        const char32_t c = QChar::surrogateToUcs4(text[hoch], text[hoch + 1]);
+        const char32_t k = QChar::toLower(c);
+        return QChar::requiresSurrogates(k) ? k : c;
+    };
+    for (qsizetype i = von; i < bis; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            *aus++ = QChar(QChar::highSurrogate(paar(i)));
+        else if (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+            *aus++ = QChar(QChar::lowSurrogate(paar(i - 1)));
+        else
+            *aus++ = c.toLower();
+    }
+}
+
 QString klein(const QString &text) {
-    QString aus = text;
-    for (QChar &c : aus)
-        c = c.toLower();
+    QString aus(text.size(), Qt::Uninitialized);
+    kleinIn(text, 0, text.size(), aus.data());
     return aus;
 }
 
@@ -39,8 +56,7 @@ public:
             if (ab < fensterAb_ || ab + laenge > fensterAb_ + fenster_.size()) {
                 fensterAb_ = ab;
                 fenster_.resize(std::min(anfaenge + laenge - 1, text_.size() - ab));
-                std::transform(text_.begin() + ab, text_.begin() + ab + fenster_.size(),
-                               fenster_.begin(), [](QChar c) { return c.toLower(); });
+                kleinIn(text_, ab, ab + fenster_.size(), fenster_.data());
             }
             const qsizetype p = QStringView(fenster_).indexOf(such_, ab - fensterAb_);
             if (p >= 0)

@@ -32,6 +32,10 @@ TEST(Fundstelle, PositionsCountFromOneAndNeverMove) {
         {"Hund und Katze", "UND", 1, false, 2},
         {"Hund und Katze", " und ", 1, true, 5},
         {"\u0130und", "UND", 1, false, 2},
+        // A letter of two units is lowered as one: Deseret capital and small long I.
+        {"x\U00010400", "\U00010428", 1, false, 2},
+        {"x\U00010428", "\U00010400", 1, false, 2},
+        {"x\U00010400", "\U00010428", 1, true, 0},
         {"abc", "", 1, true, 0},
         {"", "a", 1, true, 0},
         {"abc", "c", 4, true, 0},
@@ -220,6 +224,8 @@ TEST_F(SuchenTest, ReplaceAll) {
         {"Und UND und", "und", "oder", {"chGroßKlein"}, "Und UND oder", 1, 12},
         {"\u0130ND", "ind", "x", {}, "\u0130ND", 0, 1},
         {"ÄRGER ärger", "ärger", "Wut", {}, "Wut Wut", 2, 7},
+        {"\U00010400x\U00010428", "\U00010428", "y", {}, "yxy", 2, 3},
+        {"\U00010400x\U00010428", "\U00010428", "y", {"chGroßKlein"}, "\U00010400xy", 1, 4},
         // Word: a blank on each side of both texts; the blank replaced is not there for the next.
         {"a und und b", "und", "oder", {"chWort"}, "a oder und b", 1, 7},
         {"und a und", "und", "x", {"chWort"}, "und a und", 0, 1},
