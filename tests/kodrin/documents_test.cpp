@@ -283,6 +283,42 @@ TEST_F(DocumentsTest, ClosingAWindowOnAnUnreadableFileAsksBeforeReplacingIt) {
                         "no unprivileged user to run as");
 }
 
+// A file the user may not read opens its window empty, the document commands still off and no
+// message; a file of the system that tells no length (its content made as it is read, maybe
+// without end) is read as long as it says it is. Neither counts as changed, and each closes
+// without a question, its file untouched.
+TEST_F(DocumentsTest, AFileThatCannotBeReadOpensAnEmptyWindowThatClosesUnasked) {
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(
+                            dir.path(),
+                            [&] {
+                                const QString gesperrt = writeFile("gesperrt.htm", "geheim");
+                                QFile::setPermissions(gesperrt, QFile::WriteOwner);
+                                const std::pair<QString, bool> faelle[] = {
+                                    {gesperrt, false},
+                                    {"/proc/self/status", true},
+                                };
+                                for (const auto &[datei, gelesen] : faelle) {
+                                    SCOPED_TRACE(datei.toStdString());
+                                    d.dialogs->messages.clear();
+                                    kodrin::frmChild *doc = open(datei);
+                                    ASSERT_NE(doc, nullptr);
+                                    EXPECT_EQ(doc->windowTitle(), datei);
+                                    EXPECT_TRUE(doc->Text1->text().isEmpty());
+                                    EXPECT_FALSE(doc->Changed);
+                                    EXPECT_EQ(main->Toolbar2->isVisible(), gelesen);
+                                    EXPECT_EQ(main->action("mnu_Save")->isEnabled(), gelesen);
+                                    EXPECT_TRUE(d.dialogs->messages.empty());
+                                    closeDocument(doc);
+                                    EXPECT_TRUE(main->dokumente().isEmpty());
+                                    EXPECT_TRUE(d.dialogs->messages.empty());
+                                }
+                                QFile::setPermissions(gesperrt,
+                                                      QFile::ReadOwner | QFile::WriteOwner);
+                                EXPECT_EQ(readFile(gesperrt), "geheim");
+                            }),
+                        "no unprivileged user to run as");
+}
+
 TEST_F(DocumentsTest, NewWindowsNeverReuseAnOpenOne) {
     kodrin::frmChild *first = neu();
     kodrin::frmChild *second = neu();
