@@ -70,22 +70,55 @@ protected:
 const QString documentFilter =
     "HTM-Textdateien (*.HTM)|*.HTM|Textdateien (*.TXT)|*.txt|alle Dateien (*.*)|*.*";
 
+// In either format of "E&xtra".
 TEST_F(DocumentsTest, EveryByteSurvivesOpenAndSave) {
     QByteArray bytes;
     for (int b = 0; b < 256; ++b)
         bytes.append(char(b));
     bytes += "lone\rcr, lone\nlf, pair\r\n, cr at the end\r";
     const QString file = writeFile("bytes.htm", bytes);
-    kodrin::frmChild *doc = open(file);
-    ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->windowTitle(), file);
-    EXPECT_TRUE(doc->Changed) << "loading counts as a change";
+    for (const char *format : {"mnu_HTM", "mnu_noHtm"}) {
+        SCOPED_TRACE(format);
+        trigger(format);
+        kodrin::frmChild *doc = open(file);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->windowTitle(), file);
+        EXPECT_TRUE(doc->Changed) << "loading counts as a change";
 
-    d.dialogs->fileAnswers.push_back(path("copy.htm"));
-    trigger("mnu_Save");
-    EXPECT_EQ(readFile(path("copy.htm")), bytes);
-    EXPECT_EQ(doc->windowTitle(), path("copy.htm"));
-    EXPECT_FALSE(doc->Changed);
+        const QString copy = path(QString("copy_%1.htm").arg(format));
+        d.dialogs->fileAnswers.push_back(copy);
+        trigger("mnu_Save");
+        EXPECT_EQ(readFile(copy), bytes);
+        EXPECT_EQ(doc->windowTitle(), copy);
+        EXPECT_FALSE(doc->Changed);
+    }
+}
+
+// Save and Save As left by a cancel or with no name, from the menu and the toolbar: nothing is
+// written, and the document keeps its caption and its changes.
+TEST_F(DocumentsTest, ASaveDialogCancelledOrLeftEmptyWritesNothing) {
+    const QString a = writeFile("a.htm", "a");
+    kodrin::frmChild *doc = open(a);
+    ASSERT_NE(doc, nullptr);
+    QTest::keyClicks(doc->Text1, "x");
+    ASSERT_TRUE(undoOn());
+    const std::function<void()> befehle[] = {
+        [&] { trigger("mnu_Save"); }, [&] { trigger("mnu_SaveAs"); }, [&] { toolbar(1, 3); }};
+    for (const auto &befehl : befehle) {
+        for (const std::optional<QString> &antwort : {std::optional<QString>(), {QString()}}) {
+            d.dialogs->fileCalls.clear();
+            d.dialogs->fileAnswers = {antwort};
+            befehl();
+            ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
+            EXPECT_EQ(readFile(a), "a");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.htm"});
+            EXPECT_FALSE(QFileInfo::exists("Keinname.HTM"));
+            EXPECT_EQ(doc->windowTitle(), a);
+            EXPECT_TRUE(doc->Changed);
+            EXPECT_TRUE(undoOn());
+            EXPECT_TRUE(d.dialogs->messages.empty());
+        }
+    }
 }
 
 // A page of many pieces with lone CRs and LFs and characters outside the code page: the file
