@@ -274,6 +274,18 @@ TEST_F(DocumentsTest, ClosingAChangedDocumentAsks) {
     closeDocument(opened);
     EXPECT_EQ(readFile(a), "b");
     EXPECT_TRUE(main->dokumente().isEmpty());
+
+    // Ja for a new document writes it under the name asked for, never into the current folder.
+    neu()->Text1->setText("neu");
+    d.dialogs->fileCalls.clear();
+    d.dialogs->messageAnswers.push_back(mb::Yes);
+    d.dialogs->fileAnswers.push_back(path("neu.htm"));
+    closeDocument(main->aktivesDokument());
+    ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
+    EXPECT_EQ(d.dialogs->fileCalls[0].request.initialName, "Keinname.HTM");
+    EXPECT_EQ(readFile(path("neu.htm")), "neu");
+    EXPECT_FALSE(QFileInfo::exists("Keinname.HTM"));
+    EXPECT_TRUE(main->dokumente().isEmpty());
 }
 
 // Every way of closing a changed document answered "Ja", then the save dialog cancelled: the
