@@ -9,11 +9,28 @@ namespace kodrin::editmodul {
 
 namespace {
 
-// Lower case one unit at a time, so that no position moves.
+// Writes text[von, bis) in lower case to aus without moving a position: a character of two units
+// is lowered as one where its lower case takes two units too, also where von or bis cuts it.
+void kleinIn(QStringView text, qsizetype von, qsizetype bis, QChar *aus) {
+    const auto paar = [&](qsizetype hoch) -> char32_t {
+        const char32_t c = QChar::surrogateToUcs4(text[hoch], text[hoch + 1]);
+        const char32_t k = QChar::toLower(c);
+        return QChar::requiresSurrogates(k) ? k : c;
+    };
+    for (qsizetype i = von; i < bis; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            *aus++ = QChar(QChar::highSurrogate(paar(i)));
+        else if (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+            *aus++ = QChar(QChar::lowSurrogate(paar(i - 1)));
+        else
+            *aus++ = c.toLower();
+    }
+}
+
 QString klein(const QString &text) {
-    QString aus = text;
-    for (QChar &c : aus)
-        c = c.toLower();
+    QString aus(text.size(), Qt::Uninitialized);
+    kleinIn(text, 0, text.size(), aus.data());
     return aus;
 }
 
@@ -39,8 +56,7 @@ public:
             if (ab < fensterAb_ || ab + laenge > fensterAb_ + fenster_.size()) {
                 fensterAb_ = ab;
                 fenster_.resize(std::min(anfaenge + laenge - 1, text_.size() - ab));
-                std::transform(text_.begin() + ab, text_.begin() + ab + fenster_.size(),
-                               fenster_.begin(), [](QChar c) { return c.toLower(); });
+                kleinIn(text_, ab, ab + fenster_.size(), fenster_.data());
             }
             const qsizetype p = QStringView(fenster_).indexOf(such_, ab - fensterAb_);
             if (p >= 0)
@@ -62,9 +78,11 @@ private:
     qsizetype fensterAb_ = 0;
 };
 
-// Calls jede(von, bis) with every place of such in the document's own text roh, each found right
-// behind the one before, as [von, bis) in roh. The control's text is searched, where a line end
-// counts two; where such reads the same in both (direkt), roh itself.
+// Calls jede(von, bis) with every place of such in the document's own text roh, as [von, bis) in
+// roh, each searched for right behind the one before as the control replaces it: a place that
+// begins or ends between the two characters of a line end takes the whole line end. The control's
+// text is searched, where a line end counts two; where such reads the same in both (direkt), roh
+// itself.
 template <class Jede>
 void stellen(const QString &roh, QStringView text, bool direkt, const QString &such,
              bool grossKlein, Jede &&jede) {
@@ -79,9 +97,10 @@ void stellen(const QString &roh, QStringView text, bool direkt, const QString &s
             t += roh[r] == QChar::ParagraphSeparator ? 2 : 1;
         return r;
     };
-    for (qsizetype p = sucher.finden(0); p >= 0; p = sucher.finden(p + sucher.laenge())) {
-        const qsizetype von = nach(p);
-        jede(von, nach(p + sucher.laenge()));
+    for (qsizetype p = sucher.finden(0); p >= 0;) {
+        const qsizetype von = nach(p), bis = nach(p + sucher.laenge());
+        jede(von, bis);
+        p = sucher.finden(direkt ? p + sucher.laenge() : t); // t: where bis is in text
     }
 }
 

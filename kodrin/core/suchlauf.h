@@ -28,8 +28,10 @@ struct Suchlauf {
 int fundstelle(const QString &text, const QString &such, int start, bool grossKlein);
 
 // Replaces every place of such in a document by ersatzRoh, written in the document's own
-// characters. roh is the document's text; where direkt is false, such is searched in text, the
-// same text as the control gives it (a line end counting two), and each place taken back into roh.
+// characters, as replacing place by place through the control does: a place that begins or ends
+// inside a line end takes all of it, and the next is searched for behind the replacement.
+// roh is the document's text; where direkt is false, such is searched in text, the same text as
+// the control gives it (a line end counting two), and each place taken back into roh.
 // The document changes once, from the first place to the last, in one undo step, through
 // cursor, which then stands behind the last replacement. Returns how many places it replaced;
 // with none, the cursor is left as it was.

@@ -21,12 +21,10 @@ QClipboard &ablage() {
 void frmEdit::mnu_Undo() {
     const QString text = ablage().text();
     frmChild *dokument = aktivesDokument();
-    // An empty clipboard leaves the selection alone: nothing would bring it back.
-    if (dokument && !text.isEmpty()) {
-        const bool changed = dokument->Changed;
+    // An empty clipboard leaves the selection alone: nothing would bring it back. Text put back
+    // is a change like any other, noticed by the control: the file does not hold it.
+    if (dokument && !text.isEmpty())
         dokument->Text1->setSelText(text);
-        dokument->Changed = changed;
-    }
     ablage().clear();
     undoErlauben(false);
 }

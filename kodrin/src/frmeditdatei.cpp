@@ -90,7 +90,9 @@ bool frmEdit::OpenFile(const QString &File) {
     if (!dokument || !datei.open(QIODevice::ReadOnly))
         return false;
     platform::BusyCursor beschaeftigt(datei.size());
-    QByteArray bytes = datei.readAll();
+    // As many bytes as the file is long: a file of the system that tells no length may make its
+    // content as it is read, without end.
+    QByteArray bytes = datei.read(datei.size());
     if (datei.error() != QFileDevice::NoError)
         return false;
     const QString text = dokumentdatei::alsText(bytes);

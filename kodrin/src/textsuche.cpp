@@ -16,8 +16,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <optional>
-
 namespace kodrin::editmodul {
 
 namespace {
@@ -42,6 +40,17 @@ struct Suchangaben {
     bool wort = false, grossKlein = false;
 };
 
+// A field's text as the page holds it once it is written there: Qt makes a paragraph separator,
+// and its frame marks, a line break, which the text gives as CR LF; a line separator is the
+// control's lone LF. The places searched for and the count of each replacement follow from it.
+QString wieImText(const platform::PlainEdit &Text1, const QString &feld) {
+    QString roh = Text1.toDocumentText(feld);
+    for (QChar &c : roh)
+        if (c == QChar(0xFDD0) || c == QChar(0xFDD1))
+            c = QChar::ParagraphSeparator;
+    return Text1.fromDocumentText(roh);
+}
+
 // Shows the dialog, the document's selection as its search text, and reads it back.
 Suchangaben abfragen(frmEdit &editor, const platform::PlainEdit &text,
                      const Dialogvorlage &vorlage) {
@@ -52,29 +61,24 @@ Suchangaben abfragen(frmEdit &editor, const platform::PlainEdit &text,
     Suchangaben angaben;
     angaben.wort = form.haken("chWort")->isChecked();
     angaben.grossKlein = form.haken("chGroßKlein")->isChecked();
-    angaben.such = form.feld("Text1")->text();
+    angaben.such = wieImText(text, form.feld("Text1")->text());
     if (QLineEdit *ersatz = form.feld("Text2"))
-        angaben.ersatz = ersatz->text();
+        angaben.ersatz = wieImText(text, ersatz->text());
     return angaben;
 }
 
 // "&Alle" in one pass over the document, with what replacing place by place in the control gives;
-// returns how many places it replaced. Nothing is done (nullopt) where a place may begin or end
-// between the two characters of a line end (the control then takes the whole line end) or the
-// replacement does not read back as given: there the control decides, place by place.
-std::optional<int> alleInEinemGang(platform::PlainEdit &Text1, const QString &such,
-                                   const QString &ersatz, bool grossKlein) {
-    const QString ersatzRoh = Text1.toDocumentText(ersatz);
-    if (such.startsWith(u'\n') || such.endsWith(u'\r') ||
-        Text1.fromDocumentText(ersatzRoh) != ersatz)
-        return std::nullopt;
+// returns how many places it replaced. Both texts are as the page holds them (wieImText).
+int alleInEinemGang(platform::PlainEdit &Text1, const QString &such, const QString &ersatz,
+                    bool grossKlein) {
     QTextDocument *doc = Text1.document();
     const QString roh = doc->toRawText();
     // A search text without line ends reads the same in the document as in the control.
-    const bool direkt = Text1.toDocumentText(such) == such && Text1.fromDocumentText(such) == such;
+    const bool direkt = !such.contains(u'\r') && !such.contains(u'\n');
     const QString text = direkt ? QString() : Text1.fromDocumentText(roh);
     QTextCursor c(doc);
-    const int anzahl = alleErsetzen(c, roh, text, direkt, such, ersatzRoh, grossKlein);
+    const int anzahl =
+        alleErsetzen(c, roh, text, direkt, such, Text1.toDocumentText(ersatz), grossKlein);
     if (anzahl > 0)
         Text1.setTextCursor(c); // the caret behind the last replacement
     return anzahl;
@@ -152,35 +156,19 @@ void TextErsetzen(frmEdit &editor, frmChild &dokument) {
                     zahl(gefunden) + " Mal gefunden und" + zahl(ersetzt) + " Mal ersetzt.",
                 titel);
     };
-    std::optional<platform::BusyCursor> beschaeftigt;
-    if (modus == 1)
-        beschaeftigt.emplace(Text1->textLength());
     if (modus == 1) {
-        if (const auto anzahl =
-                alleInEinemGang(*Text1, leer ? QString() : such, ersatz, grossKlein)) {
-            gefunden = ersetzt = *anzahl;
-            if (gefunden > 0)
-                wieder = QStringLiteral("erneut ");
-            beschaeftigt.reset();
-            schluss();
-            return;
+        {
+            platform::BusyCursor beschaeftigt(Text1->textLength());
+            gefunden = ersetzt =
+                alleInEinemGang(*Text1, leer ? QString() : such, ersatz, grossKlein);
         }
+        if (gefunden > 0)
+            wieder = QStringLiteral("erneut ");
+        schluss();
+        return;
     }
     Suchlauf lauf(Text1->text(), leer ? QString() : such, grossKlein);
     int start = 1;
-    // Line ends in either text: the control counts them its own way, so read its text anew.
-    const auto zeilen = [](const QString &t) { return t.contains(u'\r') || t.contains(u'\n'); };
-    const bool neuLesen = zeilen(such) || zeilen(ersatz);
-    const auto ersetzen = [&](int p) {
-        ++ersetzt;
-        Text1->setSelText(ersatz);
-        if (neuLesen)
-            lauf = Suchlauf(Text1->text(), such, grossKlein);
-        else
-            lauf.ersetzt(p, such.size(), ersatz);
-        // Go on right behind the replacement: never inside it, and skip nothing.
-        start = p + int(ersatz.size());
-    };
     for (;;) {
         const int p = lauf.finden(start);
         if (p == 0)
@@ -188,11 +176,6 @@ void TextErsetzen(frmEdit &editor, frmChild &dokument) {
         ++gefunden;
         Text1->select(p - 1, int(such.size()));
         Text1->setFocus();
-        if (modus == 1) {
-            ersetzen(p);
-            wieder = QStringLiteral("erneut ");
-            continue;
-        }
         if (frage(editor, "Soll der Text an der Textposition" + zahl(p) + " ersetzt werden?",
                   titel) != platform::mb::Yes) {
             Text1->setSelStart(p - 1);
@@ -200,7 +183,13 @@ void TextErsetzen(frmEdit &editor, frmChild &dokument) {
             start = p + 1;
             continue;
         }
-        ersetzen(p);
+        ++ersetzt;
+        // The control widens a place that begins or ends inside a line end to all of it.
+        const int von = Text1->selStart(), bis = von + Text1->selLength();
+        Text1->setSelText(ersatz);
+        lauf.ersetzt(von + 1, bis - von, ersatz);
+        // Go on right behind the replacement: never inside it, and skip nothing.
+        start = von + int(ersatz.size()) + 1;
         if (frage(editor,
                   "Der Eintrag wurde an der Textposition" + zahl(p) + wieder +
                       " gefunden und ersetzt. Soll das Suchen und Ersetzen fortgesetzt werden?",
@@ -208,7 +197,6 @@ void TextErsetzen(frmEdit &editor, frmChild &dokument) {
             return;
         wieder = QStringLiteral(" erneut ");
     }
-    beschaeftigt.reset();
     schluss();
 }
 

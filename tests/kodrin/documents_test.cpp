@@ -70,22 +70,55 @@ protected:
 const QString documentFilter =
     "HTM-Textdateien (*.HTM)|*.HTM|Textdateien (*.TXT)|*.txt|alle Dateien (*.*)|*.*";
 
+// In either format of "E&xtra".
 TEST_F(DocumentsTest, EveryByteSurvivesOpenAndSave) {
     QByteArray bytes;
     for (int b = 0; b < 256; ++b)
         bytes.append(char(b));
     bytes += "lone\rcr, lone\nlf, pair\r\n, cr at the end\r";
     const QString file = writeFile("bytes.htm", bytes);
-    kodrin::frmChild *doc = open(file);
-    ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->windowTitle(), file);
-    EXPECT_TRUE(doc->Changed) << "loading counts as a change";
+    for (const char *format : {"mnu_HTM", "mnu_noHtm"}) {
+        SCOPED_TRACE(format);
+        trigger(format);
+        kodrin::frmChild *doc = open(file);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->windowTitle(), file);
+        EXPECT_TRUE(doc->Changed) << "loading counts as a change";
 
-    d.dialogs->fileAnswers.push_back(path("copy.htm"));
-    trigger("mnu_Save");
-    EXPECT_EQ(readFile(path("copy.htm")), bytes);
-    EXPECT_EQ(doc->windowTitle(), path("copy.htm"));
-    EXPECT_FALSE(doc->Changed);
+        const QString copy = path(QString("copy_%1.htm").arg(format));
+        d.dialogs->fileAnswers.push_back(copy);
+        trigger("mnu_Save");
+        EXPECT_EQ(readFile(copy), bytes);
+        EXPECT_EQ(doc->windowTitle(), copy);
+        EXPECT_FALSE(doc->Changed);
+    }
+}
+
+// Save and Save As left by a cancel or with no name, from the menu and the toolbar: nothing is
+// written, and the document keeps its caption and its changes.
+TEST_F(DocumentsTest, ASaveDialogCancelledOrLeftEmptyWritesNothing) {
+    const QString a = writeFile("a.htm", "a");
+    kodrin::frmChild *doc = open(a);
+    ASSERT_NE(doc, nullptr);
+    QTest::keyClicks(doc->Text1, "x");
+    ASSERT_TRUE(undoOn());
+    const std::function<void()> befehle[] = {
+        [&] { trigger("mnu_Save"); }, [&] { trigger("mnu_SaveAs"); }, [&] { toolbar(1, 3); }};
+    for (const auto &befehl : befehle) {
+        for (const std::optional<QString> &antwort : {std::optional<QString>(), {QString()}}) {
+            d.dialogs->fileCalls.clear();
+            d.dialogs->fileAnswers = {antwort};
+            befehl();
+            ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
+            EXPECT_EQ(readFile(a), "a");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.htm"});
+            EXPECT_FALSE(QFileInfo::exists("Keinname.HTM"));
+            EXPECT_EQ(doc->windowTitle(), a);
+            EXPECT_TRUE(doc->Changed);
+            EXPECT_TRUE(undoOn());
+            EXPECT_TRUE(d.dialogs->messages.empty());
+        }
+    }
 }
 
 // A page of many pieces with lone CRs and LFs and characters outside the code page: the file
@@ -241,6 +274,18 @@ TEST_F(DocumentsTest, ClosingAChangedDocumentAsks) {
     closeDocument(opened);
     EXPECT_EQ(readFile(a), "b");
     EXPECT_TRUE(main->dokumente().isEmpty());
+
+    // Ja for a new document writes it under the name asked for, never into the current folder.
+    neu()->Text1->setText("neu");
+    d.dialogs->fileCalls.clear();
+    d.dialogs->messageAnswers.push_back(mb::Yes);
+    d.dialogs->fileAnswers.push_back(path("neu.htm"));
+    closeDocument(main->aktivesDokument());
+    ASSERT_EQ(d.dialogs->fileCalls.size(), 1u);
+    EXPECT_EQ(d.dialogs->fileCalls[0].request.initialName, "Keinname.HTM");
+    EXPECT_EQ(readFile(path("neu.htm")), "neu");
+    EXPECT_FALSE(QFileInfo::exists("Keinname.HTM"));
+    EXPECT_TRUE(main->dokumente().isEmpty());
 }
 
 // Every way of closing a changed document answered "Ja", then the save dialog cancelled: the
@@ -279,6 +324,42 @@ TEST_F(DocumentsTest, ClosingAWindowOnAnUnreadableFileAsksBeforeReplacingIt) {
                                 EXPECT_TRUE(main->dokumente().isEmpty());
                                 QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
                                 EXPECT_EQ(readFile(datei), "getippt");
+                            }),
+                        "no unprivileged user to run as");
+}
+
+// A file the user may not read opens its window empty, the document commands still off and no
+// message; a file of the system that tells no length (its content made as it is read, maybe
+// without end) is read as long as it says it is. Neither counts as changed, and each closes
+// without a question, its file untouched.
+TEST_F(DocumentsTest, AFileThatCannotBeReadOpensAnEmptyWindowThatClosesUnasked) {
+    EXPECT_CHILD_PASSED(testing_support::asOrdinaryUser(
+                            dir.path(),
+                            [&] {
+                                const QString gesperrt = writeFile("gesperrt.htm", "geheim");
+                                QFile::setPermissions(gesperrt, QFile::WriteOwner);
+                                const std::pair<QString, bool> faelle[] = {
+                                    {gesperrt, false},
+                                    {"/proc/self/status", true},
+                                };
+                                for (const auto &[datei, gelesen] : faelle) {
+                                    SCOPED_TRACE(datei.toStdString());
+                                    d.dialogs->messages.clear();
+                                    kodrin::frmChild *doc = open(datei);
+                                    ASSERT_NE(doc, nullptr);
+                                    EXPECT_EQ(doc->windowTitle(), datei);
+                                    EXPECT_TRUE(doc->Text1->text().isEmpty());
+                                    EXPECT_FALSE(doc->Changed);
+                                    EXPECT_EQ(main->Toolbar2->isVisible(), gelesen);
+                                    EXPECT_EQ(main->action("mnu_Save")->isEnabled(), gelesen);
+                                    EXPECT_TRUE(d.dialogs->messages.empty());
+                                    closeDocument(doc);
+                                    EXPECT_TRUE(main->dokumente().isEmpty());
+                                    EXPECT_TRUE(d.dialogs->messages.empty());
+                                }
+                                QFile::setPermissions(gesperrt,
+                                                      QFile::ReadOwner | QFile::WriteOwner);
+                                EXPECT_EQ(readFile(gesperrt), "geheim");
                             }),
                         "no unprivileged user to run as");
 }

@@ -31,7 +31,9 @@ TEST_F(EditTest, UndoPutsTheClipboardBackAndEmptiesIt) {
     EXPECT_EQ(doc->Text1->text(), "xabc<B>....</B>\r\nclipx");
 }
 
-TEST_F(EditTest, UndoKeepsChanged) {
+// The command itself leaves the document's state alone, but the text it puts back is not in the
+// file: closing must ask.
+TEST_F(EditTest, UndoThatPutsTextBackMarksTheDocumentChanged) {
     const QString a = writeFile("a.htm", "ab");
     kodrin::frmChild *doc = open(a);
     d.dialogs->fileAnswers.push_back(a);
@@ -41,7 +43,7 @@ TEST_F(EditTest, UndoKeepsChanged) {
     ASSERT_FALSE(undoOn());
     toolbar(1, 9);
     EXPECT_EQ(doc->Text1->text(), "qab");
-    EXPECT_FALSE(doc->Changed);
+    EXPECT_TRUE(doc->Changed);
 }
 
 TEST_F(EditTest, EmptyClipboardLeavesTheSelection) {

@@ -1,4 +1,4 @@
-#include "dialoge.h"
+#include "suchen.h"
 
 #include "platform/services/busycursor.h"
 #include "platform/services/dialogs.h"
@@ -12,32 +12,6 @@ namespace {
 
 using namespace platform;
 using kodrin::editmodul::fundstelle;
-
-// One message box as the user saw it, with the document's selection at that moment.
-struct Box {
-    QString titel, text;
-    int stil;
-    int selStart, selLength;
-};
-
-class SuchenTest : public KodrinDialogTest {
-protected:
-    std::vector<Box> boxen;
-
-    kodrin::frmChild *text(const QString &inhalt) {
-        kodrin::frmChild *doc = dokument(inhalt);
-        d.dialogs->onMessage = [this, doc](const testing_doubles::MessageCall &m) {
-            boxen.push_back(
-                {m.title, m.text, m.style, doc->Text1->selStart(), doc->Text1->selLength()});
-        };
-        return doc;
-    }
-
-    void antworten(std::initializer_list<int> antworten) {
-        for (int a : antworten)
-            d.dialogs->messageAnswers.push_back(a);
-    }
-};
 
 const QString nichtGefunden = "Der Suchtext <und> wurde nicht erneut gefunden. Der Suchbegriff "
                               "wurde nicht als Wort gesucht. Es wurde zwischen Groß- und "
@@ -58,6 +32,10 @@ TEST(Fundstelle, PositionsCountFromOneAndNeverMove) {
         {"Hund und Katze", "UND", 1, false, 2},
         {"Hund und Katze", " und ", 1, true, 5},
         {"\u0130und", "UND", 1, false, 2},
+        // A letter of two units is lowered as one: Deseret capital and small long I.
+        {"x\U00010400", "\U00010428", 1, false, 2},
+        {"x\U00010428", "\U00010400", 1, false, 2},
+        {"x\U00010400", "\U00010428", 1, true, 0},
         {"abc", "", 1, true, 0},
         {"", "a", 1, true, 0},
         {"abc", "c", 4, true, 0},
@@ -246,6 +224,8 @@ TEST_F(SuchenTest, ReplaceAll) {
         {"Und UND und", "und", "oder", {"chGroßKlein"}, "Und UND oder", 1, 12},
         {"\u0130ND", "ind", "x", {}, "\u0130ND", 0, 1},
         {"ÄRGER ärger", "ärger", "Wut", {}, "Wut Wut", 2, 7},
+        {"\U00010400x\U00010428", "\U00010428", "y", {}, "yxy", 2, 3},
+        {"\U00010400x\U00010428", "\U00010428", "y", {"chGroßKlein"}, "\U00010400xy", 1, 4},
         // Word: a blank on each side of both texts; the blank replaced is not there for the next.
         {"a und und b", "und", "oder", {"chWort"}, "a oder und b", 1, 7},
         {"und a und", "und", "x", {"chWort"}, "und a und", 0, 1},
