@@ -4,7 +4,10 @@
 
 #include "imageviewers.h"
 #include "jpegdecoder.h"
+#include "tgifform.h"
 #include "tjpgform.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -14,6 +17,63 @@ protected:
 };
 
 } // namespace
+
+// A picture larger than the screen keeps its size, but its title bar and close box stay on the
+// screen: a viewer that stays on top must never cover everything with nothing to close it by.
+TEST_F(ImageViewersTest, ALargePictureKeepsItsTitleBarAndCloseBoxOnTheScreen) {
+    const QRect area = main->screen()->availableGeometry();
+    const QSize sizes[] = {
+        {2 * area.width(), 2 * area.height()},
+        {100, 2 * area.height()},
+        {2 * area.width(), 100},
+        {120, 90},
+    };
+    for (const QSize size : sizes) {
+        const QString name = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString jpeg =
+            writeFile(name + ".jpg", wendrit_testing::jpegBytes(size.width(), size.height()));
+        const QString gif =
+            writeFile(name + ".gif", wendrit_testing::gifFile(size.width(), size.height()));
+        const struct {
+            const char *kind;
+            std::function<void()> show;
+            QWidget *viewer;
+            QSize outer;
+        } ways[] = {
+            {"JPEG", [&] { viewers().ShowJpegFile(jpeg); }, viewers().JPGFORM, size},
+            {"GIF", [&] { viewers().ShowGifFile(gif); }, viewers().gifform, size + QSize(20, 30)},
+        };
+        for (const auto &way : ways) {
+            SCOPED_TRACE(way.kind + (" " + name).toStdString());
+            way.show();
+            QApplication::processEvents();
+            ASSERT_TRUE(way.viewer->isVisible());
+            const QRect frame = way.viewer->frameGeometry();
+            EXPECT_EQ(frame.size(), way.outer);
+            // The offscreen platform keeps a window's inside at least its frame's width from the
+            // screen's left edge (an X server does not): a frame wider than the screen may end
+            // that much beyond its right edge there.
+            const int border = way.viewer->geometry().left() - frame.left();
+            // The top edge with the title bar and the right one with the close box on the
+            // screen; what is not larger than the screen lies on it, centred.
+            EXPECT_GE(frame.top(), area.top());
+            EXPECT_LE(frame.right(), area.right() + border);
+            for (const auto &[from, to, least, most] :
+                 {std::tuple(frame.left(), frame.right(), area.left(), area.right()),
+                  std::tuple(frame.top(), frame.bottom(), area.top(), area.bottom())}) {
+                if (to - from <= most - least) {
+                    EXPECT_GE(from, least);
+                    EXPECT_LE(to, most);
+                    EXPECT_LE(std::abs((from + to) - (least + most)), 2);
+                } else {
+                    EXPECT_LE(from, least) << "as much of the picture shown as fits";
+                    EXPECT_GE(to, most);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}
 
 // A small file of one scan written many times is refused with a reason of its own, no viewer
 // shown; pictures of the usual scans still show.
