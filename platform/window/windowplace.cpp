@@ -30,6 +30,15 @@ QPoint outerCorner(const QRect &inside, const QMargins &frame) {
     return inside.topLeft() - QPoint(frame.left(), frame.top());
 }
 
+// A frame never reaches inside its window: margins below nothing are a window system's guess
+// from a window it has not framed, and say nothing.
+QMargins knownFrame(const QWidget &window, const FrameMargins &margins) {
+    const QMargins frame = margins(window);
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
+
 // Where a window of an inner size goes inside a frame of these margins.
 using Placing = std::function<QRect(QSize inside, const QMargins &frame)>;
 
@@ -49,10 +58,13 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
         switch (event->type()) {
+        case QEvent::Expose:
+            // Framed and mapped: what the window system says of the frame now is the frame's.
+            keep();
+            break;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Expose:
         case QEvent::WindowStateChange:
             // Once the events of this change have run: a restored window gets its size after
             // its state.
@@ -72,11 +84,14 @@ protected:
 
 private:
     void keep() {
-        if (done_ || !window_.isVisible() ||
+        // Until the window is exposed, X11 may answer with the margins of a window the window
+        // manager has not framed yet, or has let go of.
+        const QWindow *handle = window_.windowHandle();
+        if (done_ || !window_.isVisible() || !handle || !handle->isExposed() ||
             (window_.windowState() &
              (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
             return;
-        const QMargins frame = margins_(window_);
+        const QMargins frame = knownFrame(window_, margins_);
         if (frame.isNull())
             return;
         done_ = true;
@@ -97,7 +112,7 @@ private:
 // takes the place of one still waiting.
 void placeNowAndFramed(QWidget &window, QSize inside, const Placing &place, FrameMargins margins) {
     (void)window.winId();
-    window.setGeometry(place(inside, margins(window)));
+    window.setGeometry(place(inside, knownFrame(window, margins)));
     delete window.findChild<QObject *>(QStringLiteral("frameKeeper"), Qt::FindDirectChildrenOnly);
     new FrameKeeper(window, place, std::move(margins));
 }
@@ -157,7 +172,7 @@ QRect placeWindow(QWidget &window, int left, int top, int width, int height, Fra
     const QRect area = screen->availableGeometry();
     // What the window system knows of the frame, it knows of a window that exists.
     (void)window.winId();
-    const QMargins frame = margins(window);
+    const QMargins frame = knownFrame(window, margins);
     const QSize least =
         window.minimumSize().expandedTo(window.minimumSizeHint()).expandedTo({1, 1});
     const QRect inside = insideOnArea(area, QPoint(left, top), QSize(width, height), frame, least);

@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 using platform::placeWindow;
 
@@ -218,5 +220,42 @@ TEST(WindowPlace, ACentredWindowIsCentredAgainInItsFrame) {
             EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
         else
             EXPECT_EQ(frame.top(), area.top());
+    }
+}
+
+// Until the window is exposed, X11 may give a frame left over from before, or one reckoned from a
+// window not framed yet (below nothing, even): the window is placed by the frame it has once
+// exposed.
+TEST(WindowPlace, OnlyTheFrameOfAnExposedWindowCounts) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const platform::FrameMargins early = [](const QWidget &window) {
+        const QWindow *handle = window.windowHandle();
+        if (handle && handle->isExposed())
+            return wmFrame;
+        return window.isVisible() ? QMargins(40, 40, 40, 40) : QMargins(0, 0, -1999, -1499);
+    };
+    const QPoint corner = area.topLeft() + QPoint(30, 40);
+    const struct {
+        const char *way;
+        std::function<void(QWidget &)> place;
+        QRect framed; // where the frame lands
+    } ways[] = {
+        {"stored place",
+         [&](QWidget &window) {
+             platform::placeWindow(window, corner.x(), corner.y(), 300, 200, early);
+         },
+         QRect(corner, QSize(306, 225))},
+        {"centred, the frame's size kept",
+         [&](QWidget &window) { platform::centreWindow(window, QSize(306, 225), early); },
+         QRect(area.center() - QPoint(152, 112), QSize(306, 225))},
+    };
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.way);
+        QWidget window;
+        w.place(window);
+        EXPECT_LE(window.width(), 306) << "a frame below nothing is no frame";
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(frameAround(window.geometry(), wmFrame), w.framed);
     }
 }
