@@ -19,9 +19,9 @@ struct JpegPicture {
 
 // Each scan of a progressive picture walks all of its blocks again, so a small file of many tiny
 // scans over a large picture would hold the program for minutes. Encoders write about ten
-// (libjpeg's own progressions: 6 for grey, 10 for colour, 18 for CMYK) and even a scan script
-// made by hand, one scan per coefficient, stays well below this; the largest picture shown
-// costs no more than a second or so at the limit.
+// (libjpeg's own progressions: 6 for grey, 10 for colour, 18 for CMYK), and a script made by
+// hand that gives each coefficient of the brightness a scan of its own takes 64. At the limit the
+// largest picture allowed costs seconds, not minutes.
 constexpr int mostJpegScans = 100;
 
 // Decodes a JPEG file's bytes with libjpeg: colour, grey and (Adobe) CMYK pictures. A damaged
