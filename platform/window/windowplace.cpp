@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
 
 namespace platform {
 namespace {
@@ -29,14 +30,24 @@ QPoint outerCorner(const QRect &inside, const QMargins &frame) {
     return inside.topLeft() - QPoint(frame.left(), frame.top());
 }
 
-// Moves a window once, when its frame is first known while it is shown in its normal state, so
-// that the frame's corner is where it was put and the whole frame on the area; the size stays
-// unless the frame would not fit on the area with it.
+// A frame never reaches inside its window: margins below nothing are a window system's guess
+// from a window it has not framed, and say nothing.
+QMargins knownFrame(const QWidget &window, const FrameMargins &margins) {
+    const QMargins frame = margins(window);
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
+
+// Where a window of an inner size goes inside a frame of these margins.
+using Placing = std::function<QRect(QSize inside, const QMargins &frame)>;
+
+// Moves a window once, when its frame is first known while it is shown in its normal state, to
+// where it was put, now that the frame can be counted.
 class FrameKeeper : public QObject {
 public:
-    FrameKeeper(QWidget &window, const QRect &area, QPoint corner, QSize least,
-                FrameMargins margins)
-        : QObject(&window), window_(window), area_(area), corner_(corner), least_(least),
+    FrameKeeper(QWidget &window, Placing place, FrameMargins margins)
+        : QObject(&window), window_(window), place_(std::move(place)),
           margins_(std::move(margins)) {
         setObjectName(QStringLiteral("frameKeeper"));
         window.installEventFilter(this);
@@ -47,10 +58,13 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
         switch (event->type()) {
+        case QEvent::Expose:
+            // Framed and mapped: what the window system says of the frame now is the frame's.
+            keep();
+            break;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Expose:
         case QEvent::WindowStateChange:
             // Once the events of this change have run: a restored window gets its size after
             // its state.
@@ -70,28 +84,38 @@ protected:
 
 private:
     void keep() {
-        if (done_ || !window_.isVisible() ||
+        // Until the window is exposed, X11 may answer with the margins of a window the window
+        // manager has not framed yet, or has let go of.
+        const QWindow *handle = window_.windowHandle();
+        if (done_ || !window_.isVisible() || !handle || !handle->isExposed() ||
             (window_.windowState() &
              (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
             return;
-        const QMargins frame = margins_(window_);
+        const QMargins frame = knownFrame(window_, margins_);
         if (frame.isNull())
             return;
         done_ = true;
-        const QRect inside = insideOnArea(area_, corner_, window_.size(), frame, least_);
+        const QRect inside = place_(window_.size(), frame);
         if (inside != window_.geometry())
             window_.setGeometry(inside);
         deleteLater();
     }
 
     QWidget &window_;
-    const QRect area_;
-    const QPoint corner_;
-    const QSize least_;
+    const Placing place_;
     const FrameMargins margins_;
     bool pending_ = false;
     bool done_ = false;
 };
+
+// Places the window now, as far as its frame is known, and again once it is; a later placing
+// takes the place of one still waiting.
+void placeNowAndFramed(QWidget &window, QSize inside, const Placing &place, FrameMargins margins) {
+    (void)window.winId();
+    window.setGeometry(place(inside, knownFrame(window, margins)));
+    delete window.findChild<QObject *>(QStringLiteral("frameKeeper"), Qt::FindDirectChildrenOnly);
+    new FrameKeeper(window, place, std::move(margins));
+}
 
 } // namespace
 
@@ -113,6 +137,34 @@ QRect insideOnArea(const QRect &area, QPoint frameCorner, QSize inside, const QM
     return {corner + QPoint(frame.left(), frame.top()), size};
 }
 
+QRect insideKeepingSize(const QRect &area, QPoint frameCorner, QSize inside,
+                        const QMargins &frame) {
+    const qint64 outerWidth = qint64(inside.width()) + frame.left() + frame.right();
+    const qint64 outerHeight = qint64(inside.height()) + frame.top() + frame.bottom();
+    const qint64 right = qint64(area.right()) + 1 - outerWidth;
+    const int x = outerWidth > area.width() ? int(std::max<qint64>(right, INT_MIN))
+                                            : bounded(frameCorner.x(), area.left(), right);
+    const int y = bounded(frameCorner.y(), area.top(), qint64(area.bottom()) + 1 - outerHeight);
+    return {QPoint(x, y) + QPoint(frame.left(), frame.top()), inside};
+}
+
+void centreWindow(QWidget &window, std::optional<QSize> outer, FrameMargins margins) {
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    placeNowAndFramed(
+        window, window.size(),
+        [area, outer](QSize inside, const QMargins &frame) {
+            if (outer)
+                inside = outer->shrunkBy(frame).expandedTo({1, 1});
+            QRect framed(QPoint(), inside.grownBy(frame));
+            framed.moveCenter(area.center());
+            return insideKeepingSize(area, framed.topLeft(), inside, frame);
+        },
+        std::move(margins));
+}
+
 QRect placeWindow(QWidget &window, int left, int top, int width, int height, FrameMargins margins) {
     const QScreen *screen = screenFor(window, QPoint(left, top));
     if (!screen)
@@ -120,14 +172,17 @@ QRect placeWindow(QWidget &window, int left, int top, int width, int height, Fra
     const QRect area = screen->availableGeometry();
     // What the window system knows of the frame, it knows of a window that exists.
     (void)window.winId();
-    const QMargins frame = margins(window);
+    const QMargins frame = knownFrame(window, margins);
     const QSize least =
         window.minimumSize().expandedTo(window.minimumSizeHint()).expandedTo({1, 1});
     const QRect inside = insideOnArea(area, QPoint(left, top), QSize(width, height), frame, least);
-    window.setGeometry(inside);
     const QPoint corner = outerCorner(inside, frame);
-    delete window.findChild<QObject *>(QStringLiteral("frameKeeper"), Qt::FindDirectChildrenOnly);
-    new FrameKeeper(window, area, corner, least, std::move(margins));
+    placeNowAndFramed(
+        window, inside.size(),
+        [area, corner, least](QSize size, const QMargins &framed) {
+            return insideOnArea(area, corner, size, framed, least);
+        },
+        std::move(margins));
     return {corner, inside.size()};
 }
 

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -22,6 +23,19 @@ QMargins windowFrameMargins(const QWidget &window);
 // but no larger than the area leaves it beside its frame (nor smaller than `least`).
 QRect insideOnArea(const QRect &area, QPoint frameCorner, QSize inside, const QMargins &frame,
                    QSize least = {1, 1});
+
+// The inside of a window of this size whose frame, with these margins, is to have its top left
+// corner at the place asked for, the size kept whatever the area's: the whole frame on the area
+// as far as it fits; a frame taller than the area has its top edge, the title bar, at the area's
+// top, and one wider than the area its right edge, where the close box is, at the area's right.
+QRect insideKeepingSize(const QRect &area, QPoint frameCorner, QSize inside, const QMargins &frame);
+
+// Centres a top-level window's frame on the available area of its screen, its size kept: the
+// inside's, or where `outer` is given, the frame's, caption included. One larger than the area
+// keeps its title bar and close box on it (insideKeepingSize). Where the frame is known only once
+// the window is shown, the window is sized and placed again then, once.
+void centreWindow(QWidget &window, std::optional<QSize> outer = std::nullopt,
+                  FrameMargins margins = windowFrameMargins);
 
 // Puts a top-level window where a settings file says, within reason: the outer top left corner
 // of its frame at the stored place, its size between the window's minimum and the screen's, and

@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 using platform::placeWindow;
 
@@ -160,4 +162,100 @@ TEST(WindowPlace, AMaximisedWindowIsMovedWhenItIsRestored) {
     EXPECT_FALSE(window.isMaximized());
     EXPECT_TRUE(area.contains(frameAround(window.geometry(), wmFrame)));
     EXPECT_EQ(platform::framePosition(window, framedWhenShown), area.topLeft());
+}
+
+// A window that must keep its size, larger than the screen or not: the whole frame on the screen
+// where it fits, else the top edge with the title bar and the right one with the close box.
+TEST(WindowPlace, AWindowKeepingItsSizeKeepsItsTitleBarAndCloseBoxOnTheScreen) {
+    const struct {
+        QPoint corner;
+        QSize inside;
+        QPoint landed; // where the frame's corner lands on wmScreen
+    } cases[] = {
+        {{100, 100}, {300, 200}, {100, 100}},
+        {{-5000, -20}, {300, 200}, {0, 0}},
+        {{1270, 1000}, {300, 200}, {1280 - 306, 1024 - 225}},
+        {{-360, -250}, {2000, 1500}, {1280 - 2006, 0}},
+        {{500, -250}, {300, 1500}, {500, 0}},
+        {{-360, 900}, {2000, 100}, {1280 - 2006, 1024 - 125}},
+        {{0, 0}, {1274, 999}, {0, 0}}, // the frame just fits
+        {{0, 0}, {1275, 1000}, {-1, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inside.width() << 'x' << c.inside.height());
+        const QRect inside = platform::insideKeepingSize(wmScreen, c.corner, c.inside, wmFrame);
+        EXPECT_EQ(inside, QRect(c.landed + QPoint(3, 20), c.inside));
+    }
+}
+
+// Centred on the screen before the frame is known, and again, once, when it is; a frame whose
+// size is asked for takes it then.
+TEST(WindowPlace, ACentredWindowIsCentredAgainInItsFrame) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const platform::FrameMargins framedWhenShown = [](const QWidget &window) {
+        return window.isVisible() ? wmFrame : QMargins();
+    };
+    const struct {
+        QSize size;
+        bool outer; // the size is the frame's
+    } cases[] = {
+        {{300, 200}, false},
+        {{300, area.height() + 500}, false},
+        {{300, 200}, true},
+        {{300, area.height() + 500}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.height() << (c.outer ? " outside" : " inside"));
+        QWidget window;
+        window.resize(c.outer ? QSize(640, 480) : c.size);
+        platform::centreWindow(window, c.outer ? std::optional(c.size) : std::nullopt,
+                               framedWhenShown);
+        EXPECT_EQ(window.size(), c.size) << "no frame known yet";
+        window.show();
+        QApplication::processEvents();
+        const QRect frame = frameAround(window.geometry(), wmFrame);
+        EXPECT_EQ(c.outer ? frame.size() : window.size(), c.size);
+        EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+        if (frame.height() <= area.height())
+            EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+        else
+            EXPECT_EQ(frame.top(), area.top());
+    }
+}
+
+// Until the window is exposed, X11 may give a frame left over from before, or one reckoned from a
+// window not framed yet (below nothing, even): the window is placed by the frame it has once
+// exposed.
+TEST(WindowPlace, OnlyTheFrameOfAnExposedWindowCounts) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const platform::FrameMargins early = [](const QWidget &window) {
+        const QWindow *handle = window.windowHandle();
+        if (handle && handle->isExposed())
+            return wmFrame;
+        return window.isVisible() ? QMargins(40, 40, 40, 40) : QMargins(0, 0, -1999, -1499);
+    };
+    const QPoint corner = area.topLeft() + QPoint(30, 40);
+    const struct {
+        const char *way;
+        std::function<void(QWidget &)> place;
+        QRect framed; // where the frame lands
+    } ways[] = {
+        {"stored place",
+         [&](QWidget &window) {
+             platform::placeWindow(window, corner.x(), corner.y(), 300, 200, early);
+         },
+         QRect(corner, QSize(306, 225))},
+        {"centred, the frame's size kept",
+         [&](QWidget &window) { platform::centreWindow(window, QSize(306, 225), early); },
+         QRect(area.center() - QPoint(152, 112), QSize(306, 225))},
+    };
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.way);
+        QWidget window;
+        w.place(window);
+        EXPECT_LE(window.width(), 306) << "a frame below nothing is no frame";
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(frameAround(window.geometry(), wmFrame), w.framed);
+    }
 }

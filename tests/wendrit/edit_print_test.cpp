@@ -150,26 +150,47 @@ namespace {
 class PdfPrinter : public platform::QtPrinting {
 public:
     QStringList lines;
+    std::vector<qsizetype> pageStarts; // the line each further page starts with
     bool setupOrPrintDialog(QWidget *) override { return true; }
     void printLine(const QString &line) override {
         lines << line;
         QtPrinting::printLine(line);
     }
+    void newPage() override {
+        pageStarts.push_back(lines.size() - 1);
+        QtPrinting::newPage();
+    }
 };
+
+PdfPrinter *installPdfPrinter(const QString &pdf) {
+    auto owned = std::make_unique<PdfPrinter>();
+    PdfPrinter *printer = owned.get();
+    printer->setOutputFile(pdf);
+    platform::installPrinting(std::move(owned));
+    return printer;
+}
+
+int pagesOf(const QByteArray &pdf) {
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"));
+}
+
+QByteArray numberedLines(int count) {
+    QByteArrayList lines;
+    for (int i = 0; i < count; ++i)
+        lines << "Zeile " + QByteArray::number(i);
+    return lines.join("\r\n");
+}
 } // namespace
 
 TEST_F(WendritTest, PrintingAThreeLineTextToAPdfFile) {
-    auto owned = std::make_unique<PdfPrinter>();
-    PdfPrinter *printer = owned.get();
     const QString pdf = dir.filePath("druck.pdf");
-    printer->setOutputFile(pdf);
-    platform::installPrinting(std::move(owned));
+    PdfPrinter *printer = installPdfPrinter(pdf);
     tmain().Textbox()->setText("erste\r\nzweite\r\ndritte");
     trigger("Drucken1");
     EXPECT_EQ(printer->lines, QStringList({"erste", "zweite", "dritte"}));
     const QByteArray bytes = readFile(pdf);
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    EXPECT_EQ(pagesOf(bytes), 1);
     testing_doubles::RecordingLinePrinter::install();
     QProcess reader;
     reader.start("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-", pdf});
@@ -198,4 +219,41 @@ TEST_F(WendritTest, PrintingWithoutAPrinterReachesThePdfFileAndKeepsEveryCharact
         GTEST_SKIP() << "no ghostscript to read the PDF back";
     EXPECT_EQ(printed->text(), "erste" + lang + "letzte");
     EXPECT_GE(printed->leastMarginMm(), 10.0 - testing_support::glyphOverhangMm);
+}
+
+// A loaded file's text usually ends with a line end: that one starts no line of its own, so a
+// text that just fills its page prints that page alone. An empty line before it still prints.
+TEST_F(WendritTest, ALoadedTextThatFillsItsPageExactlyPrintsOnePage) {
+    PdfPrinter *measured = installPdfPrinter(dir.filePath("lang.pdf"));
+    tmain().Textbox()->setText(QString::fromLatin1(numberedLines(300)));
+    trigger("Drucken1");
+    ASSERT_FALSE(measured->pageStarts.empty());
+    const int full = int(measured->pageStarts.front());
+    ASSERT_GT(full, 1);
+
+    const struct {
+        int lines;
+        QByteArray end;
+        int pages;
+        int printed;
+    } cases[] = {
+        {full, "\r\n", 1, full},
+        {full, "", 1, full},
+        {full - 1, "\r\n\r\n", 1, full},
+        {full + 1, "\r\n", 2, full + 1},
+    };
+    int round = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.lines << " lines, then " << c.end.size() / 2 << " line ends");
+        const QString name = QString("seite%1").arg(round++);
+        const QString pdf = dir.filePath(name + ".pdf");
+        PdfPrinter *printer = installPdfPrinter(pdf);
+        openWritten(name + ".htm", numberedLines(c.lines) + c.end);
+        trigger("Drucken1");
+        EXPECT_EQ(printer->lines.size(), c.printed);
+        EXPECT_EQ(pagesOf(readFile(pdf)), c.pages);
+    }
+    testing_doubles::RecordingLinePrinter::install();
+    EXPECT_TRUE(d.dialogs->messages.empty());
 }

@@ -1,16 +1,14 @@
 #include "support/qtgtest.h"
 
 #include "jpegdecoder.h"
+#include "libjpegfiles.h"
 #include "pictures.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <vector>
-
-#include <jpeglib.h>
 
 using namespace wendrit;
 
@@ -42,41 +40,18 @@ QByteArray qtJpeg(const QImage &image, bool progressive) {
 
 // A CMYK file as Adobe's programs write it: an Adobe marker and every value stored as 255 - ink.
 QByteArray adobeCmykJpeg(const QImage &rgb) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(std::size_t(rgb.width()) * 4);
-    while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
+    return wendrit_testing::libjpegFile(rgb.size(), 4, [&rgb](int y, unsigned char *row) {
         for (int x = 0; x < rgb.width(); ++x) {
             const QRgb c = rgb.pixel(x, y);
             const int k = 255 - std::max({qRed(c), qGreen(c), qBlue(c)});
             auto ink = [k](int v) { return k == 255 ? 0 : (255 - v - k) * 255 / (255 - k); };
-            JSAMPLE *p = &row[std::size_t(x) * 4];
-            p[0] = JSAMPLE(255 - ink(qRed(c)));
-            p[1] = JSAMPLE(255 - ink(qGreen(c)));
-            p[2] = JSAMPLE(255 - ink(qBlue(c)));
-            p[3] = JSAMPLE(255 - k);
+            unsigned char *p = row + std::size_t(x) * 4;
+            p[0] = static_cast<unsigned char>(255 - ink(qRed(c)));
+            p[1] = static_cast<unsigned char>(255 - ink(qGreen(c)));
+            p[2] = static_cast<unsigned char>(255 - ink(qBlue(c)));
+            p[3] = static_cast<unsigned char>(255 - k);
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(size));
-    std::free(out);
-    return bytes;
+    });
 }
 
 void expectNear(QRgb actual, QRgb expected, const char *where) {
@@ -219,5 +194,66 @@ TEST(JpegDecoder, AFileThatCannotBeDecodedGivesAGermanReason) {
         buffer.open(QIODevice::ReadOnly);
         const JpegPicture header = readJpegHeader(buffer);
         EXPECT_EQ(header.error, c.header ? c.reason : QString());
+    }
+}
+
+// Every scan walks the whole picture again, so a small file of one scan written ten thousand
+// times would hold the program for minutes: a scan that makes no sense stops the decode at once,
+// and so does the first scan beyond the limit.
+TEST(JpegDecoder, AFileOfManyScansStopsEarly) {
+    using namespace wendrit_testing;
+    const QImage grey = pattern().convertToFormat(QImage::Format_Grayscale8);
+    // Its first scan holds the DC coefficients whole: libjpeg takes it again without complaint.
+    const QByteArray plain = greyJpeg(grey, greyScript(2));
+    const QString tooMany = QString("Zu viele Durchläufe im Bild (mehr als %1)").arg(mostJpegScans);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString reason;
+        int scans; // the most that may be read before the decode stops
+    } cases[] = {
+        {"a scan repeated", withFirstScanRepeated(plain, 10000), tooMany, mostJpegScans + 1},
+        {"a scan one too many", greyJpeg(grey, greyScript(mostJpegScans + 1)), tooMany,
+         mostJpegScans + 1},
+        // The colour picture's first scan leaves the DC coefficients' lowest bit to a later
+        // one: read again, it contradicts that.
+        {"a scan repeated out of order", withFirstScanRepeated(qtJpeg(pattern(), true), 10000),
+         "Beschädigte Bilddaten", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const JpegPicture picture = decodeJpeg(c.bytes);
+        EXPECT_EQ(picture.error, c.reason);
+        EXPECT_TRUE(picture.image.isNull());
+        EXPECT_GT(picture.scans, 1);
+        EXPECT_LE(picture.scans, c.scans);
+    }
+}
+
+// Up to the limit, however the scans are cut, the picture is whole.
+TEST(JpegDecoder, AsManyScansAsAllowedStillGiveThePicture) {
+    using namespace wendrit_testing;
+    const QImage grey = pattern().convertToFormat(QImage::Format_Grayscale8);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int scans;
+    } cases[] = {
+        {"two scans", greyJpeg(grey, greyScript(2)), 2},
+        {"a band per coefficient", greyJpeg(grey, greyScript(64)), 64},
+        {"as many as allowed", greyJpeg(grey, greyScript(mostJpegScans)), mostJpegScans},
+        {"a scan repeated a few times", withFirstScanRepeated(greyJpeg(grey, greyScript(2)), 50),
+         52},
+        {"libjpeg's own progression", qtJpeg(pattern(), true), 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const JpegPicture picture = decodeJpeg(c.bytes);
+        ASSERT_TRUE(picture.ok()) << picture.error.toStdString();
+        EXPECT_EQ(picture.scans, c.scans);
+        const QImage expected =
+            picture.image.format() == QImage::Format_Grayscale8 ? grey : pattern();
+        for (QPoint at : {QPoint(2, 2), QPoint(13, 2), QPoint(2, 14), QPoint(13, 14)})
+            expectNear(picture.image.pixel(at), expected.pixel(at), c.name);
     }
 }

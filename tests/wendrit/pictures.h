@@ -33,27 +33,23 @@ inline QByteArray gifFile(int width, int height, QRect image = QRect(0, 0, 1, 1)
 }
 
 // A whole JPEG file of one colour, as Qt's writer makes it.
-inline QByteArray jpegBytes(int width, int height) {
+inline QByteArray jpegBytes(int width, int height, bool progressive = false,
+                            Qt::GlobalColor colour = Qt::blue) {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::blue);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
     return bytes;
 }
 
 // A small progressive JPEG file whose header claims width by height pixels; its scans hold far
 // less. Decoding it would keep coefficients for the whole claimed size.
 inline QByteArray forgedJpeg(int width, int height) {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPG");
-    writer.setProgressiveScanWrite(true);
-    writer.write(image);
+    QByteArray bytes = jpegBytes(16, 16, true, Qt::darkGreen);
     const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC2", 2));
     if (frame < 0)
         return {};

@@ -20,29 +20,42 @@ namespace {
 struct ReturningErrors {
     jpeg_error_mgr base;
     std::jmp_buf back;
-    int code = -1; // the first problem met, which the later ones follow from
-    bool damaged = false;
+    int code = -1; // the problem that stopped the decode
     bool tooLarge = false;
+    bool tooManyScans = false;
+    int scans = 0;
 };
 
-void noteCode(j_common_ptr info) {
-    auto *errors = reinterpret_cast<ReturningErrors *>(info->err);
-    if (errors->code < 0)
-        errors->code = info->err->msg_code;
+ReturningErrors &errorsOf(j_common_ptr info) {
+    return *reinterpret_cast<ReturningErrors *>(info->err);
+}
+
+void noteScans(j_common_ptr info) {
+    if (info->is_decompressor)
+        errorsOf(info).scans = reinterpret_cast<j_decompress_ptr>(info)->input_scan_number;
 }
 
 void jumpBack(j_common_ptr info) {
-    noteCode(info);
-    std::longjmp(reinterpret_cast<ReturningErrors *>(info->err)->back, 1);
+    errorsOf(info).code = info->err->msg_code;
+    noteScans(info);
+    std::longjmp(errorsOf(info).back, 1);
 }
 
-// A warning (a premature end above all) makes the picture unusable too.
-void noteWarning(j_common_ptr info, int level) {
-    auto *errors = reinterpret_cast<ReturningErrors *>(info->err);
-    if (level < 0 && !errors->damaged) {
-        errors->damaged = true;
-        noteCode(info);
-    }
+// A warning (a premature end, data that make no sense) leaves the picture unusable, and going
+// on would only decode the rest of the damage: stop at once.
+void stopAtWarning(j_common_ptr info, int level) {
+    if (level < 0)
+        jumpBack(info);
+}
+
+// libjpeg reads every scan of a progressive picture inside jpeg_start_decompress; it asks the
+// progress monitor before each row of blocks it reads.
+void stopAtTooManyScans(j_common_ptr info) {
+    noteScans(info);
+    if (errorsOf(info).scans <= mostJpegScans)
+        return;
+    errorsOf(info).tooManyScans = true;
+    std::longjmp(errorsOf(info).back, 1);
 }
 
 // Feeds libjpeg from a device a block at a time, so that reading the header reads no more of
@@ -135,23 +148,25 @@ bool decode(const Input &input, ReturningErrors &errors, bool headerOnly, JpegPi
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jumpBack;
-    errors.base.emit_message = noteWarning;
+    errors.base.emit_message = stopAtWarning;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = stopAtTooManyScans;
     QImage *image = &picture.image;
     if (setjmp(errors.back)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress; // creating clears it
     if (input.device)
         attachDevice(&info, *input.source, *input.device);
     else
         jpeg_mem_src(&info, input.data, input.size);
     jpeg_read_header(&info, TRUE);
-    if (!errors.damaged)
-        picture.size = QSize(int(info.image_width), int(info.image_height));
-    if (errors.damaged || headerOnly) {
+    picture.size = QSize(int(info.image_width), int(info.image_height));
+    if (headerOnly) {
         jpeg_destroy_decompress(&info);
-        return !errors.damaged;
+        return true;
     }
     switch (info.jpeg_color_space) {
     case JCS_GRAYSCALE:
@@ -182,24 +197,31 @@ bool decode(const Input &input, ReturningErrors &errors, bool headerOnly, JpegPi
     }
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                info.output_width * components, 1);
-    while (info.output_scanline < info.output_height && !errors.damaged) {
+    while (info.output_scanline < info.output_height) {
         const int y = int(info.output_scanline);
         jpeg_read_scanlines(&info, row, 1);
         copyRow(row[0], image->scanLine(y), info.output_width, components, info.saw_Adobe_marker);
     }
-    if (!errors.damaged)
-        jpeg_finish_decompress(&info);
+    jpeg_finish_decompress(&info);
+    errors.scans = info.input_scan_number;
     jpeg_destroy_decompress(&info);
-    return !errors.damaged;
+    return true;
 }
 
 JpegPicture run(const Input &input, bool headerOnly) {
     JpegPicture picture;
     ReturningErrors errors{};
     if (!decode(input, errors, headerOnly, picture)) {
-        picture.error = errors.tooLarge ? pictureTooLarge(picture.size) : jpegReason(errors.code);
+        if (errors.tooLarge)
+            picture.error = pictureTooLarge(picture.size);
+        else if (errors.tooManyScans)
+            picture.error =
+                QStringLiteral("Zu viele Durchläufe im Bild (mehr als %1)").arg(mostJpegScans);
+        else
+            picture.error = jpegReason(errors.code);
         picture.image = QImage();
     }
+    picture.scans = errors.scans;
     return picture;
 }
 

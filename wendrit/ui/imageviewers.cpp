@@ -6,8 +6,8 @@
 #include "toolwindow.h"
 
 #include "platform/runtime/paths.h"
+#include "platform/window/windowplace.h"
 
-#include <QEvent>
 #include <QWidget>
 
 namespace wendrit {
@@ -25,26 +25,14 @@ QString pictureCaption(QSize size, const QString &path) {
 ImageViewers::ImageViewers(QWidget *owner) : QObject(owner) {
     JPGFORM = new TJPGFORM(owner);
     gifform = new Tgifform(owner);
-    JPGFORM->installEventFilter(this);
-    gifform->installEventFilter(this);
 }
 
-// Sized, captioned, centred and brought forward.
+// Captioned, its frame sized and centred, brought forward. A picture larger than the screen
+// keeps its size, its title bar and close box on the screen: the viewer stays on top.
 void ImageViewers::present(QWidget *viewer, QSize outer, const QString &caption) {
-    outer_ = outer;
     viewer->setWindowTitle(caption);
-    setOuterSize(viewer, outer);
-    bringForward(viewer);
-    setOuterSize(viewer, outer);
-}
-
-bool ImageViewers::eventFilter(QObject *watched, QEvent *event) {
-    // The window manager frames the window only after it is shown: size it again then.
-    auto *viewer = static_cast<QWidget *>(watched);
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Show) && viewer->isVisible() &&
-        viewer->frameGeometry().size() != outer_)
-        setOuterSize(viewer, outer_);
-    return QObject::eventFilter(watched, event);
+    platform::centreWindow(*viewer, outer);
+    showInFront(viewer);
 }
 
 void ImageViewers::ShowGifFile(const QString &path) {

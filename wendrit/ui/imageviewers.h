@@ -23,13 +23,8 @@ public:
     void ShowGifFile(const QString &path);
     void ShowJpegFile(const QString &path);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void present(QWidget *viewer, QSize outer, const QString &caption);
-
-    QSize outer_; // the shown viewer's outer size, kept once the frame is known
 };
 
 } // namespace wendrit

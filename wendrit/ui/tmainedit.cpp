@@ -85,13 +85,12 @@ void TMain::printText() {
     platform::Printing &printer = platform::printing();
     if (!printer.setupOrPrintDialog(this))
         return;
-    const bool printed = printer.runJob([&] {
-        for (const QString &line : Textbox->text().split(QStringLiteral("\r\n")))
-            printer.printLine(line);
-    });
-    if (!printed)
+    try {
+        printer.printText(Textbox->text(), 1);
+    } catch (const platform::PrintError &) {
         ask(this, QStringLiteral("Ein-/Ausgabefehler beim Drucken."),
             platform::mb::OkOnly | platform::mb::Critical, QStringLiteral("RERO Dudiru PRO"));
+    }
 }
 
 void TMain::showNewDocumentDialog() {

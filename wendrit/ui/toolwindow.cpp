@@ -1,10 +1,9 @@
 #include "toolwindow.h"
 
 #include "platform/window/titlebuttons.h"
+#include "platform/window/windowplace.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QWidget>
 
 #include <limits>
@@ -16,18 +15,13 @@ void makeToolWindow(QWidget *window) {
     platform::setTitleButtons(*window, platform::TitleButton::Close);
 }
 
-void centreOnScreen(QWidget *window) {
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
-
 void bringForward(QWidget *window) {
     if (!window->isVisible())
-        centreOnScreen(window);
+        platform::centreWindow(*window);
+    showInFront(window);
+}
+
+void showInFront(QWidget *window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
@@ -37,11 +31,6 @@ void bringForward(QWidget *window) {
 void allowLongTexts(QWidget *window) {
     for (QLineEdit *field : window->findChildren<QLineEdit *>())
         field->setMaxLength(std::numeric_limits<int>::max());
-}
-
-void setOuterSize(QWidget *window, QSize outer) {
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    window->resize((outer - frame).expandedTo(QSize(1, 1)));
 }
 
 } // namespace wendrit
