@@ -88,7 +88,8 @@ inline QStringList press(QPushButton *button, Press how) {
     return clicked;
 }
 
-// What a window's fields, lists, tables and ticks hold, one line each.
+// What a window's fields, lists, tables and ticks hold and which of its buttons are hidden, one
+// line each.
 inline QString contents(const QWidget &window) {
     QStringList lines;
     for (const QWidget *w : window.findChildren<QWidget *>()) {
@@ -116,6 +117,8 @@ inline QString contents(const QWidget &window) {
         } else if (const auto *tick = qobject_cast<const QAbstractButton *>(w)) {
             if (tick->isCheckable())
                 lines << name + (tick->isChecked() ? u'1' : u'0');
+            else if (qobject_cast<const QPushButton *>(w))
+                lines << name + (tick->isHidden() ? QStringLiteral("hidden") : QString());
         }
     }
     return lines.join(u'\n');
