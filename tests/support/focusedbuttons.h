@@ -157,6 +157,7 @@ struct ButtonOutcomes {
     QString closed;                // nothing pressed, the window closed
     std::vector<QString> byButton; // what each reachable button's click left, in their order
     QStringList captions;
+    QStringList names; // object names
 };
 
 // Opens the window afresh for every press of every push button a user reaches in it: a click,
@@ -165,8 +166,10 @@ struct ButtonOutcomes {
 inline ButtonOutcomes checkEveryButton(const Opening &opening) {
     ButtonOutcomes out;
     out.closed = opening([&](QWidget &window) {
-        for (const QPushButton *b : reachableButtons(window))
+        for (const QPushButton *b : reachableButtons(window)) {
             out.captions << b->text();
+            out.names << b->objectName();
+        }
     });
     EXPECT_FALSE(out.captions.isEmpty());
     for (qsizetype i = 0; i < out.captions.size(); ++i) {
