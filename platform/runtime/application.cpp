@@ -3,6 +3,7 @@
 #include "platform/controls/onelinefields.h"
 #include "platform/controls/plaintextlabels.h"
 #include "platform/internal/altletters.h"
+#include "platform/internal/enterbuttons.h"
 
 #include <QApplication>
 #include <QFont>
@@ -31,6 +32,7 @@ void prepareApplication(QApplication &app) {
     keepAltLettersFromText(app);
     keepOneLineFieldsOnOneLine(app);
     showLabelsAsWritten(app);
+    pressFocusedButtonsOnEnter(app);
 }
 
 } // namespace platform

@@ -6,12 +6,12 @@
 
 namespace platform {
 
-bool pressFocusedButton(const QWidget &window, const QKeyEvent &event, const QPushButton *passOn) {
+bool pressFocusedButton(const QWidget &window, const QKeyEvent &event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     auto *focused = qobject_cast<QPushButton *>(window.focusWidget());
-    if (!enter || mods != Qt::NoModifier || !focused || focused == passOn ||
-        !focused->isVisible() || !focused->isEnabled())
+    if (!enter || mods != Qt::NoModifier || !focused || !focused->isVisible() ||
+        !focused->isEnabled())
         return false;
     focused->click();
     return true;

@@ -1,10 +1,8 @@
 #include "texitform.h"
 
-#include "platform/window/focusedbutton.h"
 #include "platform/window/titlebuttons.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,12 +52,6 @@ bool Texitform::run(const QStringList &modified) {
     Beenden->setFocus();
     exec();
     return result_;
-}
-
-void Texitform::keyPressEvent(QKeyEvent *event) {
-    // The dialog has no default button: Enter presses the focused one, as Space does.
-    if (!platform::pressFocusedButton(*this, *event))
-        QDialog::keyPressEvent(event);
 }
 
 void Texitform::fill(const QStringList &modified) {

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class QKeyEvent;
 class QListWidget;
 class QPushButton;
 
@@ -27,9 +26,6 @@ public:
 
     // Shows the dialog modally over the modified documents; true when the program may end.
     bool run(const QStringList &modified);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fill(const QStringList &modified);

@@ -74,6 +74,9 @@ Tsetpersform::Tsetpersform(QWidget *parent, ShownDocument &document, const Edito
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     layout->addLayout(buttons);
+    // No default button: Enter in a field or on the page tabs presses nothing.
+    for (QPushButton *button : {Button1, Button2, Button3, Button4})
+        button->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &Tsetpersform::save);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     // A fixed dialog border: the size follows the contents, never the user.

@@ -85,8 +85,6 @@ benutzertagsform::benutzertagsform(QWidget *parent)
         k.knopf = new QPushButton(QString::fromUtf8(k.caption), this);
         k.knopf->setObjectName(QString::fromLatin1(k.name));
         k.knopf->setGeometry(k.ort);
-        // Enter answers the focused button; there is no default button.
-        k.knopf->setAutoDefault(true);
         connect(k.knopf, &QPushButton::clicked, this, k.befehl);
     }
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {

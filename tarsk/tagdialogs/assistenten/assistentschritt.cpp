@@ -5,7 +5,6 @@
 #include "platform/runtime/runtimeerror.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/services.h"
-#include "platform/window/focusedbutton.h"
 #include "platform/window/titlebuttons.h"
 #include "rahmen/farbwahl.h"
 #include "rahmen/feldlaenge.h"
@@ -105,8 +104,7 @@ void Assistentschritt::farbeWaehlen(QLabel *probe) {
 void Assistentschritt::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape)
         return;
-    if (!platform::pressFocusedButton(*this, *event, Command1))
-        QDialog::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tarsk

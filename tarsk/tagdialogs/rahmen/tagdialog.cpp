@@ -5,12 +5,10 @@
 #include "gemeinsam/fensterbuch.h"
 #include "gemeinsam/fensterplatz.h"
 #include "gemeinsam/hauptmodul.h"
-#include "platform/window/focusedbutton.h"
 #include "rahmen/feldlaenge.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -76,11 +74,6 @@ QString Tagdialog::mehrzeilig(const QPlainTextEdit *feld) {
             out += c;
     }
     return out;
-}
-
-void Tagdialog::keyPressEvent(QKeyEvent *event) {
-    if (!platform::pressFocusedButton(*this, *event, ok_))
-        QDialog::keyPressEvent(event);
 }
 
 void Tagdialog::ok() {

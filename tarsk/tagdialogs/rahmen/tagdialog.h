@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -59,8 +58,6 @@ protected:
     QVBoxLayout *felder() const { return felder_; }
     // A further button: never the default, so Enter stays with "&OK".
     QPushButton *knopf(const char *name, const QString &text, QWidget *parent = nullptr);
-    // Enter on a focused command button presses that button; elsewhere it presses "&OK".
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QVBoxLayout *felder_;
