@@ -1,6 +1,7 @@
 #include "platform/runtime/application.h"
 
 #include "platform/controls/onelinefields.h"
+#include "platform/controls/pastesource.h"
 #include "platform/controls/plaintextlabels.h"
 #include "platform/internal/altletters.h"
 
@@ -30,6 +31,7 @@ void prepareApplication(QApplication &app) {
     }
     keepAltLettersFromText(app);
     keepOneLineFieldsOnOneLine(app);
+    pasteIntoTextBoxesByOneRead(app);
     showLabelsAsWritten(app);
 }
 
