@@ -4,6 +4,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -237,6 +238,21 @@ template <class Edit> void CrLfEdit<Edit>::keyPressEvent(QKeyEvent *e) {
         }
     }
     Edit::keyPressEvent(e);
+}
+
+template <class Edit> void CrLfEdit<Edit>::insertFromMimeData(const QMimeData *source) {
+    // Another program's clipboard or drag is asked again at every read, and once that program
+    // has gone the source lists no formats; Qt 6.4 takes the first of them unchecked and crashes.
+    // So the text is read once, and Qt is handed only a copy of it.
+    const QString text = source ? source->text() : QString();
+    if (!text.isEmpty())
+        insertPasted(text);
+}
+
+template <class Edit> void CrLfEdit<Edit>::insertPasted(const QString &text) {
+    QMimeData copy;
+    copy.setText(text);
+    Edit::insertFromMimeData(&copy);
 }
 
 template class CrLfEdit<QTextEdit>;

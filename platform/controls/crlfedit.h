@@ -9,6 +9,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QMimeData;
 class QWidget;
 
 namespace platform {
@@ -57,6 +58,11 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     // Before a typed character goes in; set key to 0 to swallow it.
     virtual void announceKey(int &key) = 0;
+    // Paste, drop and the middle button's paste: the source's text is read once, whoever offers
+    // it, and goes on to insertPasted unless it is empty.
+    void insertFromMimeData(const QMimeData *source) final;
+    // Puts a pasted or dropped text where Qt would put it.
+    virtual void insertPasted(const QString &text);
 
 private:
     QString rawText() const; // the document's characters, without its closing separator

@@ -1,7 +1,6 @@
 #include "platform/controls/memo.h"
 
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -65,12 +64,12 @@ void Memo::keyPressEvent(QKeyEvent *e) {
     PlainEdit::keyPressEvent(e);
 }
 
-void Memo::insertFromMimeData(const QMimeData *source) {
-    if (source && source->hasText() && !fits(source->text())) {
+void Memo::insertPasted(const QString &text) {
+    if (!fits(text)) {
         emit capacityExceeded();
         return;
     }
-    PlainEdit::insertFromMimeData(source);
+    PlainEdit::insertPasted(text);
 }
 
 QStringList Memo::linesOf(const QString &text) {

@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-class QMimeData;
-
 namespace platform {
 
 // The memo control: plain text with CR LF positions, one alignment for the whole text, word wrap
@@ -42,7 +40,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-    void insertFromMimeData(const QMimeData *source) override;
+    void insertPasted(const QString &text) override;
 
 private:
     Qt::Alignment alignment_ = Qt::AlignLeft;

@@ -1,5 +1,6 @@
 #include "platform/controls/onelinefields.h"
 
+#include "platform/controls/pastesource.h"
 #include "platform/internal/applicationhook.h"
 
 #include <QAbstractSpinBox>
@@ -83,18 +84,11 @@ void pasteFirstLineFromMenu(QMenu &menu) {
     }
 }
 
-// A drop whose text has several lines is handed on with its first line only.
+// A drop is handed on with the first line of its text, read once.
 bool dropFirstLine(QLineEdit &edit, QDropEvent &drop) {
-    if (edit.isReadOnly() || !drop.mimeData() || !holdsLineBreak(drop.mimeData()->text()))
+    if (edit.isReadOnly() || !drop.mimeData() || isTextOnlyDrop(drop))
         return false;
-    QMimeData firstOnly;
-    firstOnly.setText(firstLine(drop.mimeData()->text()));
-    QDropEvent again(drop.position(), drop.possibleActions(), &firstOnly, drop.buttons(),
-                     drop.modifiers());
-    again.setDropAction(drop.dropAction());
-    QCoreApplication::sendEvent(&edit, &again);
-    drop.setDropAction(again.dropAction());
-    drop.setAccepted(again.isAccepted());
+    dropTextOnly(edit, drop, firstLine(drop.mimeData()->text()));
     return true;
 }
 

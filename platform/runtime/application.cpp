@@ -1,6 +1,7 @@
 #include "platform/runtime/application.h"
 
 #include "platform/controls/onelinefields.h"
+#include "platform/controls/pastesource.h"
 #include "platform/controls/plaintextlabels.h"
 #include "platform/internal/altletters.h"
 #include "platform/internal/enterbuttons.h"
@@ -31,6 +32,7 @@ void prepareApplication(QApplication &app) {
     }
     keepAltLettersFromText(app);
     keepOneLineFieldsOnOneLine(app);
+    pasteIntoTextBoxesByOneRead(app);
     showLabelsAsWritten(app);
     pressFocusedButtonsOnEnter(app);
 }

@@ -1,6 +1,7 @@
 #include "platform/services/dialogs.h"
 
 #include "platform/internal/filedialog.h"
+#include "platform/text/fittedtext.h"
 #include "platform/window/titlebuttons.h"
 
 #include <QColorDialog>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace platform {
 
@@ -29,41 +29,6 @@ const std::array<QRgb, 48> &basicColors() {
     };
     return colours;
 }
-
-namespace {
-
-// A message may quote what the user typed, which can be a whole page: the box keeps to the
-// screen, its button reachable, by showing the start and end of an overlong word, of a text of
-// many lines and of a long text. A text that fits is shown unchanged.
-QString fittedToBox(const QString &text) {
-    constexpr qsizetype longestWord = 100, mostLines = 25, mostCharacters = 1000;
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const auto keepEnds = [](const QString &s, qsizetype head, qsizetype tail, const QString &gap) {
-        return s.left(head) + gap + s.right(tail);
-    };
-    QStringList lines = text.split(lineBreak);
-    bool shortened = false;
-    if (lines.size() > mostLines) {
-        lines =
-            lines.mid(0, 15) + QStringList{QStringLiteral("\u2026")} + lines.mid(lines.size() - 9);
-        shortened = true;
-    }
-    for (QString &line : lines) {
-        QStringList words = line.split(u' ');
-        for (QString &word : words)
-            if (word.size() > longestWord) {
-                word = keepEnds(word, 45, 45, QStringLiteral("\u2026"));
-                shortened = true;
-            }
-        line = words.join(u' ');
-    }
-    QString fitted = shortened ? lines.join(u'\n') : text;
-    if (fitted.size() > mostCharacters)
-        fitted = keepEnds(fitted, 700, 250, QStringLiteral(" \u2026 "));
-    return fitted;
-}
-
-} // namespace
 
 int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const QString &title) {
     QMessageBox box(parent);

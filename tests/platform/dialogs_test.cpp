@@ -513,3 +513,44 @@ TEST(QtDialogs, AnOverlongTextKeepsTheBoxOnTheScreen) {
         EXPECT_TRUE(screen.contains(shownBox)) << shownBox.height() << " " << screen.height();
     }
 }
+
+// A box Qt's own file dialog builds quotes the name as typed: for a name of 70,000 characters it
+// shows its start and end, and the box and its button stay on the screen.
+TEST(QtDialogs, ABoxQtBuildsForAnOverlongNameStaysOnTheScreen) {
+    QTemporaryDir dir;
+    const QString typed = "Anfang" + QString(70000, u'x') + "Ende.htm";
+    QString shown;
+    QRect shownBox, button, screen;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->setText(typed);
+        QTimer::singleShot(0, dialog, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = testing_doubles::shownText(
+                *box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+            shownBox = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            QAbstractButton *ok = box->buttons().value(0);
+            ASSERT_NE(ok, nullptr);
+            button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            ok->click();
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+        dialog->reject();
+    });
+    FileDialogRequest request;
+    request.filter = "HTML (*.htm)|*.htm";
+    request.flags = ofn::FileMustExist;
+    request.initialName = dir.filePath("x.htm");
+    EXPECT_EQ(QtDialogs().openFile(nullptr, request), std::nullopt);
+    EXPECT_TRUE(shown.startsWith("Anfang")) << shown.left(40).toStdString();
+    EXPECT_TRUE(shown.contains("Ende.htm\n")) << shown.right(120).toStdString();
+    EXPECT_LT(shown.size(), 1100);
+    EXPECT_TRUE(screen.contains(shownBox)) << shownBox.height() << " " << screen.height();
+    EXPECT_TRUE(screen.contains(button)) << button.y() << " " << screen.height();
+}

@@ -4,7 +4,6 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QTextCharFormat>
 
 namespace tarsk {
@@ -31,10 +30,9 @@ void Dokumenttext::inputMethodEvent(QInputMethodEvent *e) {
     eingabeBeenden();
 }
 
-void Dokumenttext::insertFromMimeData(const QMimeData *source) {
-    if (source && !source->text().isEmpty())
-        eingabeVorbereiten();
-    platform::RichEdit::insertFromMimeData(source);
+void Dokumenttext::insertPasted(const QString &text) {
+    eingabeVorbereiten();
+    platform::RichEdit::insertPasted(text);
     eingabeBeenden();
 }
 

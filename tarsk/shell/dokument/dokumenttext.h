@@ -8,7 +8,6 @@
 
 class QInputMethodEvent;
 class QKeyEvent;
-class QMimeData;
 
 namespace tarsk {
 
@@ -25,7 +24,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void announceKey(int &key) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
-    void insertFromMimeData(const QMimeData *source) override;
+    void insertPasted(const QString &text) override;
 
 private:
     // Gives the caret the format the next text takes, laid out with shaping; a selection that

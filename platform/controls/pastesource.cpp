@@ -1,0 +1,167 @@
+#include "platform/controls/pastesource.h"
+
+#include "platform/controls/plainedit.h"
+#include "platform/controls/richedit.h"
+#include "platform/internal/applicationhook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace platform {
+
+namespace {
+
+const QMimeData *handedOn = nullptr;
+
+// Whether the widget is a text box that takes text. The layer's editors read a pasted source
+// once themselves; a drop reaches them through the filter as well, so that a source read once
+// when dropped is enough.
+bool takesText(const QWidget *widget, bool layersOwnToo) {
+    if (!layersOwnToo &&
+        (qobject_cast<const PlainEdit *>(widget) || qobject_cast<const RichEdit *>(widget)))
+        return false;
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(widget))
+        return !box->isReadOnly();
+    if (const auto *box = qobject_cast<const QTextEdit *>(widget))
+        return !box->isReadOnly();
+    return false;
+}
+
+// Keys reach the box itself; the mouse, drops and the context menu its viewport.
+QAbstractScrollArea *textBoxOf(QObject *target, bool layersOwnToo = false) {
+    auto *widget = qobject_cast<QWidget *>(target);
+    if (!widget)
+        return nullptr;
+    if (takesText(widget, layersOwnToo))
+        return static_cast<QAbstractScrollArea *>(widget);
+    auto *box = qobject_cast<QAbstractScrollArea *>(widget->parentWidget());
+    return box && box->viewport() == widget && takesText(box, layersOwnToo) ? box : nullptr;
+}
+
+void insertText(QAbstractScrollArea &box, const QString &text) {
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(&box)) {
+        plain->insertPlainText(text);
+        plain->ensureCursorVisible();
+    } else if (auto *rich = qobject_cast<QTextEdit *>(&box)) {
+        rich->insertPlainText(text);
+        rich->ensureCursorVisible();
+    }
+}
+
+void paste(QAbstractScrollArea &box, QClipboard::Mode mode) {
+    if (const QString text = QGuiApplication::clipboard()->text(mode); !text.isEmpty())
+        insertText(box, text);
+}
+
+// The middle button pastes where it was released.
+void placeCaret(QAbstractScrollArea &box, const QPoint &inViewport) {
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(&box))
+        plain->setTextCursor(plain->cursorForPosition(inViewport));
+    else if (auto *rich = qobject_cast<QTextEdit *>(&box))
+        rich->setTextCursor(rich->cursorForPosition(inViewport));
+}
+
+// The paste command of a text box's own context menu.
+void pasteFromMenu(QMenu &menu) {
+    QPointer<QAbstractScrollArea> box = textBoxOf(menu.parentWidget());
+    if (!box)
+        return;
+    const QString command = QCoreApplication::translate("QWidgetTextControl", "&Paste");
+    for (QAction *action : menu.actions()) {
+        if (action->text().section(u'\t', 0, 0) != command)
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, box, [box] {
+            if (box)
+                paste(*box, QClipboard::Clipboard);
+        });
+    }
+}
+
+class TextBoxPasteFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+                if (QAbstractScrollArea *box = textBoxOf(target)) {
+                    paste(*box, QClipboard::Clipboard);
+                    return true;
+                }
+            return false;
+        case QEvent::MouseButtonRelease: {
+            // X11 pastes the selection with the middle button; elsewhere there is none.
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            QAbstractScrollArea *box = textBoxOf(target);
+            if (!box || target != box->viewport())
+                return false;
+            placeCaret(*box, mouse->position().toPoint());
+            paste(*box, QClipboard::Selection);
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            QAbstractScrollArea *box = textBoxOf(target, true);
+            if (!box || target != box->viewport() || isTextOnlyDrop(*drop))
+                return false;
+            dropTextOnly(*box->viewport(), *drop,
+                         drop->mimeData() ? drop->mimeData()->text() : QString());
+            return true;
+        }
+        case QEvent::Polish:
+            if (auto *menu = qobject_cast<QMenu *>(target))
+                pasteFromMenu(*menu);
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void dropTextOnly(QWidget &target, QDropEvent &drop, const QString &text) {
+    if (text.isEmpty()) {
+        // Nothing to drop: the target takes its drop marker away as when the drag leaves.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(&target, &leave);
+        drop.ignore();
+        return;
+    }
+    QMimeData copy;
+    copy.setText(text);
+    QDropEvent again(drop.position(), drop.possibleActions(), &copy, drop.buttons(),
+                     drop.modifiers());
+    again.setDropAction(drop.dropAction());
+    const QMimeData *outer = handedOn;
+    handedOn = &copy;
+    QCoreApplication::sendEvent(&target, &again);
+    handedOn = outer;
+    drop.setDropAction(again.dropAction());
+    drop.setAccepted(again.isAccepted());
+}
+
+bool isTextOnlyDrop(const QDropEvent &drop) {
+    return handedOn && drop.mimeData() == handedOn;
+}
+
+void pasteIntoTextBoxesByOneRead(QApplication &app) {
+    installApplicationHook<TextBoxPasteFilter>(app);
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QDropEvent;
+class QWidget;
+
+namespace platform {
+
+// Under X11 the source of a paste or a drop is another program, asked again at every read of it;
+// a program that answers once and quits (a one-shot clipboard tool, a program that copied and
+// closed), or a clipboard with no owner at all, leaves a source that lists no formats, and
+// Qt 6.4's text boxes take the first of them unchecked and crash. A paste or drop reads the text
+// once and hands Qt only a copy of it.
+
+// Hands the drop on to `target` once more, carrying only `text`, read from its source already;
+// the answer the target gives is kept.
+void dropTextOnly(QWidget &target, QDropEvent &drop, const QString &text);
+// Whether the drop is one that dropTextOnly hands on.
+bool isTextOnlyDrop(const QDropEvent &drop);
+
+// Qt's own text boxes in the programs' dialogs paste with the keyboard, the context menu and the
+// middle button by one read (the layer's editor controls see to that themselves); every text box
+// takes a drop by one read.
+void pasteIntoTextBoxesByOneRead(QApplication &app);
+
+} // namespace platform
