@@ -3,6 +3,7 @@
 #include "gemeinsam/werkzeugfenster.h"
 #include "support/warten.h"
 #include "vorschau/quickview.h"
+#include "vorschau/quickview1.h"
 
 #include "platform/controls/htmlview.h"
 
@@ -224,9 +225,9 @@ protected:
 
 } // namespace
 
-// Three documents, one of them changed, a tool window and the Quickviewer open: only the changed
-// one asks. Where the answer lets the program end, everything goes, the Quickviewer's copy too;
-// where it does not, everything stays as it was.
+// Three documents, one of them changed, a tool window, the Quickviewer and the HTML viewer open:
+// only the changed one asks. Where the answer lets the program end, everything goes, the
+// Quickviewer's copy too; where it does not, everything stays as it was.
 TEST_P(Programmende, FragtNurDasGeaenderteUndEndetOderLaesstAllesOffen) {
     const EndeFall &f = GetParam();
     neu();
@@ -241,6 +242,11 @@ TEST_P(Programmende, FragtNurDasGeaenderteUndEndetOderLaesstAllesOffen) {
     ASSERT_TRUE(viewer);
     ASSERT_TRUE(testing_support::warten([&] { return !viewer->HTML1->retrieving(); }));
     ASSERT_TRUE(QFileInfo::exists(Quickview::tempPfad()));
+    Quickview1::urlLaden("file:///" + writeFile("anders.htm", "<p>anders</p>"));
+    QPointer<Quickview1> htmlViewer =
+        qobject_cast<Quickview1 *>(main->geladenesFenster("quickview1"));
+    ASSERT_TRUE(htmlViewer);
+    ASSERT_TRUE(testing_support::warten([&] { return !htmlViewer->HTML1->retrieving(); }));
     if (f.speichernScheitert)
         doc->setCaption(writeFile("ordner", "x") + "/seite.htm");
     d.dialogs->messageAnswers.push_back(f.antwort);
@@ -258,6 +264,7 @@ TEST_P(Programmende, FragtNurDasGeaenderteUndEndetOderLaesstAllesOffen) {
         for (bool offen : hm().offen)
             EXPECT_FALSE(offen);
         EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());
+        EXPECT_TRUE(htmlViewer.isNull() || !htmlViewer->isVisible());
         EXPECT_FALSE(QFileInfo::exists(Quickview::tempPfad()));
         EXPECT_EQ(readFile(datei), f.antwort == Yes ? text.toLatin1() : QByteArray("alt\r\n"));
     } else {
@@ -269,6 +276,7 @@ TEST_P(Programmende, FragtNurDasGeaenderteUndEndetOderLaesstAllesOffen) {
         ASSERT_TRUE(finden);
         EXPECT_TRUE(hm().offenFlag("finden"));
         EXPECT_TRUE(viewer);
+        EXPECT_TRUE(htmlViewer && htmlViewer->isVisible());
         EXPECT_TRUE(QFileInfo::exists(Quickview::tempPfad()));
         EXPECT_EQ(readFile(datei), QByteArray("alt\r\n"));
         // The document that asked is in front; the tool window shows with it.
