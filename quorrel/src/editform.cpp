@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
@@ -40,6 +41,7 @@ EditForm::EditForm(QWidget *parent) : QWidget(parent) {
     Editor->setModified(false);
     Editor->setCapacity(memoKapazitaet);
     connect(Editor, &platform::Memo::capacityExceeded, this, [this] { meldung(zuGross()); });
+    Editor->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Editor);
@@ -265,6 +267,18 @@ void EditForm::ohneFrageSchliessen() {
         w->close();
     else
         close();
+}
+
+bool EditForm::eventFilter(QObject *watched, QEvent *event) {
+    // Text an input method puts in is typed text: it too must fit.
+    if (watched == Editor && event->type() == QEvent::InputMethod) {
+        const QString text = static_cast<QInputMethodEvent *>(event)->commitString();
+        if (!text.isEmpty() && !Editor->fits(text)) {
+            emit Editor->capacityExceeded();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void EditForm::closeEvent(QCloseEvent *event) {

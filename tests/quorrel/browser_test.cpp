@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 using namespace quorrel;
 
 namespace {
@@ -66,6 +68,35 @@ TEST_F(BrowserTest, AnUntitledDocumentIsSavedFirstAndNotShown) {
     klick("SpeedButton37");
     ASSERT_EQ(d.launcher->calls.size(), 1u);
     EXPECT_EQ(d.launcher->calls[0].arguments, QStringList{ziel});
+}
+
+// The save dialog cancelled or the file not written: the text stays changed and untitled or
+// under the name it was given, nothing is on disk, and no browser starts.
+TEST_F(BrowserTest, AnUntitledDocumentNotSavedStartsNothing) {
+    frame->BrowserPath = browser;
+    writeFile("datei.txt", "x");
+    const struct {
+        std::optional<QString> name;
+        QString fileName;
+    } faelle[] = {{std::nullopt, "Untitled"},
+                  {pfad("datei.txt/neu.htm"), pfad("datei.txt/neu.htm")}};
+    for (const auto &f : faelle) {
+        EditForm *dokument = neu();
+        QTest::keyClicks(dokument->Editor, "neu");
+        d.dialogs->messages.clear();
+        d.dialogs->fileAnswers = {f.name};
+        klick("SpeedButton37");
+        ASSERT_GE(d.dialogs->messages.size(), 1u);
+        EXPECT_EQ(d.dialogs->messages[0].text,
+                  QString("Sie müssen Ihre Datei zuerst abspeichern."));
+        EXPECT_EQ(d.dialogs->messages.size(), f.name ? 2u : 1u); // the failure is reported
+        EXPECT_EQ(dokument->FileName, f.fileName);
+        EXPECT_TRUE(dokument->Editor->modified());
+        EXPECT_TRUE(d.launcher->calls.empty());
+        dokument->ohneFrageSchliessen();
+        flush();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"datei.txt"});
 }
 
 TEST_F(BrowserTest, TheBrowserGetsExactlyTheSavedPathAsOneArgument) {

@@ -432,3 +432,24 @@ TEST_F(DokumentTest, SaveAsWritesANameWithDoubleQuotesAsItIs) {
     ausloesen("&Datei|Speichern &als...");
     EXPECT_EQ(d.dialogs->fileCalls.back().request.initialName, ziel);
 }
+
+// The editor settings change the view, not the document: a loaded text stays unchanged and
+// closes without a question.
+TEST_F(DokumentTest, EditorSettingsLeaveTheDocumentUnchanged) {
+    const QString datei = writeFile("ansicht.htm", "<p>Text</p>\r\n");
+    d.dialogs->fontAnswers.push_back(QFont("Liberation Mono", 14));
+    for (const char *eintrag : {"&Rechtsbündig", "&zentriert", "&Linksbündig",
+                                "autom. Zei&lenumbruch", "autom. Zei&lenumbruch", "&Font..."}) {
+        EditForm *dokument = oeffnen(datei);
+        ASSERT_NE(dokument, nullptr);
+        QPointer<EditForm> wache(dokument);
+        ausloesen(QString("&Editoreinstellung|") + eintrag);
+        flush();
+        EXPECT_FALSE(dokument->Editor->modified()) << eintrag;
+        ausloesen("&Datei|&Schließen");
+        flush();
+        EXPECT_TRUE(wache.isNull()) << eintrag;
+    }
+    EXPECT_TRUE(d.dialogs->messages.empty());
+    EXPECT_EQ(readFile(datei), QByteArray("<p>Text</p>\r\n"));
+}

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 
 #include <functional>
 
@@ -49,6 +50,12 @@ protected:
                  ausloesen("&Bearbeiten|&Einfügen");
              }},
             {"snippet <BR>", 4, [this](EditForm *) { klick("SpeedButton2"); }},
+            {"input method", 2,
+             [](EditForm *d) {
+                 QInputMethodEvent eingabe;
+                 eingabe.setCommitString(QString::fromUtf8("äö"));
+                 QCoreApplication::sendEvent(d->Editor, &eingabe);
+             }},
         };
     }
 

@@ -1,5 +1,10 @@
 #include "fixture.h"
 
+#include <QMdiArea>
+
+#include <functional>
+#include <optional>
+
 using namespace quorrel;
 
 namespace {
@@ -127,3 +132,167 @@ TEST_F(SchliessenTest, JaThenACancelledSaveDialogKeepsAnUntitledText) {
         EXPECT_TRUE(frame->isVisible()) << weg;
     }
 }
+
+namespace {
+
+struct ScheiternFall {
+    const char *name;
+    const char *weg;
+    bool geladen; // loaded from a file rather than untitled
+};
+
+void PrintTo(const ScheiternFall &f, std::ostream *os) {
+    *os << f.name;
+}
+
+class SchliessenWege : public SchliessenTest {
+protected:
+    // Closes the document or the program the way the user picks.
+    void schliessenUeber(EditForm &dokument, const std::string &weg) {
+        if (weg == "Schliessen") {
+            frame->mdiArea()->setActiveSubWindow(dokument.unterfenster());
+            ausloesen("&Datei|&Schließen");
+        } else if (weg == "Schliessfeld") {
+            dokument.unterfenster()->close();
+        } else if (weg == "Beenden") {
+            ausloesen("&Datei|Be&enden");
+        } else {
+            frame->close();
+        }
+        flush();
+    }
+};
+
+class ScheiterndesSpeichern : public SchliessenWege,
+                              public ::testing::WithParamInterface<ScheiternFall> {};
+
+} // namespace
+
+// Answered Ja, a save that fails says so and keeps the window with its text, still changed, and
+// the program running with its settings file as it was, whichever way the closing came.
+TEST_P(ScheiterndesSpeichern, HaeltFensterUndProgramm) {
+    const ScheiternFall &f = GetParam();
+    testing_support::writeFile(iniPfad(), "[Optionen]\r\nBRS=alt\r\n");
+    frame->BrowserPath = "/usr/bin/neu";
+    datei = writeFile("g.htm", "g");
+    const QString gesperrt = pfad("g.htm/x.htm"); // below a regular file: never written
+    EditForm *dokument = f.geladen ? oeffnen(datei) : neu();
+    ASSERT_NE(dokument, nullptr);
+    QTest::keyClicks(dokument->Editor, "neu");
+    const QString text = dokument->Editor->text();
+    if (f.geladen)
+        dokument->FileName = gesperrt;
+    else
+        d.dialogs->fileAnswers = {gesperrt};
+    d.dialogs->messageAnswers = {platform::mb::Yes};
+    QPointer<EditForm> wache(dokument);
+    schliessenUeber(*dokument, f.weg);
+
+    ASSERT_FALSE(wache.isNull());
+    ASSERT_EQ(d.dialogs->messages.size(), 2u);
+    EXPECT_EQ(d.dialogs->messages[0].text,
+              "Save changes to " + (f.geladen ? gesperrt : "Untitled") + "?");
+    EXPECT_EQ(d.dialogs->messages[0].title, QString("Bestätigen"));
+    EXPECT_EQ(d.dialogs->messages[1].text, "Kann Datei " + gesperrt + " nicht erstellen");
+    EXPECT_EQ(dokument->Editor->text(), text);
+    EXPECT_TRUE(dokument->Editor->modified());
+    EXPECT_EQ(dokument->FileName, gesperrt);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->dokumente().size(), 1u);
+    EXPECT_EQ(freigegeben().size(), alleKnoepfe());
+    EXPECT_EQ(readFile(datei), QByteArray("g"));
+    EXPECT_EQ(readFile(iniPfad()), QByteArray("[Optionen]\r\nBRS=alt\r\n"));
+
+    d.dialogs->messages.clear();
+    d.dialogs->messageAnswers = {platform::mb::No};
+    schliessenUeber(*dokument, f.weg);
+    EXPECT_TRUE(wache.isNull());
+    EXPECT_EQ(readFile(datei), QByteArray("g"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, ScheiterndesSpeichern,
+    ::testing::Values(ScheiternFall{"GeladenSchliessen", "Schliessen", true},
+                      ScheiternFall{"GeladenSchliessfeld", "Schliessfeld", true},
+                      ScheiternFall{"GeladenBeenden", "Beenden", true},
+                      ScheiternFall{"GeladenRahmen", "Rahmen", true},
+                      ScheiternFall{"UnbenanntSchliessen", "Schliessen", false},
+                      ScheiternFall{"UnbenanntBeenden", "Beenden", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+struct ZweitesFall {
+    const char *name;
+    const char *weg; // "Schliessen" (made current first) or its close box
+    bool aendern;    // typed into before
+    std::optional<int> antwort;
+    bool speichern; // Ja's save dialog gives a name
+    bool geschlossen;
+};
+
+void PrintTo(const ZweitesFall &f, std::ostream *os) {
+    *os << f.name;
+}
+
+class ZweitesVonDrei : public SchliessenWege, public ::testing::WithParamInterface<ZweitesFall> {};
+
+} // namespace
+
+// Closing the middle one of three documents, also while another is current, touches only it:
+// the others keep their text and marks, every button stays enabled and a document's menus stay;
+// closing the program then asks only for what is still changed.
+TEST_P(ZweitesVonDrei, SchliesstNurDiesesUndFragtNurDanach) {
+    const ZweitesFall &f = GetParam();
+    EditForm *eins = neu();
+    QTest::keyClicks(eins->Editor, "eins");
+    EditForm *zwei = neu();
+    if (f.aendern)
+        QTest::keyClicks(zwei->Editor, "zwei");
+    EditForm *drei = neu();
+    const QString zweiText = zwei->Editor->text();
+    QPointer<EditForm> wache(zwei);
+    if (f.antwort)
+        d.dialogs->messageAnswers = {*f.antwort};
+    const QString ziel = pfad("zwei.htm");
+    if (f.speichern)
+        d.dialogs->fileAnswers = {ziel};
+
+    schliessenUeber(*zwei, f.weg);
+    EXPECT_EQ(fragen(), f.aendern ? QStringList{"Save changes to Untitled?"} : QStringList{});
+    EXPECT_EQ(wache.isNull(), f.geschlossen);
+    EXPECT_EQ(frame->dokumente().size(), f.geschlossen ? 2u : 3u);
+    if (wache) {
+        EXPECT_EQ(zwei->Editor->text(), zweiText);
+        EXPECT_TRUE(zwei->Editor->modified());
+    }
+    if (f.speichern)
+        EXPECT_EQ(readFile(ziel), zweiText.toLatin1());
+    EXPECT_EQ(eins->Editor->text(), QString("eins\r\n"));
+    EXPECT_TRUE(eins->Editor->modified());
+    EXPECT_FALSE(drei->Editor->modified());
+    ASSERT_NE(frame->aktivesDokument(), nullptr);
+    EXPECT_EQ(freigegeben().size(), alleKnoepfe());
+    EXPECT_TRUE(menuTitel().contains("&Bearbeiten"));
+
+    d.dialogs->messages.clear();
+    d.dialogs->messageAnswers = {platform::mb::Cancel};
+    EXPECT_FALSE(frame->close());
+    flush();
+    EXPECT_EQ(fragen().size(), 1);
+    EXPECT_EQ(frame->dokumente().size(), f.geschlossen ? 2u : 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZweitesVonDrei,
+    ::testing::Values(
+        ZweitesFall{"Unveraendert", "Schliessen", false, std::nullopt, false, true},
+        ZweitesFall{"UnveraendertImHintergrund", "Schliessfeld", false, std::nullopt, false, true},
+        ZweitesFall{"Nein", "Schliessen", true, platform::mb::No, false, true},
+        ZweitesFall{"NeinImHintergrund", "Schliessfeld", true, platform::mb::No, false, true},
+        ZweitesFall{"AbbrechenImHintergrund", "Schliessfeld", true, platform::mb::Cancel, false,
+                    false},
+        ZweitesFall{"JaGespeichert", "Schliessen", true, platform::mb::Yes, true, true},
+        ZweitesFall{"JaImHintergrundGespeichert", "Schliessfeld", true, platform::mb::Yes, true,
+                    true}),
+    [](const auto &info) { return std::string(info.param.name); });

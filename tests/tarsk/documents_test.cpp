@@ -419,3 +419,25 @@ TEST_F(TarskTest, SavingAReadOnlyFileIsRefused) {
             }),
         "no unprivileged user to run as");
 }
+
+// A file whose last line has no line end gets one on loading, and saving writes exactly the text
+// shown; loaded and saved again, the file stays as it is.
+TEST_F(TarskTest, SavingALoadedFileWritesItsTextAndASecondRoundChangesNothing) {
+    const QString path = writeFile("zwei.htm", "<p>eins</p>\r\n<p>zwei</p>");
+    const QByteArray gespeichert = "<p>eins</p>\r\n<p>zwei</p>\r\n";
+    for (int runde = 0; runde < 2; ++runde) {
+        Form2 *doc = open(path);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->Text1->text(), QString::fromLatin1(gespeichert)) << runde;
+        EXPECT_FALSE(doc->geandert);
+        trigger("speichern");
+        EXPECT_EQ(d.dialogs->fileCalls.size(), 1u) << "only the open dialog";
+        EXPECT_EQ(readFile(path), gespeichert) << runde;
+        EXPECT_FALSE(doc->geandert);
+        trigger("schliessen");
+        QApplication::processEvents();
+        EXPECT_TRUE(main->dokumente().empty());
+        d.dialogs->fileCalls.clear();
+    }
+    EXPECT_TRUE(d.dialogs->messages.empty());
+}

@@ -7,6 +7,7 @@
 #include "assistenten/assistent5.h"
 #include "rahmen/farbtext.h"
 #include "rahmen/farbwahl.h"
+#include "support/limits.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -436,3 +437,21 @@ INSTANTIATE_TEST_SUITE_P(Namen, Steuerzeichennamen,
                          ::testing::Values("sei\nte.htm", "seite.htm\n", "sei\rte.htm",
                                            "sei\tte.htm", "sei\x1bte.htm", "sei\x7fte.htm",
                                            "sei\u0085te.htm"));
+
+// A disk that takes only the first 40 bytes of any file: the page is not written, the wizard says
+// so, and the page that stood there before stays as it was.
+TEST_F(SeitenassistentTest, AFullDiskKeepsTheOldPage) {
+    const QByteArray alt = "<p>alte Seite, 31 Bytes</p>\r\n";
+    writeFile("seite.htm", alt);
+    d.dialogs->fileAnswers.push_back(ziel);
+    {
+        testing_support::FileSizeLimit grenze(40);
+        durchlaufen({});
+    }
+    EXPECT_EQ(gesehen.size(), 5);
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::OkOnly | platform::mb::Exclamation);
+    EXPECT_EQ(readFile(ziel), alt);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList({"seite.htm"}));
+}

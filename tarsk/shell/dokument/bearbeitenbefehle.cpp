@@ -1,6 +1,7 @@
 #include "dokument/bearbeitenbefehle.h"
 
 #include "dokument/form2.h"
+#include "dokument/stelle.h"
 #include "dokument/tagengine.h"
 #include "gemeinsam/fehlermeldung.h"
 #include "gemeinsam/fensterbuch.h"
@@ -32,13 +33,13 @@ const QString zwischenablageBelegt = QStringLiteral(
     "nochmal");
 
 // Steps shared by cut and copy: the selection goes onto an emptied clipboard as text.
-platform::RichEdit &markierungKopieren() {
+Form2 &markierungKopieren() {
     QClipboard &clipboard = zwischenablage();
     clipboard.clear();
-    platform::RichEdit &text1 = *aktivesDokument().Text1;
-    text1.setFocus();
-    clipboard.setText(text1.selText());
-    return text1;
+    Form2 &dokument = aktivesDokument();
+    dokument.Text1->setFocus();
+    clipboard.setText(dokument.Text1->selText());
+    return dokument;
 }
 
 } // namespace
@@ -70,7 +71,9 @@ void ruckgangig() {
 
 void ausschneiden() {
     try {
-        markierungKopieren().setSelText(QString());
+        // Undone, the cut text comes back selected, as after every change of a selection.
+        Form2 &dokument = markierungKopieren();
+        mitStellenschritt(dokument, [&] { dokument.Text1->setSelText(QString()); });
     } catch (const platform::RuntimeError &) {
         meldung(zwischenablageBelegt);
     }
@@ -90,7 +93,8 @@ void einfugen() {
         aktivesDokument().Text1->setFocus();
         buch.ablage()->setText(zwischenablageText());
         tagsfaerben(true);
-        aktivesDokument().Text1->setSelRtf(buch.ablage()->richText());
+        Form2 &dokument = aktivesDokument();
+        mitStellenschritt(dokument, [&] { dokument.Text1->setSelRtf(buch.ablage()->richText()); });
         buch.ablage()->setText(QString());
         buch.ablage()->setSelColor(platform::windowTextColor());
         aktivesDokument().Text1->setFocus();
@@ -105,7 +109,10 @@ void einfugen() {
 }
 
 void loschen() {
-    guarded([] { aktivesDokument().Text1->setSelText(QString()); });
+    guarded([] {
+        Form2 &dokument = aktivesDokument();
+        mitStellenschritt(dokument, [&] { dokument.Text1->setSelText(QString()); });
+    });
 }
 
 void allesmarkieren() {

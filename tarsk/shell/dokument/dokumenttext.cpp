@@ -16,6 +16,10 @@ void Dokumenttext::keyPressEvent(QKeyEvent *e) {
 }
 
 void Dokumenttext::announceKey(int &key) {
+    // The colour the live colouring gives a selection and the key that replaces it are one
+    // step: undone, the text comes back in its own colours.
+    if (textCursor().hasSelection())
+        schrittOeffnen();
     // The live colouring has set the colour of what comes; the character goes in next.
     // Backspace puts nothing in.
     platform::RichEdit::announceKey(key);
@@ -38,20 +42,26 @@ void Dokumenttext::insertPasted(const QString &text) {
 
 void Dokumenttext::eingabeVorbereiten() {
     QTextCursor c = textCursor();
+    if (c.hasSelection())
+        schrittOeffnen();
     QTextCharFormat format = c.charFormat();
     if (!ohneFormung(format))
         return;
     formungSetzen(format, true);
     if (c.hasSelection()) {
         // The format is the one the replacing text would take; only a caret can keep it.
-        if (!schritt_) {
-            schritt_.emplace(document());
-            schritt_->beginEditBlock();
-        }
         c.removeSelectedText();
         setTextCursor(c);
     }
     setCurrentCharFormat(format);
+}
+
+void Dokumenttext::schrittOeffnen() {
+    if (schritt_)
+        return;
+    schritt_.emplace(document());
+    schritt_->beginEditBlock();
+    emit auswahlWirdErsetzt();
 }
 
 void Dokumenttext::eingabeBeenden() {

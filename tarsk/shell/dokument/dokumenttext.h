@@ -20,6 +20,11 @@ class Dokumenttext : public platform::RichEdit {
 public:
     explicit Dokumenttext(QWidget *parent = nullptr);
 
+signals:
+    // The edit step in which typed, entered or dropped text replaces the selection has begun;
+    // the selection is still as the user made it.
+    void auswahlWirdErsetzt();
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void announceKey(int &key) override;
@@ -31,6 +36,8 @@ private:
     // text replaces goes first, in an edit step that eingabeBeenden closes.
     void eingabeVorbereiten();
     void eingabeBeenden();
+    // Opens the edit step in which a selection is replaced, unless one is open.
+    void schrittOeffnen();
 
     std::optional<QTextCursor> schritt_;
 };

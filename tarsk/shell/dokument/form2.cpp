@@ -20,7 +20,9 @@
 
 namespace tarsk {
 
-Form2::Form2(QWidget *parent) : QWidget(parent), Text1(new Dokumenttext(this)) {
+Form2::Form2(QWidget *parent) : QWidget(parent) {
+    auto *text = new Dokumenttext(this);
+    Text1 = text;
     setObjectName(QStringLiteral("Form2"));
     Text1->setObjectName(QStringLiteral("Text1"));
     auto *layout = new QVBoxLayout(this);
@@ -31,6 +33,8 @@ Form2::Form2(QWidget *parent) : QWidget(parent), Text1(new Dokumenttext(this)) {
     connect(Text1, &platform::RichEdit::changed, this, [this] { geandert = true; });
     connect(Text1, &platform::RichEdit::keyPressed, this,
             [this](int &key) { tasteFaerben(*this, key); });
+    // Undone, what replaced a selection gives it back.
+    connect(text, &Dokumenttext::auswahlWirdErsetzt, this, [this] { stellenschrittVoran(*this); });
     laden();
 }
 

@@ -35,7 +35,8 @@ void Stelle::einnehmen(QTextEdit &text) const {
     text.horizontalScrollBar()->setValue(waagrecht);
 }
 
-Stellenschritt::Stellenschritt(Form2 &dokument, const Stelle &vorher, const Stelle &nachher)
+Stellenschritt::Stellenschritt(Form2 &dokument, const Stelle &vorher,
+                               const std::optional<Stelle> &nachher)
     : dokument_(&dokument), vorher_(vorher), nachher_(nachher) {}
 
 void Stellenschritt::undo() {
@@ -44,8 +45,8 @@ void Stellenschritt::undo() {
 }
 
 void Stellenschritt::redo() {
-    if (dokument_)
-        dokument_->stelleVormerken(nachher_);
+    if (dokument_ && nachher_)
+        dokument_->stelleVormerken(*nachher_);
 }
 
 void stellenschrittAnhaengen(Form2 &dokument, const Stelle &vorher, const Stelle &nachher) {
@@ -54,6 +55,20 @@ void stellenschrittAnhaengen(Form2 &dokument, const Stelle &vorher, const Stelle
     schritt.joinPreviousEditBlock();
     doc->appendUndoItem(new Stellenschritt(dokument, vorher, nachher));
     schritt.endEditBlock();
+}
+
+void mitStellenschritt(Form2 &dokument, const std::function<void()> &aendern) {
+    QTextEdit &text1 = *dokument.Text1;
+    const Stelle vorher = Stelle::von(text1);
+    const int schritte = text1.document()->availableUndoSteps();
+    aendern();
+    if (text1.document()->availableUndoSteps() > schritte)
+        stellenschrittAnhaengen(dokument, vorher, Stelle::von(text1));
+}
+
+void stellenschrittVoran(Form2 &dokument) {
+    dokument.Text1->document()->appendUndoItem(
+        new Stellenschritt(dokument, Stelle::von(*dokument.Text1), std::nullopt));
 }
 
 } // namespace tarsk

@@ -25,13 +25,7 @@ void tagseinfuegen(const QString &snippet) {
     guarded([&] { tagsfaerben(false); });
     guarded([&] {
         Form2 &dokument = aktivesDokument();
-        QTextDocument *doc = dokument.Text1->document();
-        const Stelle vorher = Stelle::von(*dokument.Text1);
-        const int schritte = doc->availableUndoSteps();
-        dokument.Text1->setSelRtf(buch.ablage()->richText());
-        // Undone, the insertion gives back the selection it replaced.
-        if (doc->availableUndoSteps() > schritte)
-            stellenschrittAnhaengen(dokument, vorher, Stelle::von(*dokument.Text1));
+        mitStellenschritt(dokument, [&] { dokument.Text1->setSelRtf(buch.ablage()->richText()); });
     });
     guarded([&] { buch.ablage()->setText(QString()); });
     guarded([&] { buch.ablage()->setSelColor(platform::windowTextColor()); });
