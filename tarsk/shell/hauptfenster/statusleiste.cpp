@@ -24,12 +24,23 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 namespace tarsk {
 
 namespace {
 
 // An error box inside a tick runs its own event loop, in which the timer fires again.
 bool tickLaeuft = false;
+
+// Whether the clipboard holds a text, read once per change of the clipboard: every read asks the
+// program that owns it, and one that answers only once would be used up by the ticks.
+std::optional<bool> ablageHatText;
+
+void ablageGeaendert() {
+    ablageHatText.reset();
+    statusAktualisieren();
+}
 
 } // namespace
 
@@ -48,8 +59,9 @@ void statusleisteEinrichten(MDIForm1 &main) {
     main.Timer2->start();
     // Paste follows the clipboard at once: a text copied elsewhere is pasted straight away, not
     // only after the next tick has enabled the command.
+    ablageHatText.reset();
     if (const QClipboard *clipboard = QGuiApplication::clipboard())
-        QObject::connect(clipboard, &QClipboard::dataChanged, &main, &statusAktualisieren);
+        QObject::connect(clipboard, &QClipboard::dataChanged, &main, &ablageGeaendert);
 }
 
 bool quickviewerAktiv() {
@@ -86,8 +98,11 @@ void statusAktualisieren() {
     });
     guarded([&] { main->Label4->setText(uhrzeitText()); });
     // A clipboard that cannot be read leaves Paste as it is, unreported.
-    if (const QClipboard *clipboard = QGuiApplication::clipboard())
-        main->action(qtext(befehlsname::einfugen))->setEnabled(!clipboard->text().isEmpty());
+    if (const QClipboard *clipboard = QGuiApplication::clipboard()) {
+        if (!ablageHatText)
+            ablageHatText = !clipboard->text().isEmpty();
+        main->action(qtext(befehlsname::einfugen))->setEnabled(*ablageHatText);
+    }
     guarded([&] {
         if (hm().offenedokumente == 0 || quickviewerAktiv())
             return;
