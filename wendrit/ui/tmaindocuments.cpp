@@ -189,10 +189,12 @@ void TMain::GoToSentinel() {
 
 void TMain::CloseDocument() {
     list.ListDelete();
+    // The unnamed record is current before the editor is emptied: the change handler must not
+    // mark the document listed before the closed one.
+    GoToSentinel();
     Dateiname.clear();
     showText(QString());
     setWindowTitle(programCaption);
-    GoToSentinel();
     list.current().modified = false;
     clearEditorModified();
     if (dropdown->currentIndex() >= 0)
