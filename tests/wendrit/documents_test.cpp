@@ -397,7 +397,9 @@ TEST_F(WendritTest, DeletingTheShownFile) {
     EXPECT_EQ(text(), QString("inhalt"));
     EXPECT_EQ(tmain().Dateiname(), a);
     EXPECT_EQ(main->windowTitle(), QString("a.htm - RERO Dudiru"));
-    EXPECT_EQ(tmain().list().size(), 1u);
+    // Its text, on no disk now, keeps a record of its own while shown and counts as changed.
+    EXPECT_EQ(tmain().list().size(), 2u);
+    EXPECT_EQ(panel(3), QString("Geändert"));
     EXPECT_EQ(d.dialogs->messages[1].text, QString("Die aktuelle Datei löschen?"));
     EXPECT_EQ(d.dialogs->messages[1].title, QString("Warnung"));
     EXPECT_EQ(d.dialogs->messages[2].text, QString("Datei wurde gelöscht !"));
@@ -409,6 +411,9 @@ TEST_F(WendritTest, DeletingTheShownFile) {
     // A later save writes the file anew.
     trigger("Speichern1");
     EXPECT_EQ(readFile(a), "inhalt\r\n");
+    EXPECT_EQ(entries(), QStringList{a}); // on disk again, it is listed again
+    EXPECT_EQ(panel(3), QString("Nicht geändert"));
+    EXPECT_EQ(tmain().list().size(), 2u);
 }
 
 TEST_F(WendritTest, RenamingLeavesOpenEntriesAlone) {

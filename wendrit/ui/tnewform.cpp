@@ -55,7 +55,9 @@ Tnewform::Tnewform(QWidget *parent, ShownDocument &document, const EditorSetting
 }
 
 void Tnewform::create() {
-    emit createRequested(newDocumentText(settings_, title->text(), keyword->text(), diz->text()));
+    if (createDocument &&
+        !createDocument(newDocumentText(settings_, title->text(), keyword->text(), diz->text())))
+        return;
     accept();
     if (QWidget *main = parentWidget())
         main->activateWindow();
