@@ -142,7 +142,7 @@ private:
     bool unnamedTextMayGo();
     // The list's entries whose documents are changed, in the list's order.
     QStringList modifiedEntries() const;
-    // Saves and closes the documents in turn; false at the first that could not be saved.
+    // Saves and closes the documents in turn; false when one of them could not be saved.
     bool saveAndClose(const QStringList &paths);
     void assignShortcuts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption,

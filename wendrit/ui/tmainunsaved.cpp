@@ -83,22 +83,25 @@ QStringList TMain::modifiedEntries() const {
 
 bool TMain::saveAndClose(const QStringList &paths) {
     Textbox->hide();
-    bool saved = true;
+    QStringList unsaved;
+    bool stopped = false;
     for (const QString &path : paths) {
         // A deleted file's text in the editor is asked about first; Cancel stops here.
         if (!OpenDocument(path)) {
-            saved = false;
+            stopped = true;
             break;
         }
-        // A failed save keeps the program running with the document shown.
-        if (!SaveDocument()) {
-            saved = false;
-            break;
-        }
-        CloseDocument();
+        // The save named the file it could not write; the others are saved all the same.
+        if (SaveDocument())
+            CloseDocument();
+        else
+            unsaved << path;
     }
+    // The program stays with the first document not saved shown, still changed.
+    if (!stopped && !unsaved.isEmpty())
+        OpenDocument(unsaved.first());
     Textbox->show();
-    return saved;
+    return !stopped && unsaved.isEmpty();
 }
 
 namespace {
