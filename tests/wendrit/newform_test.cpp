@@ -152,7 +152,14 @@ TEST_F(NewformTest, ACreatedPageReplacesAChangedUnnamedTextOnlyAfterTheQuestion)
                          : std::nullopt};
         trigger("NeuesHTMLDokument1");
         tmain().newform()->title->setText("Titel");
+        // The dialog stays on top: the question must not lie below it.
+        bool hiddenWhileAsked = false;
+        d.dialogs->onMessage = [&](const testing_doubles::MessageCall &) {
+            hiddenWhileAsked = !tmain().newform()->isVisible();
+        };
         QTest::mouseClick(tmain().newform()->Button1, Qt::LeftButton);
+        d.dialogs->onMessage = nullptr;
+        EXPECT_TRUE(hiddenWhileAsked);
 
         ASSERT_EQ(d.dialogs->messages.size(), 1u);
         EXPECT_EQ(d.dialogs->messages[0].text, QString("Text vor schliessen speichern"));
