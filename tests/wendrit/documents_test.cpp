@@ -504,3 +504,30 @@ TEST_F(WendritTest, SaveAsWritesANameWithDoubleQuotesAsItIs) {
     trigger("Speichernals1");
     EXPECT_EQ(d.dialogs->fileCalls.back().request.initialName, ziel);
 }
+
+// Switching back to a document shows its text as it was left: the entities converted once at
+// loading are not converted again, so an entity typed by hand stays as typed, and so does its
+// mark; saving then writes what the editor shows.
+TEST_F(WendritTest, SwitchingNeverConvertsTheEntitiesAgain) {
+    const QString a = openWritten("a.htm", "gr&uuml;n");
+    ASSERT_EQ(text(), QString("grün"));
+    typeAtStart("&auml;");
+    const QString b = openWritten("b.htm", "b");
+    for (const auto &back :
+         std::vector<std::function<void()>>{[&] { open(a); },
+                                            [&] {
+                                                tmain().dropdown()->setCurrentIndex(1);
+                                                emit tmain().dropdown()->activated(1);
+                                            },
+                                            [&] { trigger("NchstesDokument1"); }}) {
+        back();
+        EXPECT_EQ(tmain().Dateiname(), a);
+        EXPECT_EQ(text(), QString("&auml;grün"));
+        EXPECT_EQ(panel(3), QString("Geändert"));
+        open(b);
+    }
+    open(a);
+    tmain().settings().SAVEUML = false;
+    trigger("Speichern1");
+    EXPECT_EQ(readFile(a), "&auml;gr\xFCn\r\n");
+}
