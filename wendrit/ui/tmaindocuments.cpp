@@ -193,8 +193,9 @@ bool TMain::SaveDocumentAs() {
 }
 
 void TMain::GoToSentinel() {
+    // The unnamed text's record is the first: a file may be named like it ("nil").
     list.ListLast();
-    while (list.current().fileName != sentinelName && list.ListPrev()) {
+    while (list.ListPrev()) {
     }
 }
 

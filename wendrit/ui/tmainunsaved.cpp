@@ -72,7 +72,8 @@ QStringList TMain::modifiedEntries() const {
     QStringList modified;
     for (int i = 0; i < dropdown->count(); ++i) {
         const QString entry = dropdown->itemText(i);
-        for (std::size_t r = 0; r < list.size(); ++r)
+        // From 1: the unnamed text's record is no entry, whatever its name.
+        for (std::size_t r = 1; r < list.size(); ++r)
             if (list.at(r).modified && list.at(r).fileName == entry) {
                 modified << entry;
                 break;
