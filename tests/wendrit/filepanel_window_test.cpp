@@ -490,7 +490,7 @@ TEST_F(FilePanelTest, AnUnreadableFileReadsTheListsAnew) {
         const QString path = dir.filePath(row.name);
         row.make(path);
         if (QFile file(path); file.open(QIODevice::ReadOnly) && file.read(1).size() == 1) {
-            std::cout << "[  SKIPPED ] " << row.name << ": this user reads it all the same\n";
+            std::cout << "(" << row.name << " not tried: this user reads it all the same)\n";
             continue;
         }
         showFolder(dir.path());
