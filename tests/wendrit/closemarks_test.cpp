@@ -19,8 +19,7 @@ protected:
         delete main;
         QFile::remove(wendrit::settingsFilePath());
         main = new wendrit::TMain({});
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        activateMain();
     }
 
     // The status bar's mark of each listed document, shown in turn.

@@ -19,8 +19,7 @@ protected:
         delete main;
         QFile::remove(wendrit::settingsFilePath());
         main = new wendrit::TMain({});
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        activateMain();
         d.dialogs->messages.clear();
         d.dialogs->messageAnswers.clear();
         d.dialogs->fileAnswers.clear();

@@ -134,8 +134,7 @@ TEST_F(NewformTest, ACreatedPageReplacesAChangedUnnamedTextOnlyAfterTheQuestion)
         {"behind a named page, Ja, name dialog cancelled", true, platform::mb::Yes, std::nullopt,
          false},
     };
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    activateMain();
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,8 +19,7 @@ TEST_F(WendritTest, AltBOpensTheUserCommandMenuBelowItsButton) {
         tmain().Textbox()->setText("Wort");
         tmain().Textbox()->select(0, 4);
         // The menu of the round before gives the activation back once its window is gone.
-        main->activateWindow();
-        ASSERT_TRUE(testing_support::warten([&] { return QApplication::activeWindow() == main; }));
+        activateMain();
         focus->setFocus();
         // The menu runs a loop of its own: a timer inside it acts on it once it is shown.
         QPoint shownAt;
@@ -36,8 +35,7 @@ TEST_F(WendritTest, AltBOpensTheUserCommandMenuBelowItsButton) {
         });
         poll.start(5);
         QTest::keyClick(focus, Qt::Key_B, Qt::AltModifier);
-        ASSERT_TRUE(testing_support::warten(
-            [&] { return !shownAt.isNull() && !tmain().user()->isVisible(); }));
+        waitUntil([&] { return !shownAt.isNull() && !tmain().user()->isVisible(); });
         EXPECT_EQ(shownAt, button->mapToGlobal(QPoint(0, button->height())));
         EXPECT_EQ(text(), QString("<B>Wort</B>"));
     }
