@@ -83,6 +83,14 @@ TEST_F(CloseMarksTest, ClosingADocumentLeavesTheOthersMarks) {
              d.dialogs->fileAnswers = {folder + "/neu.htm"};
              trigger("Schliessen1");
          }},
+        {"its file deleted, its text then closed with Nein",
+         [&](const QString &folder) {
+             open(testing_support::writeFile(folder + "/p2.htm", "zwei"));
+             d.dialogs->messageAnswers = {platform::mb::Ok, platform::mb::Ok};
+             trigger("Dateilschen1");
+             d.dialogs->messageAnswers = {No};
+             trigger("Schliessen1");
+         }},
         {"the exit window saves and closes it, then fails on p0",
          [&](const QString &folder) {
              open(testing_support::writeFile(folder + "/p2.htm", "zwei"));
