@@ -397,7 +397,9 @@ TEST_F(WendritTest, DeletingTheShownFile) {
     EXPECT_EQ(text(), QString("inhalt"));
     EXPECT_EQ(tmain().Dateiname(), a);
     EXPECT_EQ(main->windowTitle(), QString("a.htm - RERO Dudiru"));
-    EXPECT_EQ(tmain().list().size(), 1u);
+    // Its text, on no disk now, keeps a record of its own while shown and counts as changed.
+    EXPECT_EQ(tmain().list().size(), 2u);
+    EXPECT_EQ(panel(3), QString("Geändert"));
     EXPECT_EQ(d.dialogs->messages[1].text, QString("Die aktuelle Datei löschen?"));
     EXPECT_EQ(d.dialogs->messages[1].title, QString("Warnung"));
     EXPECT_EQ(d.dialogs->messages[2].text, QString("Datei wurde gelöscht !"));
@@ -409,6 +411,9 @@ TEST_F(WendritTest, DeletingTheShownFile) {
     // A later save writes the file anew.
     trigger("Speichern1");
     EXPECT_EQ(readFile(a), "inhalt\r\n");
+    EXPECT_EQ(entries(), QStringList{a}); // on disk again, it is listed again
+    EXPECT_EQ(panel(3), QString("Nicht geändert"));
+    EXPECT_EQ(tmain().list().size(), 2u);
 }
 
 TEST_F(WendritTest, RenamingLeavesOpenEntriesAlone) {
@@ -498,4 +503,31 @@ TEST_F(WendritTest, SaveAsWritesANameWithDoubleQuotesAsItIs) {
     EXPECT_EQ(entries(), QStringList{ziel});
     trigger("Speichernals1");
     EXPECT_EQ(d.dialogs->fileCalls.back().request.initialName, ziel);
+}
+
+// Switching back to a document shows its text as it was left: the entities converted once at
+// loading are not converted again, so an entity typed by hand stays as typed, and so does its
+// mark; saving then writes what the editor shows.
+TEST_F(WendritTest, SwitchingNeverConvertsTheEntitiesAgain) {
+    const QString a = openWritten("a.htm", "gr&uuml;n");
+    ASSERT_EQ(text(), QString("grün"));
+    typeAtStart("&auml;");
+    const QString b = openWritten("b.htm", "b");
+    for (const auto &back :
+         std::vector<std::function<void()>>{[&] { open(a); },
+                                            [&] {
+                                                tmain().dropdown()->setCurrentIndex(1);
+                                                emit tmain().dropdown()->activated(1);
+                                            },
+                                            [&] { trigger("NchstesDokument1"); }}) {
+        back();
+        EXPECT_EQ(tmain().Dateiname(), a);
+        EXPECT_EQ(text(), QString("&auml;grün"));
+        EXPECT_EQ(panel(3), QString("Geändert"));
+        open(b);
+    }
+    open(a);
+    tmain().settings().SAVEUML = false;
+    trigger("Speichern1");
+    EXPECT_EQ(readFile(a), "&auml;gr\xFCn\r\n");
 }

@@ -34,6 +34,7 @@ TEST_F(WendritTest, UndoTakesBackCommandsButNeverAnotherDocumentsText) {
         trigger("Rckgngig1");
     EXPECT_EQ(text(), QString("beta"));
     trigger("NeuesHTMLDokument1");
+    d.dialogs->messageAnswers = {platform::mb::No}; // the changed unnamed text is given up
     tmain().newform()->Button1->click();
     for (int i = 0; i < 5; ++i)
         trigger("Rckgngig1");

@@ -179,3 +179,61 @@ TEST_F(WendritTest, TheUnnamedQuestionComesBeforeTheExitDialog) {
     EXPECT_TRUE(closeProgram());
     EXPECT_TRUE(dialogShown);
 }
+
+// A save that fails in the exit dialog names its file and keeps the program running, but the
+// other marked documents are saved all the same; what was not saved stays open and changed,
+// the first of it shown, and quitting again lists exactly that.
+TEST_F(WendritTest, TheExitDialogSavesTheOthersPastAFailure) {
+    const struct {
+        const char *name;
+        QList<bool> fails; // of the documents c, b, a, as the list shows them
+    } rows[] = {
+        {"the first fails", {true, false, false}},
+        {"the middle one fails", {false, true, false}},
+        {"the first and the last fail", {true, false, true}},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        main->show();
+        QStringList paths;
+        for (const char *name : {"a", "b", "c"})
+            paths.prepend(openWritten(QString("%1%2.htm").arg(name).arg(n), name, "1"));
+        ++n;
+        QStringList failing;
+        for (int i = 0; i < 3; ++i)
+            if (row.fails[i]) {
+                failing << paths[i];
+                QFile::remove(paths[i]);
+                QDir().mkdir(paths[i]); // a folder now: writing it fails
+            }
+        d.dialogs->messages.clear();
+        onExitDialog([](wendrit::Texitform &form) { form.Beenden->click(); });
+        EXPECT_FALSE(closeProgram());
+        ASSERT_EQ(d.dialogs->messages.size(), std::size_t(failing.size()));
+        for (int i = 0; i < failing.size(); ++i)
+            EXPECT_TRUE(d.dialogs->messages[i].text.contains(failing[i]));
+        for (int i = 0; i < 3; ++i)
+            if (!row.fails[i])
+                EXPECT_EQ(readFile(paths[i]),
+                          "1" + paths[i].section('/', -1).left(1).toLatin1() + "\r\n");
+        EXPECT_EQ(entries(), failing);
+        EXPECT_EQ(tmain().Dateiname(), failing.first());
+        EXPECT_EQ(panel(3), QString("Geändert"));
+        EXPECT_TRUE(tmain().Textbox()->isVisible());
+
+        QStringList listed;
+        onExitDialog([&](wendrit::Texitform &form) {
+            for (int i = 0; i < form.list->count(); ++i)
+                listed << form.list->item(i)->text();
+            form.Button2->click();
+        });
+        EXPECT_TRUE(closeProgram());
+        EXPECT_EQ(listed, failing);
+        while (tmain().dropdown()->count()) {
+            tmain().dropdown()->setCurrentIndex(0);
+            emit tmain().dropdown()->activated(0);
+            main->CloseDocument();
+        }
+    }
+}

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include <iostream>
 
 using wendrit_testing::gifFile;
 
@@ -464,5 +465,46 @@ TEST_F(FilePanelTest, TheListsFollowDeleteRenameAndAMissingFile) {
         s.act();
         EXPECT_EQ(names(), s.files);
         EXPECT_EQ(templates(), s.files);
+    }
+}
+
+// A file that cannot be read is reported by name and both lists are read anew, as for a file
+// gone from the folder; the text shown stays.
+TEST_F(FilePanelTest, AnUnreadableFileReadsTheListsAnew) {
+    const struct {
+        const char *name;
+        std::function<void(const QString &path)> make;
+    } rows[] = {
+        {"gesperrt.htm",
+         [](const QString &path) {
+             testing_support::writeFile(path, "geheim");
+             QFile::setPermissions(path, {});
+         }},
+        // Reading a process's memory from its start fails for root too.
+        {"kaputt.htm", [](const QString &path) { QFile::link("/proc/self/mem", path); }},
+    };
+    tmain().vpanel()->setFolder(dir.path());
+    type("bleibt");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(row.name);
+        row.make(path);
+        if (QFile file(path); file.open(QIODevice::ReadOnly) && file.read(1).size() == 1) {
+            std::cout << "(" << row.name << " not tried: this user reads it all the same)\n";
+            continue;
+        }
+        showFolder(dir.path());
+        const QString added = QString("neu-%1").arg(row.name);
+        writeFile(added, "seen only once the lists are read anew");
+        ASSERT_FALSE(names().contains(added));
+        d.dialogs->messages.clear();
+        clickFile(row.name);
+        ASSERT_EQ(d.dialogs->messages.size(), 1u);
+        EXPECT_TRUE(d.dialogs->messages[0].text.contains(path));
+        EXPECT_TRUE(names().contains(added));
+        EXPECT_FALSE(tmain().vpanel()->vlist->findItems(added, Qt::MatchExactly).isEmpty());
+        EXPECT_EQ(text(), QString("bleibt"));
+        EXPECT_EQ(panel(3), QString("Geändert"));
+        EXPECT_TRUE(entries().isEmpty());
     }
 }

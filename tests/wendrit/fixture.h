@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -102,6 +103,18 @@ protected:
                 testing_support::warten([this] { return tmain().exitform()->isVisible(); }));
             act(*tmain().exitform());
         });
+    }
+
+    // Waits, as long as it takes, until the condition holds.
+    template <class Condition> static void waitUntil(Condition condition) {
+        while (!condition())
+            QTest::qWait(5);
+    }
+
+    // The main window takes the keyboard, for its shortcuts and mnemonics.
+    void activateMain() {
+        main->activateWindow();
+        waitUntil([this] { return QApplication::activeWindow() == main; });
     }
 
     bool closeProgram() {

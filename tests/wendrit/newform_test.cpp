@@ -59,6 +59,7 @@ TEST_F(NewformTest, TheSkeletonCarriesFieldsAuthorAndColours) {
     for (const Case &c : cases) {
         const wendrit::EditorSettings kept = tmain().settings();
         c.set(tmain().settings());
+        d.dialogs->messageAnswers = {platform::mb::No}; // the page made before is given up
         create("", "", "");
         EXPECT_EQ(bodyLine(), c.body);
         tmain().settings() = kept;
@@ -109,4 +110,101 @@ TEST_F(NewformTest, ALongPastedTextArrivesWhole) {
     EXPECT_TRUE(text().contains("<TITLE>" + longText + "</TITLE>"));
     EXPECT_TRUE(text().contains("content=\"" + longText + "\">\r\n <meta name=\"author\""));
     EXPECT_TRUE(text().contains("keywords\" content=\"" + longText + "\">"));
+}
+
+// A changed unnamed text, shown or waiting behind a named document, is replaced only after the
+// close question: Abbrechen keeps everything and the dialog with its fields, Ja saves it under a
+// name asked for (a cancelled name dialog keeps everything), Nein gives it up.
+TEST_F(NewformTest, ACreatedPageReplacesAChangedUnnamedTextOnlyAfterTheQuestion) {
+    struct Case {
+        const char *name;
+        bool namedShown;
+        int answer;
+        std::optional<QString> saveAs; // answer of the name dialog after Ja
+        bool created;
+    };
+    const std::vector<Case> cases = {
+        {"unnamed shown, Abbrechen", false, platform::mb::Cancel, {}, false},
+        {"unnamed shown, Nein", false, platform::mb::No, {}, true},
+        {"unnamed shown, Ja, named", false, platform::mb::Yes, "gerettet.htm", true},
+        {"unnamed shown, Ja, name dialog cancelled", false, platform::mb::Yes, std::nullopt, false},
+        {"behind a named page, Abbrechen", true, platform::mb::Cancel, {}, false},
+        {"behind a named page, Nein", true, platform::mb::No, {}, true},
+        {"behind a named page, Ja, named", true, platform::mb::Yes, "gerettet.htm", true},
+        {"behind a named page, Ja, name dialog cancelled", true, platform::mb::Yes, std::nullopt,
+         false},
+    };
+    activateMain();
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sub = QString("f%1").arg(n++);
+        QDir(dir.path()).mkdir(sub);
+        tmain().Textbox()->setFocus();
+        QTest::keyClicks(tmain().Textbox(), "mein Text");
+        const QString a = c.namedShown ? openWritten(sub + "/a.htm", "alpha", "neu ") : QString();
+        d.dialogs->messages.clear();
+        d.dialogs->messageAnswers = {c.answer};
+        if (c.answer == platform::mb::Yes)
+            d.dialogs->fileAnswers = {
+                c.saveAs ? std::optional<QString>(dir.filePath(sub + "/" + *c.saveAs))
+                         : std::nullopt};
+        trigger("NeuesHTMLDokument1");
+        tmain().newform()->title->setText("Titel");
+        // The dialog stays on top: the question must not lie below it.
+        bool hiddenWhileAsked = false;
+        d.dialogs->onMessage = [&](const testing_doubles::MessageCall &) {
+            hiddenWhileAsked = !tmain().newform()->isVisible();
+        };
+        QTest::mouseClick(tmain().newform()->Button1, Qt::LeftButton);
+        d.dialogs->onMessage = nullptr;
+        EXPECT_TRUE(hiddenWhileAsked);
+
+        ASSERT_EQ(d.dialogs->messages.size(), 1u);
+        EXPECT_EQ(d.dialogs->messages[0].text, QString("Text vor schliessen speichern"));
+        EXPECT_EQ(d.dialogs->messages[0].title, QString("Schliessen"));
+        EXPECT_EQ(d.dialogs->messages[0].style, platform::mb::YesNoCancel);
+        EXPECT_EQ(tmain().newform()->isVisible(), !c.created);
+        EXPECT_EQ(tmain().newform()->title->text(), QString("Titel"));
+        EXPECT_EQ(panel(3), QString("Geändert"));
+        if (c.created) {
+            EXPECT_TRUE(text().startsWith("<HTML>"));
+        } else {
+            // Everything as it was, the page shown included.
+            EXPECT_EQ(text(), c.namedShown ? QString("neu alpha") : QString("mein Text"));
+            EXPECT_EQ(tmain().Dateiname(), a);
+            QTest::mouseClick(tmain().newform()->Button2, Qt::LeftButton);
+        }
+        const QString saved = c.saveAs ? dir.filePath(sub + "/" + *c.saveAs) : QString();
+        if (!saved.isEmpty())
+            EXPECT_EQ(readFile(saved), "mein Text\r\n");
+        QStringList listed;
+        if (!saved.isEmpty())
+            listed << saved;
+        if (c.namedShown)
+            listed << a;
+        EXPECT_EQ(entries(), listed);
+
+        // The named page keeps its text and mark in every case; an unnamed text kept waits
+        // behind it and comes back when it is closed.
+        if (c.namedShown) {
+            tmain().dropdown()->setCurrentIndex(listed.indexOf(a));
+            emit tmain().dropdown()->activated(listed.indexOf(a));
+            EXPECT_EQ(text(), QString("neu alpha"));
+            EXPECT_EQ(panel(3), QString("Geändert"));
+            d.dialogs->messageAnswers = {platform::mb::No};
+            trigger("Schliessen1");
+            if (!c.created)
+                EXPECT_EQ(text(), QString("mein Text"));
+        }
+        // Start the next case from an empty unnamed text with nothing open.
+        while (tmain().dropdown()->count()) {
+            tmain().dropdown()->setCurrentIndex(0);
+            emit tmain().dropdown()->activated(0);
+            main->CloseDocument();
+        }
+        d.dialogs->messageAnswers = {platform::mb::No};
+        trigger("Schliessen1");
+        ASSERT_TRUE(text().isEmpty());
+    }
 }

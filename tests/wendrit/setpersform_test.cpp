@@ -197,3 +197,39 @@ TEST_F(SetpersformTest, ALongPastedTextArrivesWhole) {
           tmain().settings().HTMLVIEWER, tmain().settings().HR})
         EXPECT_EQ(value, longText);
 }
+
+// The dialog leaves the shown document's mark as it was, saved with a new font in use or
+// cancelled, and writes nothing into the document's file.
+TEST_F(SetpersformTest, TheShownDocumentKeepsItsMark) {
+    const struct {
+        const char *name;
+        bool changed;
+        bool save;
+    } rows[] = {
+        {"changed, Speichern", true, true},
+        {"unchanged, Speichern", false, true},
+        {"changed, Abbrechen", true, false},
+        {"unchanged, Abbrechen", false, false},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString page =
+            openWritten(QString("s%1.htm").arg(n++), "seite", row.changed ? "neu " : "");
+        const QString other = openWritten(QString("s%1.htm").arg(n++), "andere");
+        open(page);
+        const QString mark = row.changed ? "Geändert" : "Nicht geändert";
+        ASSERT_EQ(panel(3), mark);
+        d.dialogs->fontAnswers = {QFont("DejaVu Serif", 9 + n)};
+        withDialog([&](wendrit::Tsetpersform &f) {
+            QTest::mouseClick(f.Button3, Qt::LeftButton);
+            QTest::mouseClick(row.save ? f.Button1 : f.Button2, Qt::LeftButton);
+        });
+        EXPECT_EQ(tmain().Textbox()->font().pointSize() == 9 + n, row.save);
+        EXPECT_EQ(panel(3), mark);
+        open(other);
+        open(page);
+        EXPECT_EQ(panel(3), mark);
+        EXPECT_EQ(readFile(page), "seite");
+    }
+}

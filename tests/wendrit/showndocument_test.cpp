@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -72,19 +71,27 @@ TEST(ShownDocument, TheSearchWindowFindsAndReplacesInTheDocumentItIsGiven) {
 
 TEST(ShownDocument, TheNewDocumentDialogAsksForThePageAndFocusesTheDocument) {
     testing_doubles::Doubles::install();
-    FakeDocument document;
     wendrit::EditorSettings settings;
     settings.AUTOR = QStringLiteral("Ich");
-    wendrit::Tnewform form(nullptr, document, settings);
-    QSignalSpy created(&form, &wendrit::Tnewform::createRequested);
-    form.title->setText(QStringLiteral("Titel"));
-    form.show();
-    form.Button1->click();
-    ASSERT_EQ(created.size(), 1);
-    EXPECT_EQ(created[0][0].toString(),
-              wendrit::newDocumentText(settings, QStringLiteral("Titel"), QString(), QString()));
-    EXPECT_EQ(document.calls, QStringList{"focus"});
-    EXPECT_FALSE(form.isVisible());
+    // Refused, the page is not made: the dialog stays with its fields for another try.
+    for (const bool made : {true, false}) {
+        SCOPED_TRACE(made);
+        FakeDocument document;
+        wendrit::Tnewform form(nullptr, document, settings);
+        QStringList created;
+        form.createDocument = [&](const QString &text) {
+            created << text;
+            return made;
+        };
+        form.title->setText(QStringLiteral("Titel"));
+        form.show();
+        form.Button1->click();
+        EXPECT_EQ(created, QStringList{wendrit::newDocumentText(settings, QStringLiteral("Titel"),
+                                                                QString(), QString())});
+        EXPECT_EQ(document.calls, made ? QStringList{"focus"} : QStringList{});
+        EXPECT_EQ(form.isVisible(), !made);
+        EXPECT_EQ(form.title->text(), QString("Titel"));
+    }
 }
 
 TEST(ShownDocument, TheSettingsDialogHandsBackWhatItSavedAndChangesNothingItself) {

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 
 using platform::mb::OkOnly;
@@ -197,4 +199,58 @@ TEST_F(WendritTest, AnUnwritableSettingsFileIsReported) {
     ASSERT_EQ(d.dialogs->messages.size(), 1u);
     EXPECT_EQ(d.dialogs->messages[0].title, QString("RERO Dudiru PRO"));
     EXPECT_TRUE(d.dialogs->messages[0].text.contains("wendritor.ini"));
+}
+
+namespace {
+
+// A file in the working folder named like the unnamed text's record, given as it is.
+class StartedWithAFileNamedNil : public WendritTest {
+protected:
+    void beforeStart() override {
+        writeFile("nil", "Datei nil");
+        folderBefore = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        arguments = QStringList{"nil"};
+    }
+    void TearDown() override {
+        WendritTest::TearDown();
+        QDir::setCurrent(folderBefore);
+    }
+    QString folderBefore;
+};
+
+} // namespace
+
+// The file is a document like any other: neither a new page nor quitting takes its record for
+// the unnamed text's.
+TEST_F(StartedWithAFileNamedNil, IsNeverTakenForTheUnnamedText) {
+    ASSERT_EQ(entries(), QStringList{"nil"});
+    ASSERT_EQ(text(), QString("Datei nil"));
+    typeAtStart("X");
+    trigger("NeuesHTMLDokument1");
+    tmain().newform()->Button1->click();
+    ASSERT_TRUE(text().startsWith("<HTML>"));
+    tmain().dropdown()->setCurrentIndex(0);
+    emit tmain().dropdown()->activated(0);
+    EXPECT_EQ(text(), QString("XDatei nil"));
+    EXPECT_EQ(panel(3), QString("Geändert"));
+
+    // Saved, it is asked about no more; the new page is, and nothing else.
+    trigger("Speichern1");
+    EXPECT_EQ(readFile(dir.filePath("nil")), "XDatei nil\r\n");
+    QStringList listed;
+    QTimer exitWindow;
+    QObject::connect(&exitWindow, &QTimer::timeout, [&] {
+        if (!tmain().exitform()->isVisible())
+            return;
+        for (int i = 0; i < tmain().exitform()->list->count(); ++i)
+            listed << tmain().exitform()->list->item(i)->text();
+        tmain().exitform()->Button2->click();
+    });
+    exitWindow.start(5);
+    d.dialogs->messages.clear();
+    d.dialogs->messageAnswers = {platform::mb::No};
+    EXPECT_TRUE(closeProgram());
+    EXPECT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_TRUE(listed.isEmpty()) << listed.join(' ').toStdString();
 }

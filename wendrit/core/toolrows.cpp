@@ -35,7 +35,7 @@ const std::vector<ToolButtonRow> &insertRow() {
         {"SpeedButton14", "X", "Ausschneiden", "Ausschneiden1"},
         {"SpeedButton15", "Ko", "Kopieren", "Kopieren2"},
         {"SpeedButton16", "Ei", "Einfügen", "Einfuegen"},
-        {"userbutton", "B", "", "user"},
+        {"userbutton", "&Benutzer", "", "user"},
         {"SpeedButton33", "a", "Hyperlink einfügen", "Hyperlink1"},
         {"SpeedButton9", "@", "", "mailtoLink"},
         {"SpeedButton46", "#", "Anker einfügen", "Anker1"},

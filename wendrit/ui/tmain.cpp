@@ -97,7 +97,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     exitform->saveDocuments = [this](const QStringList &marked) { return saveAndClose(marked); };
     createToolWindows();
     newform = new Tnewform(this, *shown_, settings);
-    connect(newform, &Tnewform::createRequested, this, &TMain::CreateNewDocument);
+    newform->createDocument = [this](const QString &text) { return CreateNewDocument(text); };
     CheckPara(arguments);
 }
 

@@ -54,7 +54,9 @@ public:
     void StoreEditorState();
     bool LoadDocument(const QString &path);
     void ActivateDocument(int index);
-    void OpenDocument(const QString &path);
+    // False when nothing else is shown: no such file, not readable, or the user kept the text
+    // shown.
+    bool OpenDocument(const QString &path);
     void AskOpenDocument();
     bool SaveDocument();
     bool SaveDocumentAs();
@@ -98,7 +100,8 @@ public:
     void selectAll();
     void printText();
     void showNewDocumentDialog();
-    void CreateNewDocument(const QString &text);
+    // False when the user kept the text shown (the dialog stays open).
+    bool CreateNewDocument(const QString &text);
     void showSettingsDialog();
     QString AskFileName(const QString &title, const QString &initialName);
     std::optional<QColor> AskColour();
@@ -127,9 +130,19 @@ private:
     bool askUnsavedText();
     void showUnnamedDocument();
     bool shownTextIsListed() const;
+    // A file deleted while shown: its text has a record but no entry.
+    bool shownFileDeleted() const;
+    // Shows the current record: its text, caret, mark and name.
+    void showRecord();
+    void goToRecord(const DocumentRecord &record);
+    void removeEntryOf(const QString &path);
+    // Closes a deleted file's text shown, with the close question; false when it stays.
+    bool closeDeletedFileText();
+    // Asks before a changed unnamed text is replaced; false when it stays.
+    bool unnamedTextMayGo();
     // The list's entries whose documents are changed, in the list's order.
     QStringList modifiedEntries() const;
-    // Saves and closes the documents in turn; false at the first that could not be saved.
+    // Saves and closes the documents in turn; false when one of them could not be saved.
     bool saveAndClose(const QStringList &paths);
     void assignShortcuts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption,

@@ -1,10 +1,9 @@
-// The main window's documents: opening, switching, saving, closing and the exit question.
+// The main window's documents: opening, switching, saving, closing and deleting.
 #include "tmain.h"
 
 #include "documentwriter.h"
 #include "errorreport.h"
 #include "templatepanel.h"
-#include "texitform.h"
 #include "textconversions.h"
 #include "tmainshared.h"
 
@@ -72,12 +71,7 @@ void TMain::ActivateDocument(int index) {
     do {
         if (list.current().fileName == wanted) {
             dropdown->setCurrentIndex(index);
-            const bool modified = list.current().modified;
-            showText(list.current().text);
-            list.current().modified = modified;
-            Dateiname = list.current().fileName;
-            Textbox->setSelStart(list.current().caretPos);
-            setEditorModified(modified);
+            showRecord();
             return;
         }
     } while (list.ListPrev());
@@ -86,27 +80,38 @@ void TMain::ActivateDocument(int index) {
     }
 }
 
-void TMain::OpenDocument(const QString &path) {
-    StoreEditorState();
+bool TMain::OpenDocument(const QString &path) {
     int found = -1;
     for (int i = 0; i < dropdown->count(); ++i)
         if (dropdown->itemText(i) == path)
             found = i;
-    if (found >= 0) {
-        ActivateDocument(found);
-    } else if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        LoadDocument(path);
-    } else {
+    bool shown = false;
+    if (found < 0 && (path.isEmpty() || !QFileInfo(path).isFile())) {
         ask(this, QStringLiteral("Kann Datei nicht öffnen !"), platform::mb::OkOnly,
             QStringLiteral("Fehler"));
         // The file may have gone from the folder shown.
         rereadFileLists();
+    } else if (!closeDeletedFileText()) {
+        // The deleted file's text stays; it has no entry to select.
+        dropdown->setCurrentIndex(-1);
+    } else {
+        StoreEditorState();
+        if (found >= 0) {
+            ActivateDocument(found);
+            shown = true;
+        } else {
+            shown = LoadDocument(path);
+            // A file that could not be read may have changed in the folder shown.
+            if (!shown)
+                rereadFileLists();
+        }
     }
     UpdateStatusBar();
     if (!Dateiname.isEmpty())
         setDocumentCaption();
     if (Textbox->isVisible())
         Textbox->setFocus();
+    return shown;
 }
 
 void TMain::AskOpenDocument() {
@@ -140,6 +145,12 @@ bool TMain::SaveDocument() {
     DocumentRecord &record = list.current();
     record.caretPos = Textbox->toControl(Textbox->textCursor().position());
     record.modified = false;
+    if (!shownTextIsListed()) {
+        // The file was deleted while shown and is written anew: it is listed again.
+        dropdown->insertItem(0, Dateiname);
+        dropdown->setCurrentIndex(0);
+        rereadFileLists();
+    }
     UpdateStatusBar();
     return true;
 }
@@ -162,11 +173,11 @@ bool TMain::SaveDocumentAs() {
     if (!writeTextFile(*chosen, settings.SAVEUML))
         return false;
     const QString text = Textbox->text();
-    if (shownTextIsListed()) {
+    if (!Dateiname.isEmpty()) {
+        // A listed document, or a file deleted while shown, which has no entry.
         list.ListDelete();
-        if (dropdown->currentIndex() >= 0)
-            dropdown->removeItem(dropdown->currentIndex());
-    } else if (list.current().fileName == sentinelName) {
+        removeEntryOf(Dateiname);
+    } else if (list.currentIsFirst()) {
         // The unnamed text now lives under its name.
         list.current().text.clear();
         list.current().modified = false;
@@ -182,23 +193,51 @@ bool TMain::SaveDocumentAs() {
 }
 
 void TMain::GoToSentinel() {
+    // The unnamed text's record is the first: a file may be named like it ("nil").
     list.ListLast();
-    while (list.current().fileName != sentinelName && list.ListPrev()) {
+    while (list.ListPrev()) {
     }
 }
 
 void TMain::CloseDocument() {
+    const bool unnamedClosed = list.currentIsFirst();
+    const QString closed = Dateiname;
     list.ListDelete();
-    Dateiname.clear();
-    showText(QString());
-    setWindowTitle(programCaption);
+    // The unnamed record is current before the editor changes: the change handler must not
+    // mark the document listed before the closed one.
     GoToSentinel();
-    list.current().modified = false;
-    clearEditorModified();
-    if (dropdown->currentIndex() >= 0)
-        dropdown->removeItem(dropdown->currentIndex());
+    DocumentRecord &unnamed = list.current();
+    // A changed unnamed text waiting behind the closed document comes back; else the editor
+    // is emptied.
+    if (unnamedClosed || !unnamed.modified) {
+        unnamed.text.clear();
+        unnamed.caretPos = 0;
+        unnamed.modified = false;
+    }
+    showRecord();
+    setWindowTitle(programCaption);
+    // The closed document's own entry: a switch may have selected another one already.
+    removeEntryOf(closed);
     dropdown->setCurrentIndex(-1);
     UpdateStatusBar();
+}
+
+void TMain::removeEntryOf(const QString &path) {
+    const int entry =
+        path.isEmpty() ? -1 : dropdown->findText(path, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0)
+        dropdown->removeItem(entry);
+}
+
+void TMain::showRecord() {
+    DocumentRecord &record = list.current();
+    const bool modified = record.modified;
+    showText(record.text);
+    // The change handler marked the record: its own mark goes back.
+    record.modified = modified;
+    Dateiname = list.currentIsFirst() ? QString() : record.fileName;
+    Textbox->setSelStart(record.caretPos);
+    setEditorModified(modified);
 }
 
 void TMain::CloseWithPrompt() {
@@ -288,11 +327,12 @@ void TMain::deleteFile() {
     if (!Dateiname.isEmpty() && ask(this, QStringLiteral("Die aktuelle Datei löschen?"),
                                     platform::mb::OkCancel, QStringLiteral("Warnung")) == Ok) {
         if (QFile::remove(Dateiname)) {
-            list.ListDelete();
-            GoToSentinel();
-            if (dropdown->currentIndex() >= 0)
-                dropdown->removeItem(dropdown->currentIndex());
+            // The text stays shown in its own record until it is saved anew or closed; on no
+            // disk now, it counts as changed.
+            removeEntryOf(Dateiname);
             dropdown->setCurrentIndex(-1);
+            list.current().modified = true;
+            setEditorModified(true);
             ask(this, QStringLiteral("Datei wurde gelöscht !"), platform::mb::OkOnly,
                 QStringLiteral("Hinweis"));
         } else {
@@ -302,89 +342,6 @@ void TMain::deleteFile() {
     }
     UpdateStatusBar();
     rereadFileLists();
-}
-
-bool TMain::RunExitDialog() {
-    return exitform->run(modifiedEntries());
-}
-
-QStringList TMain::modifiedEntries() const {
-    QStringList modified;
-    for (int i = 0; i < dropdown->count(); ++i) {
-        const QString entry = dropdown->itemText(i);
-        for (std::size_t r = 0; r < list.size(); ++r)
-            if (list.at(r).modified && list.at(r).fileName == entry) {
-                modified << entry;
-                break;
-            }
-    }
-    return modified;
-}
-
-bool TMain::saveAndClose(const QStringList &paths) {
-    Textbox->hide();
-    bool saved = true;
-    for (const QString &path : paths) {
-        OpenDocument(path);
-        // A failed save keeps the program running with the document shown.
-        if (!SaveDocument()) {
-            saved = false;
-            break;
-        }
-        CloseDocument();
-    }
-    Textbox->show();
-    return saved;
-}
-
-bool TMain::shownTextIsListed() const {
-    return !Dateiname.isEmpty() && dropdown->findText(Dateiname, Qt::MatchExactly) >= 0;
-}
-
-void TMain::showUnnamedDocument() {
-    StoreEditorState();
-    GoToSentinel();
-    const DocumentRecord &unnamed = list.current();
-    const bool modified = unnamed.modified;
-    showText(unnamed.text);
-    Textbox->setSelStart(unnamed.caretPos);
-    Dateiname.clear();
-    setWindowTitle(programCaption);
-    dropdown->setCurrentIndex(-1);
-    list.current().modified = modified;
-    setEditorModified(modified);
-}
-
-bool TMain::askUnsavedText() {
-    // Changed text that no list entry holds: the unnamed text, shown or not, or the text of a
-    // file deleted while shown.
-    const bool shownAtRisk = editorModified() && !shownTextIsListed();
-    bool unnamedModified = false;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list.at(i).fileName == sentinelName && list.at(i).modified)
-            unnamedModified = true;
-    const bool unnamedAtRisk = !shownAtRisk && shownTextIsListed() && unnamedModified;
-    if (!shownAtRisk && !unnamedAtRisk)
-        return true;
-    const int answer =
-        ask(this,
-            QStringLiteral(
-                "Sollen die aktuellen Änderungen im Editor in eine Datei gespeichert werden ?"),
-            platform::mb::YesNoCancel, QStringLiteral("Bestätigen"));
-    if (answer == Cancel)
-        return false;
-    if (answer != Yes)
-        return true;
-    if (unnamedAtRisk)
-        showUnnamedDocument();
-    // A cancelled or failed save keeps the program open: the text would be lost.
-    return SaveDocumentAs();
-}
-
-bool TMain::FormCloseQuery() {
-    if (!askUnsavedText())
-        return false;
-    return modifiedEntries().isEmpty() || RunExitDialog();
 }
 
 } // namespace wendrit

@@ -99,7 +99,9 @@ void TMain::showNewDocumentDialog() {
     newform->activateWindow();
 }
 
-void TMain::CreateNewDocument(const QString &text) {
+bool TMain::CreateNewDocument(const QString &text) {
+    if (!closeDeletedFileText() || !unnamedTextMayGo())
+        return false;
     if (!Dateiname.isEmpty()) {
         // The named document keeps its text and mark; only its caret is not stored.
         list.current().text = Textbox->text();
@@ -112,6 +114,7 @@ void TMain::CreateNewDocument(const QString &text) {
     showText(QString());
     Textbox->setSelText(text);
     UpdateStatusBar();
+    return true;
 }
 
 void TMain::showSettingsDialog() {

@@ -55,7 +55,17 @@ Tnewform::Tnewform(QWidget *parent, ShownDocument &document, const EditorSetting
 }
 
 void Tnewform::create() {
-    emit createRequested(newDocumentText(settings_, title->text(), keyword->text(), diz->text()));
+    const QString text = newDocumentText(settings_, title->text(), keyword->text(), diz->text());
+    // The main window may ask first: its question must not lie below this window, which stays
+    // on top.
+    hide();
+    if (createDocument && !createDocument(text)) {
+        // The fields wait for another try.
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
     accept();
     if (QWidget *main = parentWidget())
         main->activateWindow();

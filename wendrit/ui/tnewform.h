@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -22,9 +24,9 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
 
-signals:
-    // The main window shows the new page's text as its unnamed document.
-    void createRequested(const QString &text);
+    // The main window shows the new page's text as its unnamed document; false when the text
+    // shown stays, and so does the dialog with its fields.
+    std::function<bool(const QString &text)> createDocument;
 
 private:
     void create();
