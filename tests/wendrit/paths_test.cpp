@@ -154,7 +154,7 @@ TEST(PictureSize, PicturesBeyondTheBoundAreNotDecoded) {
 // The README names the viewers' bound by a pixel count and by examples; they hold for the
 // bound the viewers keep at Qt's own allocation limit.
 TEST(PictureSize, TheReadmeStatesTheBoundTheViewersKeep) {
-    QFile readme(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../README.md"));
+    QFile readme(QStringLiteral(EDITORS_SOURCE_DIR "/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly)) << readme.fileName().toStdString();
     const QString text = QString::fromUtf8(readme.readAll()).simplified();
     const QRegularExpressionMatch stated =
