@@ -19,7 +19,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TitleButtons)
 // Gives a top-level form exactly these title-bar buttons and asks the window manager for no
 // others; the window's type (dialog, tool window) and its other hints stay. A dialog or tool
 // window is also guarded: should a window manager minimise it anyway, it never takes the main
-// window with it; a window of its own with a minimise button is minimised alone.
+// window with it; a minimised main window takes it along, modal or not, and brings it back. A
+// window of its own with a minimise button is minimised alone.
 void setTitleButtons(QWidget &form, TitleButtons buttons);
 
 } // namespace platform

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -146,22 +148,82 @@ TEST(TitleButtons, AFormItsProgramHidIsLeftAloneUntilItIsShownAgain) {
     }
 }
 
-// A modal dialog minimised without its button (a key of the window manager, a command), and so
-// with its main window, still brings both back: while it is open nothing else could.
-TEST(TitleButtons, AMinimisedModalDialogAlwaysComesBack) {
-    Windows w(Qt::Dialog);
-    w.form->hide();
-    w.form->setModal(true);
-    w.form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form));
-    QCursor::setPos(w.main.frameGeometry().bottomRight() + QPoint(50, 50));
-    w.main.setWindowState(w.main.windowState() | Qt::WindowMinimized);
-    w.form->setWindowState(w.form->windowState() | Qt::WindowMinimized);
-    QTest::qWait(300);
-    EXPECT_FALSE(w.main.isMinimized());
-    EXPECT_TRUE(w.main.isVisible());
-    EXPECT_FALSE(w.form->isMinimized());
-    EXPECT_TRUE(w.form->isVisible());
+// The main window minimised by the keyboard (its window menu, which acts on the focused window)
+// while the pointer happens to rest on a dialog's or tool window's title bar: the window manager
+// minimises the whole group, and the main window stays minimised as the user asked.
+TEST(TitleButtons, AKeyboardMinimiseHoldsWithThePointerOnAFormsTitleBar) {
+    for (Qt::WindowType type : {Qt::Dialog, Qt::Tool}) {
+        SCOPED_TRACE(int(type));
+        Windows w(type);
+        // The window manager focuses the main window (Qt counts a window active while its
+        // dialog has the focus, so it asks the window itself).
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.form));
+        w.main.windowHandle()->requestActivate();
+        ASSERT_TRUE(testing_support::warten(
+            [&] { return QGuiApplication::focusWindow() == w.main.windowHandle(); }));
+        w.minimiseBothWithThePointerOn(*w.form);
+        EXPECT_TRUE(w.main.isMinimized());
+        testing_support::restoreWindow(w.main);
+        EXPECT_TRUE(testing_support::warten([&] { return !w.form->isMinimized(); }));
+        EXPECT_FALSE(w.main.isMinimized());
+        EXPECT_TRUE(w.form->isVisible());
+    }
+}
+
+namespace {
+// A main window with a tool window and, over the tool window, a modal dialog that has the focus
+// in its field; the pointer rests beside them.
+struct ModalOverTool {
+    QWidget main;
+    QWidget *tool = new QWidget(&main, Qt::Tool);
+    QDialog *modal = new QDialog(tool);
+    QLineEdit *field = new QLineEdit(modal);
+    ModalOverTool() {
+        for (QWidget *form : {tool, static_cast<QWidget *>(modal)})
+            setTitleButtons(*form, TitleButton::Close);
+        main.setGeometry(20, 20, 300, 200);
+        tool->setGeometry(400, 300, 200, 100);
+        modal->setGeometry(450, 350, 200, 100);
+        modal->setModal(true);
+        main.show();
+        tool->show();
+        modal->show();
+        field->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
+        QCursor::setPos(main.frameGeometry().bottomRight() + QPoint(50, 50));
+    }
+};
+} // namespace
+
+// A modal dialog goes with its minimised main window, whether the window manager minimises the
+// whole group (main window first) or the main window alone; nothing comes back meanwhile, and
+// the dialog stays open. Restoring the main window alone brings back every window of its group,
+// the modal dialog active with the focus in its field.
+TEST(TitleButtons, AModalDialogGoesAndComesBackWithItsMainWindow) {
+    for (bool wholeGroup : {true, false}) {
+        SCOPED_TRACE(wholeGroup);
+        ModalOverTool w;
+        w.main.setWindowState(w.main.windowState() | Qt::WindowMinimized);
+        if (wholeGroup)
+            for (QWidget *form : {w.tool, static_cast<QWidget *>(w.modal)})
+                form->setWindowState(form->windowState() | Qt::WindowMinimized);
+        QTest::qWait(300);
+        EXPECT_TRUE(w.main.isMinimized());
+        EXPECT_TRUE(w.tool->isMinimized());
+        EXPECT_TRUE(w.modal->isMinimized());
+        EXPECT_TRUE(w.modal->isVisible()) << "the dialog was ended";
+        EXPECT_EQ(QApplication::activeModalWidget(), w.modal);
+
+        testing_support::restoreWindow(w.main);
+        EXPECT_TRUE(testing_support::warten(
+            [&] { return !w.modal->isMinimized() && w.modal->isActiveWindow(); }));
+        EXPECT_FALSE(w.main.isMinimized());
+        EXPECT_FALSE(w.tool->isMinimized());
+        EXPECT_FALSE(w.modal->isMinimized());
+        EXPECT_EQ(QApplication::focusWidget(), w.field);
+        QTest::keyClicks(static_cast<QWidget *>(nullptr), "abc");
+        EXPECT_EQ(w.field->text(), QString("abc"));
+    }
 }
 
 // Minimised as a window manager minimises it (together with the window it is transient for), a

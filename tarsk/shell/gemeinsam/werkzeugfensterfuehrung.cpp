@@ -1,5 +1,6 @@
 #include "gemeinsam/werkzeugfensterfuehrung.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMoveEvent>
 #include <QWidget>
@@ -31,6 +32,14 @@ std::vector<QWidget *> Werkzeugfensterfuehrung::werkzeugfenster(QWidget *hauptfe
     return out;
 }
 
+bool Werkzeugfensterfuehrung::haeltDialog(const QWidget *fenster) {
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->parentWidget() && w->parentWidget()->window() == fenster &&
+            w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            return true;
+    return false;
+}
+
 bool Werkzeugfensterfuehrung::eventFilter(QObject *watched, QEvent *event) {
     if (watched != hauptfenster_)
         return false;
@@ -43,7 +52,10 @@ bool Werkzeugfensterfuehrung::eventFilter(QObject *watched, QEvent *event) {
     } else if (event->type() == QEvent::WindowStateChange) {
         if (hauptfenster_->isMinimized()) {
             for (QWidget *w : werkzeugfenster(hauptfenster_)) {
-                if (w->isVisible()) {
+                // One a dialog stands over goes minimised with the main window instead: the
+                // window manager forgets which window a dialog belongs to when that window is
+                // hidden, and would then minimise the dialog alone.
+                if (w->isVisible() && !haeltDialog(w)) {
                     versteckt_.emplace_back(w);
                     w->hide();
                 }

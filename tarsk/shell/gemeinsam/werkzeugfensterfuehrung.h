@@ -10,7 +10,8 @@ class QWidget;
 namespace tarsk {
 
 // Makes the tool windows of the main window follow it like child windows: they move with it and
-// disappear while it is minimised. Qt keeps them above it and disables them with it by itself.
+// disappear while it is minimised (hidden, or minimised with it while a dialog stands over one).
+// Qt keeps them above it and disables them with it by itself.
 class Werkzeugfensterfuehrung : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ protected:
 
 private:
     explicit Werkzeugfensterfuehrung(QWidget *hauptfenster);
+    // Whether a shown dialog (a URL composer, a colour chooser) stands over the window.
+    static bool haeltDialog(const QWidget *fenster);
 
     QWidget *hauptfenster_;
     // Windows hidden because the main window was minimised, shown again when it is restored.
