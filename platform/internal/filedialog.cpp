@@ -1,6 +1,6 @@
 #include "platform/internal/filedialog.h"
 
-#include "platform/window/titlebuttons.h"
+#include "platform/internal/layerdialog.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
@@ -15,7 +15,7 @@ namespace platform {
 
 FileDialog::FileDialog(QWidget *parent, const QString &caption, AcceptMode mode)
     : QFileDialog(parent, caption) {
-    setTitleButtons(*this, TitleButton::Close);
+    prepareLayerDialog(*this);
     setOption(QFileDialog::DontUseNativeDialog);
     // The programs' filter texts mostly name their patterns already.
     setOption(QFileDialog::HideNameFilterDetails);

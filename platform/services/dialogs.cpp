@@ -1,8 +1,8 @@
 #include "platform/services/dialogs.h"
 
 #include "platform/internal/filedialog.h"
+#include "platform/internal/layerdialog.h"
 #include "platform/text/fittedtext.h"
-#include "platform/window/titlebuttons.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
@@ -32,7 +32,7 @@ const std::array<QRgb, 48> &basicColors() {
 
 int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const QString &title) {
     QMessageBox box(parent);
-    setTitleButtons(box, TitleButton::Close);
+    prepareLayerDialog(box);
     box.setWindowTitle(title);
     // The text may name a file or quote what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
@@ -101,7 +101,7 @@ int QtDialogs::messageBox(QWidget *parent, const QString &text, int style, const
 std::optional<QString> QtDialogs::inputBox(QWidget *parent, const QString &prompt,
                                            const QString &title, const QString &initial) {
     QInputDialog dialog(parent);
-    setTitleButtons(dialog, TitleButton::Close);
+    prepareLayerDialog(dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(fittedToBox(prompt));
     // The prompt may quote what the user typed; the box has no setting of its own for it.
@@ -178,7 +178,7 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget *parent, const ColorDialogR
     }();
     Q_UNUSED(basicSet);
     QColorDialog dialog(parent);
-    setTitleButtons(dialog, TitleButton::Close);
+    prepareLayerDialog(dialog);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setCurrentColor(request.initial.value_or(lastColor_));
     if (dialog.exec() != QDialog::Accepted)
@@ -190,7 +190,7 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget *parent, const ColorDialogR
 
 std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial) {
     QFontDialog dialog(initial, parent);
-    setTitleButtons(dialog, TitleButton::Close);
+    prepareLayerDialog(dialog);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -1,7 +1,7 @@
 #include "platform/services/printing.h"
 
+#include "platform/internal/layerdialog.h"
 #include "platform/runtime/runtimeerror.h"
-#include "platform/window/titlebuttons.h"
 
 #include <QFontMetrics>
 #include <QPageSetupDialog>
@@ -90,7 +90,7 @@ QtPrinting::~QtPrinting() {
 
 std::optional<int> QtPrinting::printDialog(QWidget *parent) {
     QPrintDialog dialog(&d->printer, parent);
-    setTitleButtons(dialog, TitleButton::Close);
+    prepareLayerDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     int copies = d->printer.copyCount();
@@ -101,7 +101,7 @@ std::optional<int> QtPrinting::printDialog(QWidget *parent) {
 
 std::optional<PrintChoice> QtPrinting::selectionPrintDialog(QWidget *parent, bool selectionPreset) {
     QPrintDialog dialog(&d->printer, parent);
-    setTitleButtons(dialog, TitleButton::Close);
+    prepareLayerDialog(dialog);
     // Qt offers its PDF target under this option; without it a machine with no printer cannot
     // print at all. Qt's dialog has no separate print-to-file box to hide.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionPreset);
@@ -117,7 +117,7 @@ std::optional<PrintChoice> QtPrinting::selectionPrintDialog(QWidget *parent, boo
 
 bool QtPrinting::setupDialog(QWidget *parent) {
     QPageSetupDialog dialog(&d->printer, parent);
-    setTitleButtons(dialog, TitleButton::Close);
+    prepareLayerDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -26,6 +26,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -553,4 +557,35 @@ TEST(QtDialogs, ABoxQtBuildsForAnOverlongNameStaysOnTheScreen) {
     EXPECT_LT(shown.size(), 1100);
     EXPECT_TRUE(screen.contains(shownBox)) << shownBox.height() << " " << screen.height();
     EXPECT_TRUE(screen.contains(button)) << button.y() << " " << screen.height();
+}
+
+// A box asked while a window of the program stays on top opens above it: the window manager
+// keeps such a window above the box's owner, and the box would open hidden behind it.
+TEST(QtDialogs, ABoxOpensAboveAWindowThatStaysOnTop) {
+    QtDialogs dialogs;
+    const std::vector<std::pair<const char *, std::function<void(QWidget *)>>> boxes = {
+        {"message box", [&](QWidget *owner) { dialogs.messageBox(owner, "Text", 0, "Titel"); }},
+        {"input box", [&](QWidget *owner) { dialogs.inputBox(owner, "Frage", "Titel", "x"); }},
+        {"colour", [&](QWidget *owner) { dialogs.chooseColor(owner, {}); }},
+        {"font", [&](QWidget *owner) { dialogs.chooseFont(owner, QFont()); }},
+        {"file", [&](QWidget *owner) { dialogs.openFile(owner, {}); }},
+    };
+    QWidget owner;
+    owner.show();
+    for (const auto &[name, ask] : boxes)
+        for (bool onTopShown : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (onTopShown ? ", on-top window shown" : ""));
+            QDialog onTop(&owner, Qt::Dialog | Qt::WindowStaysOnTopHint);
+            if (onTopShown)
+                onTop.show();
+            std::optional<bool> above;
+            QTimer::singleShot(0, [&] {
+                QWidget *box = QApplication::activeModalWidget();
+                ASSERT_NE(box, nullptr);
+                above = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                qobject_cast<QDialog *>(box)->reject();
+            });
+            ask(&owner);
+            EXPECT_EQ(above, std::optional<bool>(onTopShown));
+        }
 }
