@@ -18,8 +18,7 @@ void AnkerEinfuegen(frmEdit &editor, frmChild &dokument) {
     QString name;
     {
         Dialogform frmAnker(kodrin::frmAnker(), &editor);
-        if (dokument.Text1->selLength() > 0)
-            frmAnker.feld("Text1")->setText(dokument.Text1->selText());
+        frmAnker.auswahlEintragen("Text1", *dokument.Text1);
         frmAnker.exec();
         name = frmAnker.feld("Text1")->text();
     }

@@ -3,6 +3,7 @@
 #include "dialogvorlagen.h"
 #include "editmodul.h"
 
+#include "platform/controls/plainedit.h"
 #include "platform/window/titlebuttons.h"
 
 #include <QCheckBox>
@@ -130,6 +131,12 @@ QString Dialogform::getrimmt(const char *name) const {
     while (ende > anfang && text.at(ende - 1) == u' ')
         --ende;
     return text.mid(anfang, ende - anfang);
+}
+
+void Dialogform::auswahlEintragen(const char *name, const platform::PlainEdit &text) {
+    const int laenge = text.selLength();
+    if (laenge > 0 && laenge <= auswahlHoechstens)
+        feld(name)->setText(text.selText());
 }
 
 void Dialogform::reject() {

@@ -6,6 +6,10 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class PlainEdit;
+}
+
 namespace kodrin {
 
 struct Dialogvorlage;
@@ -22,6 +26,11 @@ public:
     QPushButton *knopf(int index) const;
     // The text of a box with the blanks at either end removed.
     QString getrimmt(const char *name) const;
+    // Fills a box with the document's selection, where there is one. A one-line box lays out
+    // its whole text at every key, so a longer selection leaves it empty: the user sees that and
+    // types, where a cut one would search for, or name, something else than what was selected.
+    void auswahlEintragen(const char *name, const platform::PlainEdit &text);
+    static constexpr int auswahlHoechstens = 1 << 17;
 
     void reject() override;
 

@@ -55,8 +55,7 @@ QString wieImText(const platform::PlainEdit &Text1, const QString &feld) {
 Suchangaben abfragen(frmEdit &editor, const platform::PlainEdit &text,
                      const Dialogvorlage &vorlage) {
     Dialogform form(vorlage, &editor);
-    if (text.selLength() > 0)
-        form.feld("Text1")->setText(text.selText());
+    form.auswahlEintragen("Text1", text);
     form.exec();
     Suchangaben angaben;
     angaben.wort = form.haken("chWort")->isChecked();

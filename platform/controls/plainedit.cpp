@@ -1,5 +1,6 @@
 #include "platform/controls/plainedit.h"
 
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QTextDocument>
 
@@ -46,6 +47,15 @@ PlainEdit::PlainEdit(QWidget *parent) : CrLfEdit<QPlainTextEdit>(parent) {
         if (removed || added)
             emit changed();
     });
+}
+
+QMimeData *PlainEdit::createMimeDataFromSelection() const {
+    // Qt's own copies the selection into a document of its own and offers it as HTML and more; its
+    // plain text has a blank for each no-break space and LF for every line end. Under X11 that copy
+    // is made at each change of a selection, seconds on a large page.
+    auto *data = new QMimeData;
+    data->setText(selText());
+    return data;
 }
 
 } // namespace platform

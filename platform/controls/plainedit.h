@@ -20,6 +20,9 @@ signals:
 
 protected:
     void announceKey(int &key) override { emit keyPressed(key); }
+    // What the control's own cut, copy and drag, and the windowing system's selection, take:
+    // the selected text as the control gives it, nothing else.
+    QMimeData *createMimeDataFromSelection() const override;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "platform/text/cp1252.h"
+
 using EditTest = KodrinTest;
 
 namespace {
@@ -44,6 +46,36 @@ TEST_F(EditTest, UndoThatPutsTextBackMarksTheDocumentChanged) {
     toolbar(1, 9);
     EXPECT_EQ(doc->Text1->text(), "qab");
     EXPECT_TRUE(doc->Changed);
+}
+
+// Cut by the text's own key and put back by "Rückgängig", or copied by its key and pasted over
+// the selection: the saved page holds every byte it held, a no-break space (A0), each kind of
+// line end and a lone CR included, and the clipboard has the text as the page holds it.
+TEST_F(EditTest, TheTextsOwnCutAndCopyKeepEveryByte) {
+    const QByteArray bytes("a\xa0"
+                           "b\r\nc\nd\re\r\n");
+    const QString datei = writeFile("a.htm", bytes);
+    struct Weg {
+        QKeyCombination taste;
+        int knopf; // of the toolbar: "Rückgängig" or "Einfügen"
+    };
+    const Weg wege[] = {
+        {Qt::ControlModifier | Qt::Key_X, 9},
+        {Qt::ShiftModifier | Qt::Key_Delete, 9},
+        {Qt::ControlModifier | Qt::Key_Insert, 8},
+    };
+    for (const Weg &w : wege) {
+        kodrin::frmChild *doc = open(datei);
+        ASSERT_TRUE(testing_support::warten([&] { return doc->Text1->hasFocus(); }));
+        trigger("mnu_Mark");
+        QTest::keyClick(doc->Text1, w.taste.key(), w.taste.keyboardModifiers());
+        EXPECT_TRUE(clipboard() == platform::cp1252::decode(bytes)) << w.knopf;
+        toolbar(1, w.knopf);
+        d.dialogs->fileAnswers.push_back(datei);
+        trigger("mnu_Save");
+        EXPECT_EQ(readFile(datei), bytes) << w.knopf;
+        closeDocument(doc);
+    }
 }
 
 TEST_F(EditTest, EmptyClipboardLeavesTheSelection) {
