@@ -3,6 +3,7 @@
 #include "platform/internal/layerdialog.h"
 #include "platform/runtime/runtimeerror.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -189,8 +190,22 @@ void QtPrinting::newPage() {
 }
 
 void QtPrinting::endJob() {
-    if (d->painter.isActive() && !d->painter.end())
+    if (!d->painter.isActive())
+        return;
+    if (!d->painter.end() || !pdfWhole())
         throw PrintError();
+}
+
+bool QtPrinting::pdfWhole() const {
+    if (d->printer.outputFormat() != QPrinter::PdfFormat || d->printer.outputFileName().isEmpty())
+        return true;
+    // Qt ends a PDF job as done though its file was not written: a whole file ends with its
+    // end-of-file mark within its last kilobyte.
+    QFile file(d->printer.outputFileName());
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return false;
+    const qint64 tail = std::min<qint64>(file.size(), 1024);
+    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
 }
 
 int QtPrinting::columns() {

@@ -81,6 +81,9 @@ public:
     QPageLayout pageLayout() const;
 
 private:
+    // False when a PDF job's file did not reach the disk whole.
+    bool pdfWhole() const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -4,6 +4,7 @@
 #include "support/files.h"
 #include "support/lineprinterdouble.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -99,6 +100,19 @@ TEST(LinePrinter, AJobThatCannotStartOrALineWithoutAJobFails) {
     EXPECT_NO_THROW(printer.endJob());
     // The programs that print whole texts know the run time's errors only.
     EXPECT_THROW(printer.printText("x", 1), platform::RuntimeError);
+}
+
+// Qt ends a PDF job as done when its file could not be written (a full disk leaves it empty
+// or cut short): the job fails unless the file is whole.
+TEST(LinePrinter, APdfFileTheDiskDoesNotTakeFailsTheJob) {
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    QtPrinting printer;
+    printer.setOutputFile("/dev/full");
+    EXPECT_THROW(printer.printText("x", 1), platform::RuntimeError);
+    QTemporaryDir dir;
+    printer.setOutputFile(dir.filePath("ganz.pdf"));
+    EXPECT_NO_THROW(printer.printText("x", 1));
 }
 
 // Nothing runs off the paper: a line goes on in the next one at its own indent, after a blank

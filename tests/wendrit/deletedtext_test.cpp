@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -230,5 +231,77 @@ TEST_F(UnsavedTextTest, QuittingAsksAboutTheDeletedFilesTextAndTheUnnamedTextInT
         d.dialogs->messages.clear();
         const QStringList kept = quitSavingEverything(dir.filePath(sub));
         EXPECT_EQ(kept, (QStringList{"neu weg\r\n", "ungesichert\r\n"}));
+    }
+}
+
+// The question about a changed unnamed text waiting behind a named document is asked with that
+// text shown, or "Nein" would seem to be about the document on the screen. After Abbrechen, and
+// where no page is created, the document shown before comes back as it was; a quit whose name
+// dialog was cancelled stays with the unnamed text.
+TEST_F(UnsavedTextTest, TheUnnamedTextIsShownWhileAskedAbout) {
+    const struct {
+        const char *name;
+        bool quit; // else a new page
+        int answer;
+        bool nameDialogCancelled;
+        bool goesOn; // the program ends, the page is created
+    } rows[] = {
+        {"quitting, Abbrechen", true, Cancel, false, false},
+        {"quitting, Ja, name dialog cancelled", true, Yes, true, false},
+        {"quitting, Nein", true, No, false, true},
+        {"new page, Abbrechen", false, Cancel, false, false},
+        {"new page, Ja, name dialog cancelled", false, Yes, true, false},
+        {"new page, Nein", false, No, false, true},
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        freshWindow();
+        typeUnnamed("ungesichert");
+        const QString a = openWritten(QString("n%1.htm").arg(n++), "alpha", "neu ");
+        d.dialogs->messageAnswers = {row.answer};
+        if (row.nameDialogCancelled)
+            d.dialogs->fileAnswers = {std::nullopt};
+        QStringList shownWhenAsked;
+        d.dialogs->onMessage = [&](const testing_doubles::MessageCall &) {
+            shownWhenAsked << text() << main->windowTitle();
+        };
+        // Quitting ends in the exit dialog for the changed named document.
+        bool listed = false;
+        if (row.quit && row.goesOn)
+            onExitDialog([&](wendrit::Texitform &form) {
+                listed = form.list->count() == 1 && form.list->item(0)->text() == a;
+                form.Button2->click();
+            });
+        if (row.quit) {
+            EXPECT_EQ(closeProgram(), row.goesOn);
+        } else {
+            trigger("NeuesHTMLDokument1");
+            QTest::mouseClick(tmain().newform()->Button1, Qt::LeftButton);
+        }
+        d.dialogs->onMessage = nullptr;
+        EXPECT_EQ(shownWhenAsked, (QStringList{"ungesichert", "RERO Dudiru"}));
+        EXPECT_EQ(listed, row.quit && row.goesOn);
+        if (row.goesOn) {
+            EXPECT_EQ(readFile(a), "alpha");
+            if (!row.quit)
+                EXPECT_TRUE(text().startsWith("<HTML>"));
+            continue;
+        }
+        if (row.quit && row.nameDialogCancelled) {
+            EXPECT_EQ(text(), QString("ungesichert"));
+            EXPECT_EQ(panel(3), QString("Geändert"));
+            continue;
+        }
+        EXPECT_EQ(text(), QString("neu alpha"));
+        EXPECT_EQ(tmain().Dateiname(), a);
+        EXPECT_EQ(tmain().dropdown()->currentIndex(), 0);
+        EXPECT_EQ(main->windowTitle(), QString("n%1.htm - RERO Dudiru").arg(n - 1));
+        EXPECT_EQ(panel(3), QString("Geändert"));
+        tmain().newform()->hide();
+        // The unnamed text is still there, still changed.
+        main->CloseDocument();
+        EXPECT_EQ(text(), QString("ungesichert"));
+        EXPECT_EQ(panel(3), QString("Geändert"));
     }
 }

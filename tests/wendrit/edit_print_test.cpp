@@ -201,6 +201,19 @@ TEST_F(WendritTest, PrintingAThreeLineTextToAPdfFile) {
     EXPECT_EQ(read, QString("erste zweite dritte"));
 }
 
+// A PDF file the disk does not take is an output error, not a print done.
+TEST_F(WendritTest, APdfFileTheDiskDoesNotTakeIsReported) {
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    installPdfPrinter("/dev/full");
+    tmain().Textbox()->setText("erste\r\nzweite");
+    trigger("Drucken1");
+    testing_doubles::RecordingLinePrinter::install();
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text, QString("Ein-/Ausgabefehler beim Drucken."));
+    EXPECT_EQ(text(), QString("erste\r\nzweite"));
+}
+
 // Without a printer Qt prints into a PDF file, which only the print dialog can name; a long line
 // goes on in the next ones instead of running off the paper.
 TEST_F(WendritTest, PrintingWithoutAPrinterReachesThePdfFileAndKeepsEveryCharacter) {

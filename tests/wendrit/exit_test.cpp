@@ -237,3 +237,47 @@ TEST_F(WendritTest, TheExitDialogSavesTheOthersPastAFailure) {
         }
     }
 }
+
+// A change undone leaves the text as it was read: the document counts as unchanged, shown or
+// left for a new page, so quitting neither lists it nor rewrites its file (a raw "ä" would
+// come back as "&auml;").
+TEST_F(WendritTest, AChangeUndoneIsNeitherListedNorWrittenAtQuitting) {
+    const struct {
+        const char *name;
+        bool newPage; // left for a new page, then shown again
+    } cases[] = {{"shown", false}, {"left for a new page", true}};
+    const QByteArray bytes = "<p>\xe4 &auml;</p>\r\n";
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        main->show();
+        const QString path = openWritten(QString("u%1.htm").arg(n++), bytes, "x");
+        trigger("Rckgngig1");
+        EXPECT_EQ(panel(3), QString("Nicht geändert"));
+        if (c.newPage) {
+            trigger("NeuesHTMLDokument1");
+            tmain().newform()->Button1->click();
+            tmain().dropdown()->setCurrentIndex(0);
+            emit tmain().dropdown()->activated(0);
+            EXPECT_EQ(tmain().Dateiname(), path);
+            EXPECT_EQ(panel(3), QString("Nicht geändert"));
+            d.dialogs->messageAnswers.push_back(No); // the new page is not kept
+        }
+        // Were the exit dialog shown, it would save what it lists.
+        QStringList listed;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            wendrit::Texitform *form = tmain().exitform();
+            if (!form->isVisible())
+                return;
+            for (int i = 0; i < form->list->count(); ++i)
+                listed << form->list->item(i)->text();
+            form->Beenden->click();
+        });
+        watch.start(5);
+        EXPECT_TRUE(closeProgram());
+        watch.stop();
+        EXPECT_TRUE(listed.isEmpty()) << listed.join(", ").toStdString();
+        EXPECT_EQ(readFile(path), bytes);
+    }
+}

@@ -82,8 +82,13 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     buildMenus();
 
     connect(Textbox, &platform::PlainEdit::changed, this, &TMain::onEditorChanged);
-    connect(Textbox->document(), &QTextDocument::modificationChanged, this,
-            &TMain::UpdateStatusBar);
+    connect(Textbox->document(), &QTextDocument::modificationChanged, this, [this](bool modified) {
+        // Undone back to the text as read or saved: the document is unchanged again, as the
+        // status bar says, and the exit dialog must not list it.
+        if (!modified)
+            list.current().modified = false;
+        UpdateStatusBar();
+    });
     connect(Textbox, &QPlainTextEdit::selectionChanged, this, &TMain::UpdateStatusBar);
     connect(Textbox, &QPlainTextEdit::cursorPositionChanged, this, &TMain::UpdateStatusBar);
     connect(dropdown, &QComboBox::activated, this, [this] { dropdownChange(); });

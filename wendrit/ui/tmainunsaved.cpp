@@ -13,6 +13,7 @@
 namespace wendrit {
 
 using platform::mb::Cancel;
+using platform::mb::No;
 using platform::mb::Yes;
 
 bool TMain::shownTextIsListed() const {
@@ -49,18 +50,17 @@ bool TMain::unnamedTextMayGo() {
     const bool shown = Dateiname.isEmpty();
     if (!(shown ? editorModified() : list.at(0).modified))
         return true;
+    const QString back = Dateiname;
+    // The question is about the text on the screen: Nein must not seem to be about another.
+    if (!shown)
+        showUnnamedDocument();
     const int answer = ask(this, QStringLiteral("Text vor schliessen speichern"),
                            platform::mb::YesNoCancel, QStringLiteral("Schliessen"));
-    if (answer != Yes)
-        return answer != Cancel;
-    if (shown)
-        return SaveDocumentAs();
-    const QString back = Dateiname;
-    showUnnamedDocument();
-    if (SaveDocumentAs())
+    if (answer == No || (answer == Yes && SaveDocumentAs()))
         return true;
-    // Not saved: everything as it was, the document shown before included.
-    OpenDocument(back);
+    // Kept: everything as it was, the document shown before included.
+    if (!shown)
+        OpenDocument(back);
     return false;
 }
 
@@ -122,15 +122,14 @@ bool TMain::askUnsavedText() {
         if (answer == Cancel || (answer == Yes && !SaveDocumentAs()))
             return false;
     }
-    // A changed unnamed text behind the document shown.
+    // A changed unnamed text behind the document shown: shown while it is asked about.
     if (Dateiname.isEmpty() || !list.at(0).modified)
         return true;
-    const int answer = askSaveBeforeQuitting(this);
-    if (answer != Yes)
-        return answer != Cancel;
     const DocumentRecord *deleted = shownFileDeleted() ? &list.current() : nullptr;
+    const QString back = Dateiname;
     showUnnamedDocument();
-    const bool saved = SaveDocumentAs();
+    const int answer = askSaveBeforeQuitting(this);
+    const bool saved = answer == Yes && SaveDocumentAs();
     if (deleted) {
         // The deleted file's text comes back: no entry would lead to it.
         StoreEditorState();
@@ -138,8 +137,10 @@ bool TMain::askUnsavedText() {
         showRecord();
         setDocumentCaption();
         dropdown->setCurrentIndex(-1);
+    } else if (answer != Yes) {
+        OpenDocument(back);
     }
-    return saved;
+    return saved || answer == No;
 }
 
 bool TMain::FormCloseQuery() {
