@@ -14,8 +14,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -58,28 +60,50 @@ QLineEdit *lineEditFor(QObject *target) {
     return nullptr;
 }
 
-// Puts the first line of a text where Qt would put all of it. False when the text is one line
-// already: Qt inserts it as usual.
-bool insertFirstLine(QLineEdit &edit, const QString &text) {
-    if (edit.isReadOnly() || !holdsLineBreak(text))
-        return false;
-    edit.insert(firstLine(text));
-    return true;
+// QLineEdit keeps typing and insertions in one undo step until its caret moves; Qt's own paste
+// ends the step before and after itself, which a move of the caret away and back does here.
+void endUndoStep(QLineEdit &edit) {
+    if (edit.hasSelectedText() || edit.text().isEmpty())
+        return;
+    const int at = edit.cursorPosition();
+    edit.setCursorPosition(at > 0 ? at - 1 : 1);
+    edit.setCursorPosition(at);
 }
 
-// The paste command of a line edit's own context menu (spin boxes show their line edit's).
+// Puts the first line of a text read once at the caret, where Qt's own paste would read the
+// source again: a program that answered once has gone by then.
+void pasteFirstLine(QLineEdit &edit, const QString &text) {
+    const QString line = firstLine(text);
+    if (edit.isReadOnly() || (line.isEmpty() && !edit.hasSelectedText()))
+        return;
+    endUndoStep(edit);
+    edit.insert(line);
+    endUndoStep(edit);
+}
+
+// Qt enables the paste command of a line edit's context menu by reading the clipboard's text,
+// which uses up a program that answers once: the text is read before Qt builds the menu, and
+// the command pastes what was read then.
+struct MenuText {
+    QPointer<QLineEdit> edit;
+    QString text;
+};
+MenuText menuText;
+
 void pasteFirstLineFromMenu(QMenu &menu) {
     QPointer<QLineEdit> edit = qobject_cast<QLineEdit *>(menu.parentWidget());
-    if (!edit)
+    if (!edit || menuText.edit != edit)
         return;
+    const QString text = std::exchange(menuText, {}).text;
     const QString paste = QLineEdit::tr("&Paste");
     for (QAction *action : menu.actions()) {
         if (action->text().section(u'\t', 0, 0) != paste)
             continue;
         action->disconnect(edit);
-        QObject::connect(action, &QAction::triggered, edit, [edit] {
-            if (edit && !insertFirstLine(*edit, QGuiApplication::clipboard()->text()))
-                edit->paste();
+        action->setEnabled(!edit->isReadOnly() && !text.isEmpty());
+        QObject::connect(action, &QAction::triggered, edit, [edit, text] {
+            if (edit)
+                pasteFirstLine(*edit, text);
         });
     }
 }
@@ -115,19 +139,29 @@ protected:
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
                 QLineEdit *edit = lineEditFor(target);
-                return edit && insertFirstLine(*edit, QGuiApplication::clipboard()->text());
+                if (!edit || edit->isReadOnly())
+                    return false;
+                pasteFirstLine(*edit, QGuiApplication::clipboard()->text());
+                return true;
+            }
+            return false;
+        case QEvent::ContextMenu:
+            // A spin box's line edit hands the event on to the box: one read for both.
+            if (QLineEdit *edit = lineEditFor(target);
+                edit && !edit->isReadOnly() && menuText.edit != edit) {
+                menuText = {edit, QGuiApplication::clipboard()->text()};
+                // A menu is polished as it opens; an event that opened none leaves nothing.
+                QTimer::singleShot(0, [] { menuText = {}; });
             }
             return false;
         case QEvent::MouseButtonRelease:
-            // X11 pastes the selection with the middle button; elsewhere that text is empty.
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
-                if (auto *edit = qobject_cast<QLineEdit *>(target)) {
-                    const QString selection =
-                        QGuiApplication::clipboard()->text(QClipboard::Selection);
-                    if (edit->isReadOnly() || !holdsLineBreak(selection))
-                        return false;
+            // X11 pastes the selection with the middle button; elsewhere there is none.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection())
+                if (auto *edit = qobject_cast<QLineEdit *>(target); edit && !edit->isReadOnly()) {
                     edit->deselect();
-                    edit->insert(firstLine(selection));
+                    pasteFirstLine(*edit,
+                                   QGuiApplication::clipboard()->text(QClipboard::Selection));
                     return true;
                 }
             return false;
