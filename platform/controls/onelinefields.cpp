@@ -14,10 +14,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
-#include <QTimer>
 
 #include <limits>
-#include <utility>
 
 namespace platform {
 
@@ -81,20 +79,16 @@ void pasteFirstLine(QLineEdit &edit, const QString &text) {
     endUndoStep(edit);
 }
 
-// Qt enables the paste command of a line edit's context menu by reading the clipboard's text,
-// which uses up a program that answers once: the text is read before Qt builds the menu, and
-// the command pastes what was read then.
-struct MenuText {
-    QPointer<QLineEdit> edit;
-    QString text;
-};
-MenuText menuText;
-
+// The paste command of a line edit's own context menu (spin boxes show their line edit's) pastes
+// what was read as the menu was asked for.
 void pasteFirstLineFromMenu(QMenu &menu) {
     QPointer<QLineEdit> edit = qobject_cast<QLineEdit *>(menu.parentWidget());
-    if (!edit || menuText.edit != edit)
+    if (!edit)
         return;
-    const QString text = std::exchange(menuText, {}).text;
+    const std::optional<QString> read = takeClipboardReadForMenu(*edit);
+    if (!read)
+        return;
+    const QString text = *read;
     const QString paste = QLineEdit::tr("&Paste");
     for (QAction *action : menu.actions()) {
         if (action->text().section(u'\t', 0, 0) != paste)
@@ -146,13 +140,8 @@ protected:
             }
             return false;
         case QEvent::ContextMenu:
-            // A spin box's line edit hands the event on to the box: one read for both.
-            if (QLineEdit *edit = lineEditFor(target);
-                edit && !edit->isReadOnly() && menuText.edit != edit) {
-                menuText = {edit, QGuiApplication::clipboard()->text()};
-                // A menu is polished as it opens; an event that opened none leaves nothing.
-                QTimer::singleShot(0, [] { menuText = {}; });
-            }
+            if (QLineEdit *edit = lineEditFor(target); edit && !edit->isReadOnly())
+                readClipboardForMenu(*edit);
             return false;
         case QEvent::MouseButtonRelease:
             // X11 pastes the selection with the middle button; elsewhere there is none.
