@@ -249,6 +249,10 @@ template <class Edit> void CrLfEdit<Edit>::insertFromMimeData(const QMimeData *s
         insertPasted(text);
 }
 
+template <class Edit> bool CrLfEdit<Edit>::canInsertFromMimeData(const QMimeData *source) const {
+    return source && source->hasText() && !this->isReadOnly();
+}
+
 template <class Edit> void CrLfEdit<Edit>::insertPasted(const QString &text) {
     QMimeData copy;
     copy.setText(text);

@@ -61,6 +61,10 @@ protected:
     // Paste, drop and the middle button's paste: the source's text is read once, whoever offers
     // it, and goes on to insertPasted unless it is empty.
     void insertFromMimeData(const QMimeData *source) final;
+    // Whether the source offers a text, by its formats alone: Qt reads the text itself to enable
+    // the context menu's paste and at every move of a drag, which uses up a program that answers
+    // once before the paste.
+    bool canInsertFromMimeData(const QMimeData *source) const final;
     // Puts a pasted or dropped text where Qt would put it.
     virtual void insertPasted(const QString &text);
 

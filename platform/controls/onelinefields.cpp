@@ -58,28 +58,46 @@ QLineEdit *lineEditFor(QObject *target) {
     return nullptr;
 }
 
-// Puts the first line of a text where Qt would put all of it. False when the text is one line
-// already: Qt inserts it as usual.
-bool insertFirstLine(QLineEdit &edit, const QString &text) {
-    if (edit.isReadOnly() || !holdsLineBreak(text))
-        return false;
-    edit.insert(firstLine(text));
-    return true;
+// QLineEdit keeps typing and insertions in one undo step until its caret moves; Qt's own paste
+// ends the step before and after itself, which a move of the caret away and back does here.
+void endUndoStep(QLineEdit &edit) {
+    if (edit.hasSelectedText() || edit.text().isEmpty())
+        return;
+    const int at = edit.cursorPosition();
+    edit.setCursorPosition(at > 0 ? at - 1 : 1);
+    edit.setCursorPosition(at);
 }
 
-// The paste command of a line edit's own context menu (spin boxes show their line edit's).
+// Puts the first line of a text read once at the caret, where Qt's own paste would read the
+// source again: a program that answered once has gone by then.
+void pasteFirstLine(QLineEdit &edit, const QString &text) {
+    const QString line = firstLine(text);
+    if (edit.isReadOnly() || (line.isEmpty() && !edit.hasSelectedText()))
+        return;
+    endUndoStep(edit);
+    edit.insert(line);
+    endUndoStep(edit);
+}
+
+// The paste command of a line edit's own context menu (spin boxes show their line edit's) pastes
+// what was read as the menu was asked for.
 void pasteFirstLineFromMenu(QMenu &menu) {
     QPointer<QLineEdit> edit = qobject_cast<QLineEdit *>(menu.parentWidget());
     if (!edit)
         return;
+    const std::optional<QString> read = takeClipboardReadForMenu(*edit);
+    if (!read)
+        return;
+    const QString text = *read;
     const QString paste = QLineEdit::tr("&Paste");
     for (QAction *action : menu.actions()) {
         if (action->text().section(u'\t', 0, 0) != paste)
             continue;
         action->disconnect(edit);
-        QObject::connect(action, &QAction::triggered, edit, [edit] {
-            if (edit && !insertFirstLine(*edit, QGuiApplication::clipboard()->text()))
-                edit->paste();
+        action->setEnabled(!edit->isReadOnly() && !text.isEmpty());
+        QObject::connect(action, &QAction::triggered, edit, [edit, text] {
+            if (edit)
+                pasteFirstLine(*edit, text);
         });
     }
 }
@@ -115,19 +133,24 @@ protected:
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
                 QLineEdit *edit = lineEditFor(target);
-                return edit && insertFirstLine(*edit, QGuiApplication::clipboard()->text());
+                if (!edit || edit->isReadOnly())
+                    return false;
+                pasteFirstLine(*edit, QGuiApplication::clipboard()->text());
+                return true;
             }
             return false;
+        case QEvent::ContextMenu:
+            if (QLineEdit *edit = lineEditFor(target); edit && !edit->isReadOnly())
+                readClipboardForMenu(*edit);
+            return false;
         case QEvent::MouseButtonRelease:
-            // X11 pastes the selection with the middle button; elsewhere that text is empty.
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
-                if (auto *edit = qobject_cast<QLineEdit *>(target)) {
-                    const QString selection =
-                        QGuiApplication::clipboard()->text(QClipboard::Selection);
-                    if (edit->isReadOnly() || !holdsLineBreak(selection))
-                        return false;
+            // X11 pastes the selection with the middle button; elsewhere there is none.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection())
+                if (auto *edit = qobject_cast<QLineEdit *>(target); edit && !edit->isReadOnly()) {
                     edit->deselect();
-                    edit->insert(firstLine(selection));
+                    pasteFirstLine(*edit,
+                                   QGuiApplication::clipboard()->text(QClipboard::Selection));
                     return true;
                 }
             return false;

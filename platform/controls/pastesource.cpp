@@ -15,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <utility>
 
 namespace platform {
 
@@ -75,17 +78,31 @@ void pasteFromMenu(QMenu &menu) {
     QPointer<QAbstractScrollArea> box = textBoxOf(menu.parentWidget());
     if (!box)
         return;
+    const std::optional<QString> read = takeClipboardReadForMenu(*box);
     const QString command = QCoreApplication::translate("QWidgetTextControl", "&Paste");
     for (QAction *action : menu.actions()) {
         if (action->text().section(u'\t', 0, 0) != command)
             continue;
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(action, &QAction::triggered, box, [box] {
-            if (box)
+        if (read)
+            action->setEnabled(!read->isEmpty());
+        QObject::connect(action, &QAction::triggered, box, [box, read] {
+            if (!box)
+                return;
+            if (!read)
                 paste(*box, QClipboard::Clipboard);
+            else if (!read->isEmpty())
+                insertText(*box, *read);
         });
     }
 }
+
+// The text read for the next context menu, and the widget that asked for it.
+struct MenuRead {
+    QPointer<QWidget> box;
+    QString text;
+};
+MenuRead menuRead;
 
 class TextBoxPasteFilter : public QObject {
 public:
@@ -123,6 +140,10 @@ protected:
                          drop->mimeData() ? drop->mimeData()->text() : QString());
             return true;
         }
+        case QEvent::ContextMenu:
+            if (QAbstractScrollArea *box = textBoxOf(target))
+                readClipboardForMenu(*box);
+            return false;
         case QEvent::Polish:
             if (auto *menu = qobject_cast<QMenu *>(target))
                 pasteFromMenu(*menu);
@@ -154,6 +175,22 @@ void dropTextOnly(QWidget &target, QDropEvent &drop, const QString &text) {
     handedOn = outer;
     drop.setDropAction(again.dropAction());
     drop.setAccepted(again.isAccepted());
+}
+
+void readClipboardForMenu(QWidget &box) {
+    // The event goes on from the viewport to its box, or from a spin box's line edit to the
+    // spin box: one read for both.
+    if (menuRead.box == &box)
+        return;
+    menuRead = {&box, QGuiApplication::clipboard()->text()};
+    // A menu is polished as it opens; an event that opened none leaves nothing behind.
+    QTimer::singleShot(0, [] { menuRead = {}; });
+}
+
+std::optional<QString> takeClipboardReadForMenu(const QWidget &box) {
+    if (!menuRead.box || menuRead.box != &box)
+        return std::nullopt;
+    return std::exchange(menuRead, {}).text;
 }
 
 bool isTextOnlyDrop(const QDropEvent &drop) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QApplication;
 class QDropEvent;
 class QWidget;
@@ -19,6 +21,14 @@ namespace platform {
 void dropTextOnly(QWidget &target, QDropEvent &drop, const QString &text);
 // Whether the drop is one that dropTextOnly hands on.
 bool isTextOnlyDrop(const QDropEvent &drop);
+
+// Qt enables the paste command of its own text boxes' and line edits' context menus by reading
+// the clipboard's text, which uses up a program that answers once: the text is read once as the
+// menu is asked for, and the menu's command pastes what was read then.
+// Reads the clipboard's text for the context menu `box` is about to open.
+void readClipboardForMenu(QWidget &box);
+// The text read for the menu `box` opens, taken once; nothing when none was read for it.
+std::optional<QString> takeClipboardReadForMenu(const QWidget &box);
 
 // Qt's own text boxes in the programs' dialogs paste with the keyboard, the context menu and the
 // middle button by one read (the layer's editor controls see to that themselves); every text box

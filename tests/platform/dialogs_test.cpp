@@ -589,3 +589,35 @@ TEST(QtDialogs, ABoxOpensAboveAWindowThatStaysOnTop) {
             EXPECT_EQ(above, std::optional<bool>(onTopShown));
         }
 }
+
+// A box gives the activation back to the window that had it when the box opened, whoever owns
+// the box: a search started in a tool window reports a miss in a box of the main window, and
+// the user types on in the tool window, not into the document behind it.
+TEST(QtDialogs, ABoxGivesTheActivationBackToTheWindowThatHadIt) {
+    QtDialogs dialogs;
+    const std::vector<std::pair<const char *, std::function<void(QWidget *)>>> boxes = {
+        {"message box", [&](QWidget *owner) { dialogs.messageBox(owner, "Text", 0, "Titel"); }},
+        {"input box", [&](QWidget *owner) { dialogs.inputBox(owner, "Frage", "Titel", "x"); }},
+        {"colour", [&](QWidget *owner) { dialogs.chooseColor(owner, {}); }},
+        {"file", [&](QWidget *owner) { dialogs.openFile(owner, {}); }},
+    };
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    QWidget werkzeug(&owner, Qt::Tool);
+    werkzeug.resize(100, 80);
+    werkzeug.show();
+    for (const auto &[name, ask] : boxes) {
+        SCOPED_TRACE(name);
+        werkzeug.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&werkzeug));
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            qobject_cast<QDialog *>(box)->reject();
+        });
+        ask(&owner);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &werkzeug);
+    }
+}

@@ -1,6 +1,7 @@
 #include "platform/controls/onelinefields.h"
 
 #include "support/qtgtest.h"
+#include "support/vanishingsource.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -138,6 +139,74 @@ TEST(OneLineFields, APastedOrDroppedTextGivesItsFirstLine) {
             w.bring(field, "7");
             EXPECT_EQ(textOf(field), f.start.left(1) + "7" + f.start.mid(1));
         }
+}
+
+// A program that answers only once more (a one-shot clipboard tool) gives its text to a paste
+// into any one-line field, by the keys or the context menu, whether the text has one line or
+// several: the field reads it once. The paste is an undo step of its own, as Qt's own paste is.
+TEST(OneLineFields, APasteTakesTheOneAnswerOfAProgramThatHasJustCopied) {
+    const Way einmal[] = {
+        {"Strg+V",
+         [](QWidget *, const QString &text) {
+             QGuiApplication::clipboard()->setMimeData(
+                 new testing_doubles::VanishingSource(text, 1));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Umschalt+Einfg",
+         [](QWidget *, const QString &text) {
+             QGuiApplication::clipboard()->setMimeData(
+                 new testing_doubles::VanishingSource(text, 1));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu",
+         [](QWidget *field, const QString &text) {
+             auto *source = new testing_doubles::VanishingSource(text, 1);
+             QGuiApplication::clipboard()->setMimeData(source);
+             bool chosen = false;
+             QTimer::singleShot(0, [&] {
+                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 const QString paste = QLineEdit::tr("&Paste");
+                 for (QAction *action : menu->actions())
+                     if (action->text().section(u'\t', 0, 0) == paste) {
+                         EXPECT_TRUE(action->isEnabled());
+                         action->trigger();
+                         chosen = true;
+                     }
+                 menu->close();
+             });
+             QWidget *target = qobject_cast<QSpinBox *>(field) ? field : lineEditOf(field);
+             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                     target->mapToGlobal(QPoint(2, 2)));
+             QApplication::sendEvent(target, &event);
+             for (int i = 0; i < 50 && !chosen; ++i)
+                 QTest::qWait(10);
+             EXPECT_TRUE(chosen) << "no paste command in the menu";
+         }},
+    };
+    for (const Field &f : fields)
+        for (const Way &w : einmal)
+            for (const QString &text : {f.pasted, platform::firstLine(f.pasted)}) {
+                SCOPED_TRACE(std::string(f.name) + ", " + w.name + ", " + text.toStdString());
+                QWidget window;
+                auto *column = new QVBoxLayout(&window);
+                QWidget *field = f.make(&window);
+                column->addWidget(field);
+                window.show();
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                field->setFocus();
+                QLineEdit *edit = lineEditOf(field);
+                // Typed just before, the field's first character is an undo step of its own.
+                edit->setText(f.start.mid(1));
+                edit->setCursorPosition(0);
+                QTest::keyClicks(QApplication::focusWidget(), f.start.left(1));
+                w.bring(field, text);
+                EXPECT_EQ(textOf(field), f.result);
+                edit->undo();
+                EXPECT_EQ(textOf(field), f.start);
+                QGuiApplication::clipboard()->clear();
+            }
 }
 
 // A field that may not be changed takes nothing, the first line neither.

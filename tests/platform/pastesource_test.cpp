@@ -61,19 +61,19 @@ void setText(QAbstractScrollArea *box, const QString &text, int caret) {
     }
 }
 
-// The paste command of the box's own context menu.
+// The paste command of the box's own context menu, asked for while the program that owns the
+// clipboard still gives `answers` answers: opening the menu counts as much as the paste.
 void pasteByMenu(QAbstractScrollArea &box, const QString &text, int answers) {
-    VanishingSource *source = offerOnClipboard(text, 1);
+    offerOnClipboard(text, answers);
     bool chosen = false;
     QTimer::singleShot(0, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        // The menu has read the clipboard to enable its command; the program goes meanwhile.
-        source->setAnswers(answers);
         const QString paste = QCoreApplication::translate("QWidgetTextControl", "&Paste");
         for (QAction *action : menu->actions())
             if (action->text().section(u'\t', 0, 0) == paste) {
-                ASSERT_TRUE(action->isEnabled());
+                // A program gone before its menu was asked for offers nothing to paste.
+                ASSERT_EQ(action->isEnabled(), answers > 0);
                 action->trigger();
                 chosen = true;
             }

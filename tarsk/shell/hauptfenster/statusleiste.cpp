@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
 
@@ -33,9 +34,19 @@ namespace {
 // An error box inside a tick runs its own event loop, in which the timer fires again.
 bool tickLaeuft = false;
 
-// Whether the clipboard holds a text, read once per change of the clipboard: every read asks the
-// program that owns it, and one that answers only once would be used up by the ticks.
+// Whether the clipboard holds a text, asked once per change of the clipboard: every read of
+// another program's text asks that program, and one that answers only once would be used up by
+// the ticks.
 std::optional<bool> ablageHatText;
+
+// Our own text costs nobody an answer; of another program's only its formats are asked (a list
+// that program gives freely), so that its text is left to the paste.
+bool hatText(const QClipboard &clipboard) {
+    if (clipboard.ownsClipboard())
+        return !clipboard.text().isEmpty();
+    const QMimeData *inhalt = clipboard.mimeData();
+    return inhalt && inhalt->hasText();
+}
 
 void ablageGeaendert() {
     ablageHatText.reset();
@@ -100,7 +111,7 @@ void statusAktualisieren() {
     // A clipboard that cannot be read leaves Paste as it is, unreported.
     if (const QClipboard *clipboard = QGuiApplication::clipboard()) {
         if (!ablageHatText)
-            ablageHatText = !clipboard->text().isEmpty();
+            ablageHatText = hatText(*clipboard);
         main->action(qtext(befehlsname::einfugen))->setEnabled(*ablageHatText);
     }
     guarded([&] {
