@@ -58,12 +58,14 @@ QLineEdit *lineEditFor(QObject *target) {
     return nullptr;
 }
 
-// Puts the first line of a text where Qt would put all of it. False when the text is one line
-// already: Qt inserts it as usual.
+// Puts the first line of a text, read once from its source, where Qt would put all of it. Qt
+// would read the source again, and a program that answered once has nothing left then: Qt's paste
+// of nothing takes the selection away. False for a field that may not be changed.
 bool insertFirstLine(QLineEdit &edit, const QString &text) {
-    if (edit.isReadOnly() || !holdsLineBreak(text))
+    if (edit.isReadOnly())
         return false;
-    edit.insert(firstLine(text));
+    if (!text.isEmpty())
+        edit.insert(firstLine(text));
     return true;
 }
 
@@ -119,15 +121,13 @@ protected:
             }
             return false;
         case QEvent::MouseButtonRelease:
-            // X11 pastes the selection with the middle button; elsewhere that text is empty.
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
-                if (auto *edit = qobject_cast<QLineEdit *>(target)) {
-                    const QString selection =
-                        QGuiApplication::clipboard()->text(QClipboard::Selection);
-                    if (edit->isReadOnly() || !holdsLineBreak(selection))
-                        return false;
+            // X11 pastes the selection with the middle button; elsewhere there is none.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection())
+                if (auto *edit = qobject_cast<QLineEdit *>(target); edit && !edit->isReadOnly()) {
                     edit->deselect();
-                    edit->insert(firstLine(selection));
+                    insertFirstLine(*edit,
+                                    QGuiApplication::clipboard()->text(QClipboard::Selection));
                     return true;
                 }
             return false;
