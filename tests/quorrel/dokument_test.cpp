@@ -271,6 +271,21 @@ TEST_F(DokumentTest, ALineWiderThanThePageGoesOnAtTheSameIndentAndNothingIsCutOf
     EXPECT_EQ(drucker->jobs[0].lines, erwartet);
 }
 
+// A character of two UTF-16 units (an emoji) where a printed line ends goes whole on that line.
+TEST_F(DokumentTest, APrintedLineIsNeverCutInsideACharacter) {
+    drucker->width = 97; // 80 characters after the indent
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString zeile = "x" + emoji.repeated(50);
+    EditForm *dokument = neu();
+    dokument->Editor->setText(zeile);
+    drucker->printAnswers.push_back(true);
+    klick("bPrint");
+    ASSERT_EQ(drucker->jobs.size(), 1u);
+    const QString einzug(17, u' ');
+    EXPECT_EQ(drucker->jobs[0].lines,
+              QStringList({einzug + "x" + emoji.repeated(40), einzug + emoji.repeated(10)}));
+}
+
 // The real print dialog offers a PDF file, also where no printer is installed; a long line on
 // the paper keeps every character, each piece behind the seventeen blanks.
 TEST_F(DokumentTest, ALongLinePrintedToAPdfFileKeepsEveryCharacterAtTheSameIndent) {
