@@ -59,6 +59,15 @@ bool Memo::fits(const QString &inserted) const {
 }
 
 void Memo::keyPressEvent(QKeyEvent *e) {
+    if (e->matches(QKeySequence::InsertLineSeparator)) {
+        // Qt's line separator would be a lone LF in the file: the memo's one line break is the
+        // one Return gives.
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
+                        e->isAutoRepeat(), ushort(e->count()));
+        keyPressEvent(&plain);
+        e->setAccepted(plain.isAccepted());
+        return;
+    }
     QString typed = e->text();
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         typed = QStringLiteral("\r\n");
