@@ -5,6 +5,13 @@
 #include <QTextOption>
 
 namespace platform {
+namespace {
+
+// Qt's marks of a frame's start and end, which its text cursor takes for line breaks.
+constexpr QChar frameStart(0xFDD0);
+constexpr QChar frameEnd(0xFDD1);
+
+} // namespace
 
 Memo::Memo(QWidget *parent) : PlainEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -37,19 +44,30 @@ void Memo::setWordWrap(bool wrap) {
 bool Memo::fits(const QString &inserted) const {
     if (capacity_ < 0)
         return true;
-    // Every line break goes in as CR LF, also a lone CR or LF.
+    // Every line break goes in as CR LF: a lone CR or LF too, and what the document itself takes
+    // for one, a paragraph separator or one of Qt's frame marks.
     qsizetype length = inserted.size();
     for (qsizetype i = 0; i < inserted.size(); ++i) {
         const QChar c = inserted.at(i);
         if (c == u'\r' && i + 1 < inserted.size() && inserted.at(i + 1) == u'\n')
             ++i;
-        else if (c == u'\r' || c == u'\n')
+        else if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == frameStart ||
+                 c == frameEnd)
             ++length;
     }
     return textLength() - selLength() + length <= capacity_;
 }
 
 void Memo::keyPressEvent(QKeyEvent *e) {
+    if (e->matches(QKeySequence::InsertLineSeparator)) {
+        // Qt's line separator would be a lone LF in the file: the memo's one line break is the
+        // one Return gives.
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
+                        e->isAutoRepeat(), ushort(e->count()));
+        keyPressEvent(&plain);
+        e->setAccepted(plain.isAccepted());
+        return;
+    }
     QString typed = e->text();
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         typed = QStringLiteral("\r\n");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 #include <optional>
@@ -102,6 +103,9 @@ bool endsWithLineBreak(const QByteArray &bytes) {
 }
 
 std::optional<QByteArray> readFile(const QString &path) {
+    // A pipe would hold the program until someone writes to it, a device may never end.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

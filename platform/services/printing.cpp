@@ -49,8 +49,13 @@ void Printing::printWrapped(const QString &text, int indent) {
     const qsizetype width = std::max(1, columns() - indent);
     qsizetype from = 0;
     do {
-        printLine(blanks + text.mid(from, width));
-        from += width;
+        qsizetype piece = width;
+        // A character of two UTF-16 units (an emoji) stays whole on the line it starts.
+        if (from + piece < text.size() && text.at(from + piece - 1).isHighSurrogate() &&
+            text.at(from + piece).isLowSurrogate())
+            ++piece;
+        printLine(blanks + text.mid(from, piece));
+        from += piece;
     } while (from < text.size());
 }
 

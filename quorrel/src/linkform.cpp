@@ -19,6 +19,8 @@ QComboBox *auswahl(const char *name, const QStringList &eintraege, QWidget *pare
     box->setObjectName(QString::fromUtf8(name));
     box->setEditable(true);
     box->setLineEdit(eingabefeld(name, box));
+    // What is typed goes into the link: ".co" must not become ".com" from the list.
+    box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(eintraege);
     box->setCurrentIndex(-1);

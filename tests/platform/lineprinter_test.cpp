@@ -69,6 +69,7 @@ TEST(LinePrinter, AJobKeepsASafeMarginAndAtLeastTheUnprintableOne) {
 TEST(LinePrinter, AWrappedLineGoesOnAtItsIndentAndLosesNothing) {
     auto *printer = testing_doubles::RecordingLinePrinter::install();
     printer->width = 10;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     const struct {
         QString text;
         int indent;
@@ -78,7 +79,10 @@ TEST(LinePrinter, AWrappedLineGoesOnAtItsIndentAndLosesNothing) {
                  {"12345678", 3, {"   1234567", "   8"}},
                  {"abcdefghijklmn", 6, {"      abcd", "      efgh", "      ijkl", "      mn"}},
                  // an indent as wide as the line still moves on, one character a line
-                 {"ab", 12, {QString(12, u' ') + "a", QString(12, u' ') + "b"}}};
+                 {"ab", 12, {QString(12, u' ') + "a", QString(12, u' ') + "b"}},
+                 // a character of two UTF-16 units is never cut in two
+                 {"abcdef" + emoji + "ghi", 3, {"   abcdef" + emoji, "   ghi"}},
+                 {emoji + emoji, 12, {QString(12, u' ') + emoji, QString(12, u' ') + emoji}}};
     for (const auto &c : cases) {
         printer->jobs.clear();
         printer->beginJob();

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -147,4 +148,88 @@ TEST(PasteSource, AOneLineFieldReadsADroppedSourceOnce) {
         EXPECT_EQ(edit.text(), QString(c.result));
         EXPECT_EQ(drop.isAccepted(), c.answers > 0);
     }
+}
+
+// A one-line field pastes by one read too: a program that answered once has nothing left for a
+// second one, and a paste of nothing would take the field's selection away.
+TEST(PasteSource, AOneLineFieldReadsAPastedSourceOnce) {
+    // The paste command of the field's own context menu, chosen once the menu has read the
+    // clipboard to enable it.
+    auto byMenu = [](QLineEdit &edit, VanishingSource &source, int answers) {
+        const QPoint at = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, edit.mapToGlobal(at));
+        QApplication::sendEvent(&edit, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        source.setAnswers(answers);
+        for (QAction *action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+                action->trigger();
+        menu->close();
+    };
+    const struct {
+        const char *name;
+        std::function<void(QLineEdit &, VanishingSource &, int answers)> paste;
+        QClipboard::Mode mode;
+    } ways[] = {
+        {"Strg+V",
+         [](QLineEdit &, VanishingSource &source, int answers) {
+             source.setAnswers(answers);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+         },
+         QClipboard::Clipboard},
+        {"Umschalt+Einfg",
+         [](QLineEdit &, VanishingSource &source, int answers) {
+             source.setAnswers(answers);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         QClipboard::Clipboard},
+        {"context menu", byMenu, QClipboard::Clipboard},
+        {"middle button",
+         [](QLineEdit &edit, VanishingSource &source, int answers) {
+             source.setAnswers(answers);
+             QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier,
+                               edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+         },
+         QClipboard::Selection},
+    };
+    const struct {
+        const char *text;
+        int answers;
+        const char *result; // "ab" with "b" selected before
+    } cases[] = {
+        {"X", 1, "aX"},
+        {"X\nY", 1, "aX"},
+        {"X", 0, "ab"},
+    };
+    for (bool combo : {false, true})
+        for (const auto &w : ways)
+            for (const auto &c : cases) {
+                if (w.mode == QClipboard::Selection &&
+                    !QGuiApplication::clipboard()->supportsSelection())
+                    continue;
+                SCOPED_TRACE(std::string(combo ? "combo box, " : "line edit, ") + w.name + ", " +
+                             c.text + ", " + std::to_string(c.answers) + " answer(s)");
+                QWidget window;
+                auto *column = new QVBoxLayout(&window);
+                QWidget *field = new QLineEdit(&window);
+                if (combo) {
+                    auto *box = new QComboBox(&window);
+                    box->setEditable(true);
+                    field = box;
+                }
+                column->addWidget(field);
+                window.show();
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                field->setFocus();
+                auto *edit = combo ? static_cast<QComboBox *>(field)->lineEdit()
+                                   : static_cast<QLineEdit *>(field);
+                edit->setText("ab");
+                edit->setSelection(1, 1);
+                VanishingSource *source = offerOnClipboard(c.text, 1, w.mode);
+                w.paste(*edit, *source, c.answers);
+                EXPECT_EQ(edit->text(), QString(c.result));
+                QGuiApplication::clipboard()->clear(w.mode);
+            }
 }

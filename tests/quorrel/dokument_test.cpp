@@ -155,6 +155,32 @@ TEST_F(DokumentTest, SaveOfAnUntitledDocumentAsksForANameAndSaveAsRenames) {
     EXPECT_EQ(readFile(ziel), QByteArray("neu&#8734;\r\n"));
 }
 
+// The memo knows one line break: with Shift or from the keypad, Return starts a line as it does
+// alone, CR LF in the file, never a lone LF.
+TEST_F(DokumentTest, EveryReturnKeyStartsALineOfCrLf) {
+    const struct {
+        const char *name;
+        Qt::Key taste;
+        Qt::KeyboardModifiers umschalter;
+    } tasten[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                  {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                  {"Umschalt+Return", Qt::Key_Return, Qt::ShiftModifier},
+                  {"Umschalt+Enter", Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier}};
+    for (const auto &t : tasten) {
+        SCOPED_TRACE(t.name);
+        EditForm *dokument = oeffnen(writeFile("zeilen.htm", "ab"));
+        ASSERT_NE(dokument, nullptr);
+        dokument->Editor->select(1, 0);
+        QTest::keyClick(dokument->Editor, t.taste, t.umschalter);
+        EXPECT_EQ(dokument->Editor->text(), QString("a\r\nb"));
+        EXPECT_EQ(dokument->Editor->selStart(), 3);
+        klick("bSave");
+        EXPECT_EQ(readFile(pfad("zeilen.htm")), QByteArray("a\r\nb"));
+        dokument->ohneFrageSchliessen();
+        flush();
+    }
+}
+
 TEST_F(DokumentTest, AFailedSaveKeepsTheOldFileAndTheDocumentModified) {
     const QString alt = writeFile("alt.htm", "alter Inhalt");
     EditForm *dokument = oeffnen(alt);
@@ -269,6 +295,21 @@ TEST_F(DokumentTest, ALineWiderThanThePageGoesOnAtTheSameIndentAndNothingIsCutOf
                                   einzug + lang.mid(160, 80), einzug + lang.mid(240),
                                   einzug + "kurz"};
     EXPECT_EQ(drucker->jobs[0].lines, erwartet);
+}
+
+// A character of two UTF-16 units (an emoji) where a printed line ends goes whole on that line.
+TEST_F(DokumentTest, APrintedLineIsNeverCutInsideACharacter) {
+    drucker->width = 97; // 80 characters after the indent
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString zeile = "x" + emoji.repeated(50);
+    EditForm *dokument = neu();
+    dokument->Editor->setText(zeile);
+    drucker->printAnswers.push_back(true);
+    klick("bPrint");
+    ASSERT_EQ(drucker->jobs.size(), 1u);
+    const QString einzug(17, u' ');
+    EXPECT_EQ(drucker->jobs[0].lines,
+              QStringList({einzug + "x" + emoji.repeated(40), einzug + emoji.repeated(10)}));
 }
 
 // The real print dialog offers a PDF file, also where no printer is installed; a long line on

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 
 #include <functional>
 
@@ -38,8 +39,31 @@ protected:
                 d->Editor->paste();
             };
         };
+        // A key whose text QTest cannot spell, as a keyboard layout or xdotool sends it.
+        auto tippen = [](const QString &text) {
+            return [text](EditForm *d) {
+                QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+                QCoreApplication::sendEvent(d->Editor, &druck);
+            };
+        };
+        auto eingabemethode = [](const QString &text) {
+            return [text](EditForm *d) {
+                QInputMethodEvent eingabe;
+                eingabe.setCommitString(text);
+                QCoreApplication::sendEvent(d->Editor, &eingabe);
+            };
+        };
+        const QString absatz(QChar(QChar::ParagraphSeparator));
         return {
             {"typed character", 1, [](EditForm *d) { QTest::keyClicks(d->Editor, "y"); }},
+            // The document takes a paragraph separator as a line break: CR LF once saved.
+            {"pasted paragraph separator", 2, einfuegen(absatz)},
+            {"pasted paragraphs", 6, einfuegen("a" + absatz + "b" + absatz)},
+            {"typed paragraph separator", 2, tippen(absatz)},
+            {"input method paragraph separator", 2, eingabemethode(absatz)},
+            {"pasted emoji", 2, einfuegen(QString::fromUtf8("\xF0\x9F\x98\x80"))},
+            {"pasted line separator", 1, einfuegen(QString(QChar(QChar::LineSeparator)))},
+            {"pasted frame marks", 4, einfuegen(QString(QChar(0xFDD0)) + QChar(0xFDD1))},
             {"typed line break", 2,
              [](EditForm *d) { QTest::keyClick(d->Editor, Qt::Key_Return); }},
             {"pasted", 3, einfuegen("<b>")},
@@ -50,12 +74,7 @@ protected:
                  ausloesen("&Bearbeiten|&Einfügen");
              }},
             {"snippet <BR>", 4, [this](EditForm *) { klick("SpeedButton2"); }},
-            {"input method", 2,
-             [](EditForm *d) {
-                 QInputMethodEvent eingabe;
-                 eingabe.setCommitString(QString::fromUtf8("äö"));
-                 QCoreApplication::sendEvent(d->Editor, &eingabe);
-             }},
+            {"input method", 2, eingabemethode(QString::fromUtf8("äö"))},
         };
     }
 

@@ -83,6 +83,36 @@ TEST_F(LinkTest, LinkJoinsTheFieldsAsTypedAndTheDialogKeepsThem) {
     EXPECT_TRUE(d.dialogs->inputCalls.empty());
 }
 
+// What is typed into a combo box goes into the link as typed, also where it begins like an entry
+// of its list.
+TEST_F(LinkTest, ATypedSchemeOrEndingIsNotCompletedFromTheList) {
+    const struct {
+        const char *protokoll, *endung;
+    } faelle[] = {{"ht", ".co"}, {"MAIL", ".N"}, {"f", ".d"}};
+    for (const auto &f : faelle) {
+        dokument->Editor->setText("");
+        imDialog([&](QDialog *dialog) {
+            dialog->activateWindow();
+            form()->Host->setText("server");
+            form()->Text->clear();
+            // Typed where the user put the caret, and left with Tab.
+            for (auto [box, getippt] :
+                 {std::pair{form()->Protokoll, f.protokoll}, std::pair{form()->Ext, f.endung}}) {
+                box->clearEditText();
+                // The list completes only in a box that has the focus: as long as that takes.
+                box->setFocus(Qt::TabFocusReason);
+                while (!box->hasFocus())
+                    QTest::qWait(1);
+                QTest::keyClicks(box, getippt);
+                QTest::keyClick(box, Qt::Key_Tab);
+            }
+            form()->bLink->click();
+        });
+        klick("SpeedButton12");
+        EXPECT_EQ(text(), QString("<a href=\"") + f.protokoll + "server" + f.endung + "\"></a>");
+    }
+}
+
 TEST_F(LinkTest, ACancelledLinkDialogInsertsNothingAndAsksNoName) {
     for (const char *befehl : {"&HTML-Tags|&Link", "&HTML-Tags|verweissen. &Grafik"}) {
         link(befehl, {"http://", "a", ".de", "b"}, false);

@@ -3,9 +3,11 @@
 #include "aboutbox.h"
 #include "knopftafel.h"
 
+#include "support/fifo.h"
 #include "support/warten.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -211,6 +213,20 @@ TEST_F(RahmenTest, ALongBrowserPathReadsBackAsItsFirst1023Characters) {
     delete frame.data();
     frame = new FrameForm;
     EXPECT_EQ(frame->BrowserPath, lang.left(1023));
+}
+
+// A settings file that is no plain file is left alone: a pipe would hold the start for ever.
+// The program starts without a browser and closes, the pipe neither read nor replaced.
+TEST_F(RahmenTest, ASettingsFileThatIsAPipeIsNeitherReadNorWritten) {
+    delete frame.data();
+    testing_support::AnsweringFifo pipe(iniPfad(), "[Optionen]\r\nBRS=/bin/fremd\r\n");
+    frame = new FrameForm;
+    EXPECT_EQ(frame->BrowserPath, QString());
+    frame->BrowserPath = "/usr/bin/neu";
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(pipe.opened());
+    EXPECT_FALSE(QFileInfo(iniPfad()).isFile());
+    EXPECT_TRUE(QFileInfo::exists(iniPfad()));
 }
 
 TEST_F(RahmenTest, AboutBoxAndHelp) {

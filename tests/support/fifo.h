@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +71,47 @@ private:
     bool finished_ = false;
     bool blocked_ = false;
     std::thread watchdog_;
+};
+
+// A FIFO that answers whoever opens it for reading with `content` and the end of the file, so a
+// reader that should have left it alone gets its bytes instead of hanging the test; opened()
+// tells whether one came. It waits for readers as long as it lives, without a time limit.
+class AnsweringFifo {
+public:
+    AnsweringFifo(const QString &path, const QByteArray &content) : path_(path) {
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+        answerer_ = std::thread([this, content] {
+            // A reader that leaves early must not end the test process.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            while (!stop_) {
+                // Opens only while a reader waits at the other end; the pause between tries lets
+                // the reader see the end of the file.
+                const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    opened_ = true;
+                    [[maybe_unused]] const auto written =
+                        ::write(fd, content.constData(), size_t(content.size()));
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~AnsweringFifo() {
+        stop_ = true;
+        answerer_.join();
+    }
+
+    bool opened() const { return opened_; }
+
+private:
+    QString path_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> opened_ = false;
+    std::thread answerer_;
 };
 
 } // namespace testing_support
