@@ -69,10 +69,11 @@ void endUndoStep(QLineEdit &edit) {
 }
 
 // Puts the first line of a text read once at the caret, where Qt's own paste would read the
-// source again: a program that answered once has gone by then.
+// source again: a program that answered once has gone by then. Nothing to paste leaves a
+// selection as it was, as in the programs' documents.
 void pasteFirstLine(QLineEdit &edit, const QString &text) {
     const QString line = firstLine(text);
-    if (edit.isReadOnly() || (line.isEmpty() && !edit.hasSelectedText()))
+    if (edit.isReadOnly() || line.isEmpty())
         return;
     endUndoStep(edit);
     edit.insert(line);

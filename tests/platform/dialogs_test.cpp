@@ -345,7 +345,7 @@ std::optional<QString> typeName(bool save, const FileDialogRequest &request, con
         // A dialog that refused the name has said so by now: it is cancelled. One that neither
         // took nor refused it is cancelled after a wait only a fault reaches.
         if (dialog->isVisible() && asked->size() == before)
-            QTest::qWaitFor([&] { return !dialog->isVisible(); }, 20000);
+            (void)QTest::qWaitFor([&] { return !dialog->isVisible(); }, 20000);
         if (dialog->isVisible())
             dialog->reject();
     });

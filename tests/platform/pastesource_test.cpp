@@ -153,15 +153,15 @@ TEST(PasteSource, AOneLineFieldReadsADroppedSourceOnce) {
 // A one-line field pastes by one read too: a program that answered once has nothing left for a
 // second one, and a paste of nothing would take the field's selection away.
 TEST(PasteSource, AOneLineFieldReadsAPastedSourceOnce) {
-    // The paste command of the field's own context menu, chosen once the menu has read the
-    // clipboard to enable it.
+    // The paste command of the field's own context menu: asking for the menu counts as much as
+    // the paste, the command pastes what was read then.
     auto byMenu = [](QLineEdit &edit, VanishingSource &source, int answers) {
+        source.setAnswers(answers);
         const QPoint at = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, edit.mapToGlobal(at));
         QApplication::sendEvent(&edit, &event);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        source.setAnswers(answers);
         for (QAction *action : menu->actions())
             if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
                 action->trigger();

@@ -136,7 +136,7 @@ inline void expectMinimisingLeavesMainShown(QWidget &main, QSet<QString> &walked
         walked << formName(*window);
         minimiseAsWindowManager(*window);
         // On a busy machine the guard's answer may come late.
-        QTest::qWaitFor([&main] { return !main.isMinimized() && main.isVisible(); }, 2000);
+        (void)QTest::qWaitFor([&main] { return !main.isMinimized() && main.isVisible(); }, 20000);
         EXPECT_FALSE(main.isMinimized())
             << "minimising \"" << name.toStdString() << "\" took the main window along";
         EXPECT_TRUE(main.isVisible()) << name.toStdString();
