@@ -58,8 +58,9 @@ struct Way {
     std::function<void(QWidget *field, const QString &text)> bring;
 };
 
-void pasteByMenu(QWidget *field, const QString &text) {
-    QGuiApplication::clipboard()->setText(text);
+// Opens the field's context menu and chooses its paste command, which the clipboard's text
+// enables.
+void choosePasteInMenu(QWidget *field) {
     bool chosen = false;
     QTimer::singleShot(0, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -67,6 +68,7 @@ void pasteByMenu(QWidget *field, const QString &text) {
         const QString paste = QLineEdit::tr("&Paste");
         for (QAction *action : menu->actions())
             if (action->text().section(u'\t', 0, 0) == paste) {
+                EXPECT_TRUE(action->isEnabled());
                 action->trigger();
                 chosen = true;
             }
@@ -81,6 +83,11 @@ void pasteByMenu(QWidget *field, const QString &text) {
     for (int i = 0; i < 50 && !chosen; ++i)
         QTest::qWait(10);
     EXPECT_TRUE(chosen) << "no paste command in the menu";
+}
+
+void pasteByMenu(QWidget *field, const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    choosePasteInMenu(field);
 }
 
 const Way ways[] = {
@@ -160,28 +167,9 @@ TEST(OneLineFields, APasteTakesTheOneAnswerOfAProgramThatHasJustCopied) {
          }},
         {"context menu",
          [](QWidget *field, const QString &text) {
-             auto *source = new testing_doubles::VanishingSource(text, 1);
-             QGuiApplication::clipboard()->setMimeData(source);
-             bool chosen = false;
-             QTimer::singleShot(0, [&] {
-                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                 ASSERT_NE(menu, nullptr);
-                 const QString paste = QLineEdit::tr("&Paste");
-                 for (QAction *action : menu->actions())
-                     if (action->text().section(u'\t', 0, 0) == paste) {
-                         EXPECT_TRUE(action->isEnabled());
-                         action->trigger();
-                         chosen = true;
-                     }
-                 menu->close();
-             });
-             QWidget *target = qobject_cast<QSpinBox *>(field) ? field : lineEditOf(field);
-             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
-                                     target->mapToGlobal(QPoint(2, 2)));
-             QApplication::sendEvent(target, &event);
-             for (int i = 0; i < 50 && !chosen; ++i)
-                 QTest::qWait(10);
-             EXPECT_TRUE(chosen) << "no paste command in the menu";
+             QGuiApplication::clipboard()->setMimeData(
+                 new testing_doubles::VanishingSource(text, 1));
+             choosePasteInMenu(field);
          }},
     };
     for (const Field &f : fields)

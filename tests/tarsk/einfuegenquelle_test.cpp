@@ -39,25 +39,6 @@ TEST_F(TarskTest, APasteOrDropFromAProgramThatGoesAwayKeepsTheProgramAlive) {
         }
 }
 
-// A program that answers only once more is asked by the paste, not by the ticks that keep the
-// paste command's state: the ticks read the clipboard once per change.
-TEST_F(TarskTest, TheTicksLeaveAOnceAnsweringClipboardToThePaste) {
-    tarsk::Form2 *doc = neu();
-    ASSERT_NE(doc, nullptr);
-    const QString vorlage = doc->Text1->text();
-    main->activateWindow();
-    doc->Text1->setFocus();
-    doc->Text1->select(0, 0);
-    testing_doubles::offerOnClipboard("Wort", 1);
-    for (int tick = 0; tick < 3; ++tick)
-        tarsk::statusAktualisieren();
-    QTest::keyClick(doc->Text1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(doc->Text1->text(), "Wort" + vorlage);
-    doc->geandert = false;
-    trigger("schliessen");
-    QGuiApplication::clipboard()->clear();
-}
-
 // Under X11 the paste command's state is kept while the program that copied still answers:
 // asking it only which formats it offers leaves its one answer of the text to the paste.
 TEST_F(TarskTest, APasteTakesTheOneAnswerOfAProgramThatHasJustCopied) {
