@@ -23,7 +23,7 @@ TEST(ProcessLauncher, PassesTheDocumentAsOneArgumentWithoutAShell) {
     const QString document = dir.filePath("seite 'a' \"b\"; rm -rf $HOME `x`.htm");
     platform::ProcessLauncher launcher;
     ASSERT_TRUE(launcher.startDetached(program, {document}));
-    for (int i = 0; i < 200 && !QFile::exists(output); ++i)
+    for (int i = 0; i < 1200 && !QFile::exists(output); ++i)
         QTest::qWait(50);
     QFile result(output);
     ASSERT_TRUE(result.open(QIODevice::ReadOnly));

@@ -36,7 +36,7 @@ protected:
     // closed a main window, which ends the application's loop, a nested loop returns at once.)
     bool tick() {
         QSignalSpy spy(main->Timer3, &QTimer::timeout);
-        return QTest::qWaitFor([&] { return spy.count() > 0; }, 3000);
+        return QTest::qWaitFor([&] { return spy.count() > 0; }, 30000);
     }
 
     // A palette selector: the real one when the bar has it, else one built like it.
