@@ -193,14 +193,17 @@ TEST(PasteSource, AOneLineFieldReadsAPastedSourceOnce) {
          },
          QClipboard::Selection},
     };
+    // "ab" with "b" selected before. The middle button pastes where it is pressed, at the end
+    // here, and its press has taken the selection away, as everywhere under X11.
     const struct {
         const char *text;
         int answers;
-        const char *result; // "ab" with "b" selected before
+        const char *result;
+        const char *byMiddleButton;
     } cases[] = {
-        {"X", 1, "aX"},
-        {"X\nY", 1, "aX"},
-        {"X", 0, "ab"},
+        {"X", 1, "aX", "abX"},
+        {"X\nY", 1, "aX", "abX"},
+        {"X", 0, "ab", "ab"},
     };
     for (bool combo : {false, true})
         for (const auto &w : ways)
@@ -229,7 +232,8 @@ TEST(PasteSource, AOneLineFieldReadsAPastedSourceOnce) {
                 edit->setSelection(1, 1);
                 VanishingSource *source = offerOnClipboard(c.text, 1, w.mode);
                 w.paste(*edit, *source, c.answers);
-                EXPECT_EQ(edit->text(), QString(c.result));
+                EXPECT_EQ(edit->text(),
+                          QString(w.mode == QClipboard::Selection ? c.byMiddleButton : c.result));
                 QGuiApplication::clipboard()->clear(w.mode);
             }
 }
