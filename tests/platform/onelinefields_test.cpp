@@ -1,6 +1,7 @@
 #include "platform/controls/onelinefields.h"
 
 #include "support/qtgtest.h"
+#include "support/shownalone.h"
 #include "support/vanishingsource.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -125,13 +125,8 @@ TEST(OneLineFields, APastedOrDroppedTextGivesItsFirstLine) {
         for (const Way &w : ways) {
             SCOPED_TRACE(std::string(f.name) + ", " + w.name);
             QWidget window;
-            auto *column = new QVBoxLayout(&window);
             QWidget *field = f.make(&window);
-            column->addWidget(field);
-            window.show();
-            window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-            field->setFocus();
+            ASSERT_TRUE(testing_support::showAlone(window, *field));
             QLineEdit *edit = lineEditOf(field);
             // A spin box takes no drops at all.
             if (std::string(w.name) == "drop" && !edit->acceptDrops())
@@ -177,13 +172,8 @@ TEST(OneLineFields, APasteTakesTheOneAnswerOfAProgramThatHasJustCopied) {
             for (const QString &text : {f.pasted, platform::firstLine(f.pasted)}) {
                 SCOPED_TRACE(std::string(f.name) + ", " + w.name + ", " + text.toStdString());
                 QWidget window;
-                auto *column = new QVBoxLayout(&window);
                 QWidget *field = f.make(&window);
-                column->addWidget(field);
-                window.show();
-                window.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-                field->setFocus();
+                ASSERT_TRUE(testing_support::showAlone(window, *field));
                 QLineEdit *edit = lineEditOf(field);
                 // Typed just before, the field's first character is an undo step of its own.
                 edit->setText(f.start.mid(1));

@@ -3,6 +3,7 @@
 #include "platform/controls/richedit.h"
 
 #include "support/qtgtest.h"
+#include "support/shownalone.h"
 #include "support/vanishingsource.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -103,13 +103,8 @@ TEST(PasteSource, ATextBoxTakesWhatTheSourceStillGivesAndOutlivesIt) {
                 SCOPED_TRACE(std::string(b.name) + ", " + w.name + ", " + std::to_string(answers) +
                              " answer(s)");
                 QWidget window;
-                auto *column = new QVBoxLayout(&window);
                 QAbstractScrollArea *box = b.make(&window);
-                column->addWidget(box);
-                window.show();
-                window.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-                box->setFocus();
+                ASSERT_TRUE(testing_support::showAlone(window, *box));
                 setText(box, "ab", 1);
                 w.bring(*box, pasted, answers);
                 EXPECT_EQ(textOf(box), answers > 0 ? "a" + pasted + "b" : QString("ab"));
@@ -214,18 +209,13 @@ TEST(PasteSource, AOneLineFieldReadsAPastedSourceOnce) {
                 SCOPED_TRACE(std::string(combo ? "combo box, " : "line edit, ") + w.name + ", " +
                              c.text + ", " + std::to_string(c.answers) + " answer(s)");
                 QWidget window;
-                auto *column = new QVBoxLayout(&window);
                 QWidget *field = new QLineEdit(&window);
                 if (combo) {
                     auto *box = new QComboBox(&window);
                     box->setEditable(true);
                     field = box;
                 }
-                column->addWidget(field);
-                window.show();
-                window.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-                field->setFocus();
+                ASSERT_TRUE(testing_support::showAlone(window, *field));
                 auto *edit = combo ? static_cast<QComboBox *>(field)->lineEdit()
                                    : static_cast<QLineEdit *>(field);
                 edit->setText("ab");
