@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <grp.h>
 #include <pwd.h>
@@ -101,29 +105,55 @@ inline bool becomeNobody() {
             ::setuid(nobody->pw_uid) == 0);
 }
 
-// Runs the body as a user without privileges: here where the test runs as one already, else in a
-// forked child as nobody, the folder and everything in it given to nobody first. A failed
-// expectation of the body fails the test either way; ChildSkipped where there is no one to run as.
+// Runs the body as a user without privileges: here where the test runs as one already, else the
+// whole test runs again as nobody in a new process of this test program, the folder and
+// everything in it given to nobody first. Not in a forked copy of this process: Qt's threads
+// (the file panels' information gatherers, the thread pool) may hold a lock at the fork that the
+// copy then waits on for ever. A failed expectation fails the test either way; ChildSkipped
+// where there is no one to run as.
 inline int asOrdinaryUser(const QString &folder, const std::function<void()> &body) {
     if (::geteuid() != 0) {
         body();
         return ChildPassed;
     }
     const struct passwd *nobody = ::getpwnam("nobody");
-    if (!nobody)
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!nobody || !test)
         return ChildSkipped;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
     const QByteArray top = QFile::encodeName(folder);
-    if (::chown(top.constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+    if (::chown(top.constData(), uid, gid) != 0)
         return ChildSkipped;
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
-        (void)::lchown(QFile::encodeName(it.next()).constData(), nobody->pw_uid, nobody->pw_gid);
+        (void)::lchown(QFile::encodeName(it.next()).constData(), uid, gid);
+
+    // Everything the new process gets is made before the fork: after it, only system calls.
+    std::vector<std::string> arguments = {"/proc/self/exe", std::string("--gtest_filter=") +
+                                                                test->test_suite_name() + "." +
+                                                                test->name()};
+    // Its own home, where it may write; the runtime folder Qt makes for it.
+    std::vector<std::string> environment = {"HOME=" + top.toStdString()};
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string_view variable(*entry);
+        if (!variable.starts_with("HOME=") && !variable.starts_with("XDG_RUNTIME_DIR="))
+            environment.emplace_back(variable);
+    }
+    std::vector<char *> argv, envp;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    for (std::string &variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    ::fflush(nullptr);
     return inChild([&] {
-        if (!becomeNobody())
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
             return ChildSkipped;
-        body();
-        return ::testing::Test::HasFailure() ? 1 : ChildPassed;
+        ::execve(argv[0], argv.data(), envp.data());
+        return 127;
     });
 }
 
