@@ -4,7 +4,6 @@
 #include "platform/internal/applicationhook.h"
 
 #include <QAbstractSpinBox>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -90,17 +89,11 @@ void pasteFirstLineFromMenu(QMenu &menu) {
     if (!read)
         return;
     const QString text = *read;
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction *action : menu.actions()) {
-        if (action->text().section(u'\t', 0, 0) != paste)
-            continue;
-        action->disconnect(edit);
-        action->setEnabled(!edit->isReadOnly() && !text.isEmpty());
-        QObject::connect(action, &QAction::triggered, edit, [edit, text] {
-            if (edit)
-                pasteFirstLine(*edit, text);
-        });
-    }
+    rewirePasteCommand(menu, QLineEdit::tr("&Paste"), *edit, !edit->isReadOnly() && !text.isEmpty(),
+                       [edit, text] {
+                           if (edit)
+                               pasteFirstLine(*edit, text);
+                       });
 }
 
 // A drop is handed on with the first line of its text, read once.

@@ -80,21 +80,16 @@ void pasteFromMenu(QMenu &menu) {
         return;
     const std::optional<QString> read = takeClipboardReadForMenu(*box);
     const QString command = QCoreApplication::translate("QWidgetTextControl", "&Paste");
-    for (QAction *action : menu.actions()) {
-        if (action->text().section(u'\t', 0, 0) != command)
-            continue;
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        if (read)
-            action->setEnabled(!read->isEmpty());
-        QObject::connect(action, &QAction::triggered, box, [box, read] {
-            if (!box)
-                return;
-            if (!read)
-                paste(*box, QClipboard::Clipboard);
-            else if (!read->isEmpty())
-                insertText(*box, *read);
-        });
-    }
+    // A menu opened without the event that reads for it pastes as the keys do.
+    rewirePasteCommand(menu, command, *box, read ? std::optional(!read->isEmpty()) : std::nullopt,
+                       [box, read] {
+                           if (!box)
+                               return;
+                           if (!read)
+                               paste(*box, QClipboard::Clipboard);
+                           else if (!read->isEmpty())
+                               insertText(*box, *read);
+                       });
 }
 
 // The text read for the next context menu, and the widget that asked for it.
@@ -191,6 +186,18 @@ std::optional<QString> takeClipboardReadForMenu(const QWidget &box) {
     if (!menuRead.box || menuRead.box != &box)
         return std::nullopt;
     return std::exchange(menuRead, {}).text;
+}
+
+void rewirePasteCommand(QMenu &menu, const QString &command, QObject &context,
+                        std::optional<bool> enabled, const std::function<void()> &paste) {
+    for (QAction *action : menu.actions()) {
+        if (action->text().section(u'\t', 0, 0) != command)
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        if (enabled)
+            action->setEnabled(*enabled);
+        QObject::connect(action, &QAction::triggered, &context, paste);
+    }
 }
 
 bool isTextOnlyDrop(const QDropEvent &drop) {

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QApplication;
 class QDropEvent;
+class QMenu;
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -25,6 +28,11 @@ bool isTextOnlyDrop(const QDropEvent &drop);
 // Qt enables the paste command of its own text boxes' and line edits' context menus by reading
 // the clipboard's text, which uses up a program that answers once: the text is read once as the
 // menu is asked for, and the menu's command pastes what was read then.
+// Points the paste command of a context menu (captioned `command`, before its shortcut) at
+// `paste`, which lives as long as `context`; Qt's own connection goes. `enabled`, when given,
+// sets whether the command may be chosen.
+void rewirePasteCommand(QMenu &menu, const QString &command, QObject &context,
+                        std::optional<bool> enabled, const std::function<void()> &paste);
 // Reads the clipboard's text for the context menu `box` is about to open.
 void readClipboardForMenu(QWidget &box);
 // The text read for the menu `box` opens, taken once; nothing when none was read for it.

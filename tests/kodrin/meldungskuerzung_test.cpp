@@ -1,22 +1,11 @@
 #include "dialoge.h"
 
 #include "support/shownmessages.h"
+#include "support/surrogates.h"
 
 namespace {
 
 using testing_doubles::ShownMessages;
-
-// Where a surrogate stands without its partner, or -1.
-qsizetype einzelnesSurrogat(const QString &text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate()))
-            return i;
-        if (c.isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate()))
-            return i;
-    }
-    return -1;
-}
 
 // A search text of many emoji is shown by its start and end in the closing message, and every
 // emoji shown is whole: none is cut in half into a replacement character.
@@ -44,7 +33,7 @@ TEST_F(KodrinDialogTest, AShortenedSearchTextKeepsEveryCharacterWhole) {
                      [&](kodrin::Dialogform *form) { form->feld("Text1")->setText(f.such); }));
         ASSERT_EQ(boxen->shown.size(), 1);
         const QString &gezeigt = boxen->shown[0];
-        EXPECT_EQ(einzelnesSurrogat(gezeigt), -1) << gezeigt.toStdString();
+        EXPECT_EQ(testing_support::loneSurrogate(gezeigt), -1) << gezeigt.toStdString();
         EXPECT_TRUE(gezeigt.startsWith(f.beginn)) << gezeigt.toStdString();
         EXPECT_TRUE(gezeigt.contains(f.ende)) << gezeigt.toStdString();
         doc->Changed = false;

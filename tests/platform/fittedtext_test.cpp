@@ -1,6 +1,7 @@
 #include "platform/text/fittedtext.h"
 
 #include "support/qtgtest.h"
+#include "support/surrogates.h"
 
 #include <QStringList>
 
@@ -13,18 +14,6 @@ const QString accented = QString::fromUtf8("e\u0301"); // e and a combining acut
 
 QString times(const QString &piece, int count) {
     return piece.repeated(count);
-}
-
-// Where a surrogate stands without its partner, or -1.
-qsizetype loneSurrogate(const QString &text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate()))
-            return i;
-        if (c.isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate()))
-            return i;
-    }
-    return -1;
 }
 
 // Words of 45 emoji (90 units, short enough to stay whole) after "ab": the whole text's cuts, 700
@@ -84,7 +73,7 @@ TEST(FittedText, KeepsTheBoxSmallAndEveryCharacterWhole) {
         SCOPED_TRACE(c.name);
         const QString fitted = fittedToBox(c.text);
         EXPECT_EQ(fitted, c.fitted);
-        EXPECT_EQ(loneSurrogate(fitted), -1);
+        EXPECT_EQ(testing_support::loneSurrogate(fitted), -1);
         EXPECT_EQ(fittedToBox(fitted), fitted) << "fitted twice";
     }
 }

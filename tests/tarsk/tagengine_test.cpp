@@ -1,4 +1,5 @@
 #include "dialogeingabe.h"
+#include "farbkarte.h"
 #include "fixture.h"
 
 #include "dokument/fortschritt.h"
@@ -22,17 +23,9 @@ namespace {
 
 const QColor blue(0, 0, 255);
 
-// "b" for a blue character, "." for window text, "|" for a line break, which shows no colour.
+// "b" for a blue character, "." for any other.
 QString colourMap(platform::RichEdit *edit) {
-    const QString text = edit->text();
-    QString marks;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\r' || text.at(i) == u'\n')
-            marks += u'|';
-        else
-            marks += edit->colorAt(i) == blue ? u'b' : u'.';
-    }
-    return marks;
+    return ::colourMap(edit, {{blue, u'b'}}, u'.');
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "farbkarte.h"
 #include "fixture.h"
 
 #include "dokument/fortschritt.h"
@@ -21,18 +22,9 @@ namespace {
 const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 
-// "b" blue, "r" red, "." window text, "|" a line break, which shows no colour.
+// "b" blue, "r" red, "." any other colour.
 QString colourMap(platform::RichEdit *edit) {
-    const QString text = edit->text();
-    QString marks;
-    for (int i = 0; i < text.size(); ++i) {
-        const QColor c = edit->colorAt(i);
-        if (text.at(i) == u'\r' || text.at(i) == u'\n')
-            marks += u'|';
-        else
-            marks += c == blue ? u'b' : c == red ? u'r' : u'.';
-    }
-    return marks;
+    return ::colourMap(edit, {{blue, u'b'}, {red, u'r'}}, u'.');
 }
 
 const char *menuItem(char modus) {

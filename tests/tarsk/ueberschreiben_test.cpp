@@ -1,3 +1,4 @@
+#include "farbkarte.h"
 #include "fixture.h"
 
 #include <QClipboard>
@@ -16,18 +17,9 @@ namespace {
 
 const QColor blue(0, 0, 255);
 
-// "b" blue, "." window text, "?" any other colour, "|" a line break.
+// "b" blue, "." window text, "?" any other colour.
 QString farben(platform::RichEdit *edit) {
-    const QString text = edit->text();
-    QString marks;
-    for (int i = 0; i < text.size(); ++i) {
-        const QColor c = edit->colorAt(i);
-        if (text.at(i) == u'\r' || text.at(i) == u'\n')
-            marks += u'|';
-        else
-            marks += c == blue ? u'b' : c == platform::windowTextColor() ? u'.' : u'?';
-    }
-    return marks;
+    return colourMap(edit, {{blue, u'b'}, {platform::windowTextColor(), u'.'}}, u'?');
 }
 
 struct UeberschreibFall {
