@@ -48,7 +48,8 @@ template <class Property> void check(Property &&property, int sequences, int ste
     if (!result.template is<SuccessResult>()) {
         std::ostringstream report;
         printResultMessage(result, report);
-        ADD_FAILURE() << report.str();
+        ADD_FAILURE() << report.str() << "\nWalked from seed=" << params.seed
+                      << " (RC_PARAMS=\"seed=" << params.seed << "\" walks them again)";
     }
 }
 
