@@ -4,39 +4,35 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
-#include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
 namespace {
 
-// How far either side of a cut is looked at for the end of a character and its marks; the text
-// itself may be a whole page.
-constexpr qsizetype lookAround = 32;
+// A grapheme cluster longer than this (a letter under hundreds of marks) is cut between its
+// code points rather than dropped whole.
+constexpr qsizetype longestCluster = 32;
 
-// The nearest place at or before `at` (at or after it, `forward`) that cuts no character. A letter
-// under more marks than the look-around holds is cut between its marks, never inside a pair.
-qsizetype wholeCut(const QString &text, qsizetype at, bool forward) {
-    const qsizetype from = std::max<qsizetype>(0, at - lookAround);
-    const qsizetype to = std::min(text.size(), at + lookAround);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
-    finder.setPosition(at - from);
+// The nearest place at or before `at` (at or after it, `forward`) where the finder, which sees the
+// whole text, puts a grapheme boundary: whether two regional indicators make a flag depends on how
+// many stand before them, so a finder over a piece of the text may pair them otherwise.
+qsizetype wholeCut(QTextBoundaryFinder &finder, const QString &text, qsizetype at, bool forward) {
+    finder.setPosition(at);
     if (finder.isAtBoundary())
         return at;
     const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
-    // The window's own ends count as boundaries to the finder, not to the text.
-    const bool inside = found > 0 && found < to - from;
-    if (inside || (found == 0 && from == 0) || (found == to - from && to == text.size()))
-        return from + found;
-    if (at > 0 && at < text.size() && text.at(at).isLowSurrogate() &&
-        text.at(at - 1).isHighSurrogate())
+    if (found >= 0 && std::abs(found - at) <= longestCluster)
+        return found;
+    if (text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())
         return forward ? at + 1 : at - 1;
     return at;
 }
 
 QString keepEnds(const QString &text, qsizetype head, qsizetype tail, const QString &gap) {
-    const qsizetype headEnd = wholeCut(text, head, false);
-    const qsizetype tailStart = wholeCut(text, text.size() - tail, true);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype headEnd = wholeCut(finder, text, head, false);
+    const qsizetype tailStart = wholeCut(finder, text, text.size() - tail, true);
     return text.left(headEnd) + gap + text.mid(tailStart);
 }
 

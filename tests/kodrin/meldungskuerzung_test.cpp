@@ -2,6 +2,7 @@
 
 #include "support/shownmessages.h"
 #include "support/surrogates.h"
+#include "support/wholeclusters.h"
 
 namespace {
 
@@ -36,6 +37,26 @@ TEST_F(KodrinDialogTest, AShortenedSearchTextKeepsEveryCharacterWhole) {
         EXPECT_EQ(testing_support::loneSurrogate(gezeigt), -1) << gezeigt.toStdString();
         EXPECT_TRUE(gezeigt.startsWith(f.beginn)) << gezeigt.toStdString();
         EXPECT_TRUE(gezeigt.contains(f.ende)) << gezeigt.toStdString();
+        doc->Changed = false;
+        closeDocument(doc);
+    }
+}
+
+// The closing message shows a shortened search text by whole grapheme clusters: no half of a flag
+// at either cut, no flag made of two halves.
+TEST_F(KodrinDialogTest, AShortenedSearchTextKeepsEveryClusterWhole) {
+    for (const auto &c : testing_support::clusterTexts()) {
+        SCOPED_TRACE(c.name);
+        ShownMessages *boxen = ShownMessages::install();
+        kodrin::frmChild *doc = dokument("Haus");
+        ASSERT_TRUE(bedienen("mnu_Suchen", {}, [&](kodrin::Dialogform *form) {
+            form->feld("Text1")->setText(c.text);
+        }));
+        ASSERT_EQ(boxen->shown.size(), 1);
+        // Line separators reach the message as the line ends the page would hold.
+        ASSERT_TRUE(boxen->messages[0].text.startsWith("Der Suchtext <"));
+        EXPECT_NE(boxen->shown[0], boxen->messages[0].text) << "not shortened";
+        EXPECT_TRUE(testing_support::showsWholeClusters(boxen->messages[0].text, boxen->shown[0]));
         doc->Changed = false;
         closeDocument(doc);
     }

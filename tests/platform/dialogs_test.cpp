@@ -6,6 +6,7 @@
 #include "support/files.h"
 #include "support/qtgtest.h"
 #include "support/shownmessages.h"
+#include "support/wholeclusters.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -515,6 +516,33 @@ TEST(QtDialogs, AnOverlongTextKeepsTheBoxOnTheScreen) {
         EXPECT_TRUE(shown.startsWith("Der Suchtext <")) << shown.left(40).toStdString();
         EXPECT_TRUE(shown.endsWith("> wurde nicht gefunden.")) << shown.right(40).toStdString();
         EXPECT_TRUE(screen.contains(shownBox)) << shownBox.height() << " " << screen.height();
+    }
+}
+
+// The message box, the input box and a box Qt builds itself show a shortened text by whole
+// grapheme clusters: no half of a flag at either cut, no flag the text does not hold.
+TEST(QtDialogs, AShortenedTextKeepsEveryClusterWhole) {
+    for (const auto &c : testing_support::clusterTexts()) {
+        SCOPED_TRACE(c.name);
+        const QString text = "Der Suchtext < " + c.text + " > wurde nicht gefunden.";
+        testing_doubles::ShownMessages boxes;
+        boxes.messageAnswers = {mb::Ok};
+        EXPECT_EQ(boxes.messageBox(nullptr, text, mb::OkOnly, "Suchen"), mb::Ok);
+        boxes.inputAnswers = {QString("x")};
+        EXPECT_EQ(boxes.inputBox(nullptr, text, "Suchen", ""), QString("x"));
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxes.shown << testing_doubles::shownText(
+                *box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+            box->reject();
+        });
+        QMessageBox::warning(nullptr, "Suchen", text, QMessageBox::Ok);
+        ASSERT_EQ(boxes.shown.size(), 3);
+        for (const QString &shown : boxes.shown) {
+            EXPECT_NE(shown, text) << "not shortened";
+            EXPECT_TRUE(testing_support::showsWholeClusters(text, shown));
+        }
     }
 }
 

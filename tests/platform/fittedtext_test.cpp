@@ -2,6 +2,7 @@
 
 #include "support/qtgtest.h"
 #include "support/surrogates.h"
+#include "support/wholeclusters.h"
 
 #include <QStringList>
 
@@ -74,6 +75,18 @@ TEST(FittedText, KeepsTheBoxSmallAndEveryCharacterWhole) {
         const QString fitted = fittedToBox(c.text);
         EXPECT_EQ(fitted, c.fitted);
         EXPECT_EQ(testing_support::loneSurrogate(fitted), -1);
+        EXPECT_EQ(fittedToBox(fitted), fitted) << "fitted twice";
+    }
+}
+
+// A shortened text keeps every grapheme cluster whole at both cuts, by the whole text's boundaries:
+// no half of a flag before or after the gap, and no flag made of two halves.
+TEST(FittedText, CutsOnlyBetweenGraphemeClusters) {
+    for (const auto &c : testing_support::clusterTexts()) {
+        SCOPED_TRACE(c.name);
+        const QString fitted = fittedToBox(c.text);
+        EXPECT_NE(fitted, c.text) << "not shortened";
+        EXPECT_TRUE(testing_support::showsWholeClusters(c.text, fitted));
         EXPECT_EQ(fittedToBox(fitted), fitted) << "fitted twice";
     }
 }

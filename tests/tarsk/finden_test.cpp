@@ -2,6 +2,7 @@
 
 #include "dokument/finden.h"
 #include "support/shownmessages.h"
+#include "support/wholeclusters.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,25 @@ TEST_F(FindTest, TheMissNamesTheSearchTextAsTyped) {
     suchen("<h1>");
     ASSERT_EQ(boxen->shown.size(), 1);
     EXPECT_EQ(boxen->shown[0], QString("<h1> konnte nicht gefunden werden."));
+}
+
+// A search text of flags, emoji sequences, accented letters or many lines is shown in the miss
+// message by whole grapheme clusters: no half of a flag at either cut, no flag made of two halves.
+TEST_F(FindTest, AShortenedSearchTextKeepsEveryClusterWhole) {
+    dokument("Text");
+    for (const auto &c : testing_support::clusterTexts()) {
+        SCOPED_TRACE(c.name);
+        testing_doubles::ShownMessages *boxen = testing_doubles::ShownMessages::install();
+        oeffnen();
+        finden *f = fenster();
+        ASSERT_NE(f, nullptr);
+        f->Text1->setText(c.text);
+        QTest::mouseClick(f->cmdFind, Qt::LeftButton);
+        ASSERT_EQ(boxen->shown.size(), 1);
+        ASSERT_TRUE(boxen->messages[0].text.contains(c.text));
+        EXPECT_NE(boxen->shown[0], boxen->messages[0].text) << "not shortened";
+        EXPECT_TRUE(testing_support::showsWholeClusters(boxen->messages[0].text, boxen->shown[0]));
+    }
 }
 
 TEST_F(FindTest, FindNextWalksTheCopyAndStartsAgainAfterAMiss) {
