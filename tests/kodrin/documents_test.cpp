@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "support/fifo.h"
 #include "support/lineprinterdouble.h"
 
 #include "platform/services/dialogs.h"
@@ -362,6 +363,28 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadOpensAnEmptyWindowThatClosesUnasked) 
                                 EXPECT_EQ(readFile(gesperrt), "geheim");
                             }),
                         "no unprivileged user to run as");
+}
+
+// A FIFO or a device chosen in the open dialog opens an empty window, as a file of the system
+// that tells no length does; it is never opened, so nothing waits for a writer and nothing is read.
+TEST_F(DocumentsTest, AFifoOrADeviceOpensAnEmptyWindowWithoutBeingRead) {
+    testing_support::AnsweringFifo fifo(path("fifo.htm"), "vom Schreiber");
+    for (const QString &datei : {path("fifo.htm"), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(datei.toStdString());
+        d.dialogs->messages.clear();
+        kodrin::frmChild *doc = open(datei);
+        ASSERT_NE(doc, nullptr) << "no window";
+        EXPECT_EQ(doc->windowTitle(), datei);
+        EXPECT_TRUE(doc->Text1->text().isEmpty());
+        EXPECT_FALSE(doc->Changed);
+        EXPECT_TRUE(main->Toolbar2->isVisible());
+        EXPECT_TRUE(main->action("mnu_Save")->isEnabled());
+        EXPECT_TRUE(d.dialogs->messages.empty());
+        closeDocument(doc);
+        EXPECT_TRUE(main->dokumente().isEmpty());
+        EXPECT_TRUE(d.dialogs->messages.empty());
+    }
+    EXPECT_FALSE(fifo.opened()) << "the FIFO was read";
 }
 
 TEST_F(DocumentsTest, NewWindowsNeverReuseAnOpenOne) {
