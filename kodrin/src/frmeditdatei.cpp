@@ -136,6 +136,14 @@ bool frmEdit::SaveFile(frmChild *dokument, const QString &File) {
     }
     dokument->Changed = false;
     undoErlauben(false);
+    // Another window on that file no longer holds what the file does: closing it asks, and its
+    // save asks for the name before replacing what was just written.
+    for (frmChild *andere : dokumente())
+        if (andere != dokument && !andere->neu &&
+            QFileInfo(andere->windowTitle()) == QFileInfo(File)) {
+            andere->Changed = true;
+            andere->neu = true;
+        }
     return true;
 }
 
