@@ -54,7 +54,8 @@ public:
         };
         for (const auto &[name, bytes] : dateien) {
             testing_support::writeFile(m.pfad(QString::fromLatin1(name)), bytes);
-            m.platte[QString::fromLatin1(name)] = {!bytes.isEmpty(), markenIn(QString(bytes))};
+            m.platte[QString::fromLatin1(name)] = {!bytes.isEmpty(),
+                                                   markenIn(QString::fromLatin1(bytes))};
         }
         m.naechsteMarke = 3;
         ::mkfifo(QFile::encodeName(m.fifo).constData(), 0600);
