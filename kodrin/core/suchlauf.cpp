@@ -80,9 +80,9 @@ private:
 
 // Calls jede(von, bis) with every place of such in the document's own text roh, as [von, bis) in
 // roh, each searched for right behind the one before as the control replaces it: a place that
-// begins or ends between the two characters of a line end takes the whole line end. The control's
-// text is searched, where a line end counts two; where such reads the same in both (direkt), roh
-// itself.
+// begins or ends between the two characters of a line end takes the whole line end, its CR and
+// its LF. The control's text is searched, where a line end counts two; where such reads the same
+// in both (direkt), roh itself.
 template <class Jede>
 void stellen(const QString &roh, QStringView text, bool direkt, const QString &such,
              bool grossKlein, Jede &&jede) {
@@ -90,15 +90,17 @@ void stellen(const QString &roh, QStringView text, bool direkt, const QString &s
         return;
     Sucher sucher(direkt ? QStringView(roh) : text, such, grossKlein);
     qsizetype t = 0, r = 0; // the same place in text and in roh
-    const auto nach = [&](qsizetype ziel) {
+    // The line end a position of text lies in belongs to the place whose end (bis) is there, and
+    // to the one whose start (von) is there, so von goes back to the line end's CR.
+    const auto nach = [&](qsizetype ziel, bool anfang) {
         if (direkt)
             return ziel;
         for (; t < ziel; ++r)
             t += roh[r] == QChar::ParagraphSeparator ? 2 : 1;
-        return r;
+        return anfang && t > ziel ? r - 1 : r;
     };
     for (qsizetype p = sucher.finden(0); p >= 0;) {
-        const qsizetype von = nach(p), bis = nach(p + sucher.laenge());
+        const qsizetype von = nach(p, true), bis = nach(p + sucher.laenge(), false);
         jede(von, bis);
         p = sucher.finden(direkt ? p + sucher.laenge() : t); // t: where bis is in text
     }

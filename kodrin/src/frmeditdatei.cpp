@@ -73,7 +73,8 @@ void frmEdit::mnu_Neu() {
 
 void frmEdit::mnu_Load() {
     const QString name = dateiDialog(false, oeffnenTitel, dokumentFilter, dialogName_);
-    if (name.isEmpty() || !QFileInfo(name).isFile())
+    const QFileInfo datei(name);
+    if (name.isEmpty() || !datei.exists() || datei.isDir())
         return;
     frmChild *dokument = neuesFenster(name);
     // A file that could not be read stays unseen: the window is bound to it, but a save must
@@ -86,8 +87,14 @@ void frmEdit::mnu_Load() {
 
 bool frmEdit::OpenFile(const QString &File) {
     frmChild *dokument = aktivesDokument();
+    if (!dokument)
+        return false;
+    // A FIFO, socket or device tells no length, so nothing is read from it; it is not even
+    // opened, which would wait for a writer or set a device going.
+    if (const QFileInfo info(File); !info.isFile())
+        return info.isReadable();
     QFile datei(File);
-    if (!dokument || !datei.open(QIODevice::ReadOnly))
+    if (!datei.open(QIODevice::ReadOnly))
         return false;
     platform::BusyCursor beschaeftigt(datei.size());
     // As many bytes as the file is long: a file of the system that tells no length may make its
@@ -129,6 +136,14 @@ bool frmEdit::SaveFile(frmChild *dokument, const QString &File) {
     }
     dokument->Changed = false;
     undoErlauben(false);
+    // Another window on that file no longer holds what the file does: closing it asks, and its
+    // save asks for the name before replacing what was just written.
+    for (frmChild *andere : dokumente())
+        if (andere != dokument && !andere->neu &&
+            QFileInfo(andere->windowTitle()) == QFileInfo(File)) {
+            andere->Changed = true;
+            andere->neu = true;
+        }
     return true;
 }
 

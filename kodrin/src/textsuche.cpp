@@ -66,6 +66,15 @@ Suchangaben abfragen(frmEdit &editor, const platform::PlainEdit &text,
     return angaben;
 }
 
+// Selects the place found at the 0-based position von, laenge characters long, and returns the
+// 1-based position of what is selected. A line end is one character to the control: a place
+// that begins between its CR and LF takes the CR too, as one that ends there takes the LF.
+int auswaehlen(platform::PlainEdit &Text1, int von, int laenge) {
+    const int anfang = Text1.toControl(Text1.toDocument(von)) == von ? von : von - 1;
+    Text1.select(anfang, von + laenge - anfang);
+    return anfang + 1;
+}
+
 // "&Alle" in one pass over the document, with what replacing place by place in the control gives;
 // returns how many places it replaced. Both texts are as the page holds them (wieImText).
 int alleInEinemGang(platform::PlainEdit &Text1, const QString &such, const QString &ersatz,
@@ -116,10 +125,10 @@ void TextSuchen(frmEdit &editor, frmChild &dokument) {
                     titel);
             break;
         }
-        Text1->select(p - 1, int(such.size()));
+        const int stelle = auswaehlen(*Text1, p - 1, int(such.size()));
         Text1->setFocus();
         weiter = frage(editor,
-                       "Der Eintrag wurde an der Textposition" + zahl(p) + wieder +
+                       "Der Eintrag wurde an der Textposition" + zahl(stelle) + wieder +
                            " gefunden. Soll die Suche fortgesetzt werden?",
                        titel) == platform::mb::Yes;
         wieder = QStringLiteral(" erneut");
@@ -173,24 +182,24 @@ void TextErsetzen(frmEdit &editor, frmChild &dokument) {
         if (p == 0)
             break;
         ++gefunden;
-        Text1->select(p - 1, int(such.size()));
+        const int stelle = auswaehlen(*Text1, p - 1, int(such.size()));
         Text1->setFocus();
-        if (frage(editor, "Soll der Text an der Textposition" + zahl(p) + " ersetzt werden?",
+        if (frage(editor, "Soll der Text an der Textposition" + zahl(stelle) + " ersetzt werden?",
                   titel) != platform::mb::Yes) {
-            Text1->setSelStart(p - 1);
+            Text1->setSelStart(stelle - 1);
             Text1->setFocus();
             start = p + 1;
             continue;
         }
         ++ersetzt;
-        // The control widens a place that begins or ends inside a line end to all of it.
+        // The place with the whole of every line end it touches.
         const int von = Text1->selStart(), bis = von + Text1->selLength();
         Text1->setSelText(ersatz);
         lauf.ersetzt(von + 1, bis - von, ersatz);
         // Go on right behind the replacement: never inside it, and skip nothing.
         start = von + int(ersatz.size()) + 1;
         if (frage(editor,
-                  "Der Eintrag wurde an der Textposition" + zahl(p) + wieder +
+                  "Der Eintrag wurde an der Textposition" + zahl(stelle) + wieder +
                       " gefunden und ersetzt. Soll das Suchen und Ersetzen fortgesetzt werden?",
                   titel) != platform::mb::Yes)
             return;

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "support/fifo.h"
 #include "support/lineprinterdouble.h"
 
 #include "platform/services/dialogs.h"
@@ -362,6 +363,72 @@ TEST_F(DocumentsTest, AFileThatCannotBeReadOpensAnEmptyWindowThatClosesUnasked) 
                                 EXPECT_EQ(readFile(gesperrt), "geheim");
                             }),
                         "no unprivileged user to run as");
+}
+
+// A FIFO or a device chosen in the open dialog opens an empty window, as a file of the system
+// that tells no length does; it is never opened, so nothing waits for a writer and nothing is read.
+TEST_F(DocumentsTest, AFifoOrADeviceOpensAnEmptyWindowWithoutBeingRead) {
+    testing_support::AnsweringFifo fifo(path("fifo.htm"), "vom Schreiber");
+    for (const QString &datei : {path("fifo.htm"), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(datei.toStdString());
+        d.dialogs->messages.clear();
+        kodrin::frmChild *doc = open(datei);
+        ASSERT_NE(doc, nullptr) << "no window";
+        EXPECT_EQ(doc->windowTitle(), datei);
+        EXPECT_TRUE(doc->Text1->text().isEmpty());
+        EXPECT_FALSE(doc->Changed);
+        EXPECT_TRUE(main->Toolbar2->isVisible());
+        EXPECT_TRUE(main->action("mnu_Save")->isEnabled());
+        EXPECT_TRUE(d.dialogs->messages.empty());
+        closeDocument(doc);
+        EXPECT_TRUE(main->dokumente().isEmpty());
+        EXPECT_TRUE(d.dialogs->messages.empty());
+    }
+    EXPECT_FALSE(fifo.opened()) << "the FIFO was read";
+}
+
+// A window whose file another window has written since no longer holds what the file does, typed
+// into or not: closing it asks, and "Ja" shows the save dialog, the file proposed and its
+// replacement to be confirmed, instead of writing over the other window's text unasked.
+TEST_F(DocumentsTest, AWindowWhoseFileAnotherWroteAsksBeforeWritingIt) {
+    const QString a = writeFile("a.htm", "alt");
+    for (const bool getippt : {false, true}) {
+        SCOPED_TRACE(getippt ? "typed into" : "as saved");
+        kodrin::frmChild *erster = open(a);
+        d.dialogs->fileAnswers = {a};
+        trigger("mnu_Save");
+        ASSERT_FALSE(erster->Changed);
+        if (getippt)
+            QTest::keyClicks(erster->Text1, "x");
+        kodrin::frmChild *zweiter = neu();
+        QTest::keyClicks(zweiter->Text1, "neu");
+        d.dialogs->fileAnswers = {a};
+        trigger("mnu_SaveAs");
+        ASSERT_EQ(readFile(a), "neu");
+        EXPECT_TRUE(erster->Changed);
+        EXPECT_FALSE(zweiter->Changed);
+        d.dialogs->messages.clear();
+        closeDocument(zweiter);
+        EXPECT_TRUE(d.dialogs->messages.empty()) << "the file holds its text";
+
+        d.dialogs->fileCalls.clear();
+        d.dialogs->messageAnswers = {mb::Yes};
+        d.dialogs->fileAnswers = {std::nullopt};
+        closeDocument(erster);
+        ASSERT_EQ(d.dialogs->messages.size(), 1u);
+        ASSERT_EQ(d.dialogs->fileCalls.size(), 1u) << "written unasked";
+        EXPECT_TRUE(d.dialogs->fileCalls[0].save);
+        EXPECT_EQ(d.dialogs->fileCalls[0].request.initialName, a);
+        EXPECT_TRUE(d.dialogs->fileCalls[0].request.flags & ofn::OverwritePrompt);
+        EXPECT_EQ(readFile(a), "neu");
+        ASSERT_EQ(main->dokumente(), QList<kodrin::frmChild *>{erster});
+
+        d.dialogs->messageAnswers = {mb::No};
+        closeDocument(erster);
+        EXPECT_TRUE(main->dokumente().isEmpty());
+        EXPECT_EQ(readFile(a), "neu");
+        writeFile("a.htm", "alt");
+    }
 }
 
 TEST_F(DocumentsTest, NewWindowsNeverReuseAnOpenOne) {

@@ -93,7 +93,6 @@ TEST_F(ErsetzenTest, EveryReplacementTextGivesThePlacesFoundBothWays) {
         QString auswahl; // selected at every question
         QByteArray datei;
         int gefunden;
-        int vorne = 0; // the selection starts this far behind the position named
     };
     const Fall faelle[] = {
         {"a-b-c-d-e", "-", "X\u2029Y", {}, "-", "aX\r\nYbX\r\nYcX\r\nYdX\r\nYe", 4},
@@ -123,12 +122,11 @@ TEST_F(ErsetzenTest, EveryReplacementTextGivesThePlacesFoundBothWays) {
         {"a\nb\nc", "\u2028", "-", {}, "\n", "a-b-c", 2},
         {"a\r\nb a\r\nb", "A\u2029B", "X\u2028", {}, "a\r\nb", "X\n X\n", 2},
         {"x\r\ny\r\nx\r\ny", "x\u2029y", "\u2028", {}, "x\r\ny", "\n\r\n\n", 2},
-        // A place that begins inside a line end: the control keeps the line end whole, and the
-        // search goes on behind the replacement.
-        {"a\r\nb", "\u2028", "-", {}, "", "a\r\n-b", 1, 1},
-        {"a\r\nbb", "\nb", "\n", {}, "b", "a\r\n\nb", 1, 1},
-        // One that ends inside a line end: the next begins behind all of it.
-        {"\r\nx\r\nx\r\n", "\u2028x\r", "Y", {}, "x\r\n", "\r\nYx\r\n", 1, 1},
+        // A place that begins or ends inside a line end takes the whole line end, and the search
+        // goes on behind the replacement.
+        {"a\r\nb", "\u2028", "-", {}, "\r\n", "a-b", 1},
+        {"a\r\nbb", "\nb", "\n", {}, "\r\nb", "a\nb", 1},
+        {"\r\nx\r\nx\r\n", "\u2028x\r", "Y", {}, "\r\nx\r\n", "Yx\r\n", 1},
     };
     for (const Fall &f : faelle) {
         const std::string fall = (f.inhalt + " / " + f.such + " / " + f.ersatz).toStdString();
@@ -146,7 +144,7 @@ TEST_F(ErsetzenTest, EveryReplacementTextGivesThePlacesFoundBothWays) {
         ASSERT_EQ(einzeln.fragen.size(), size_t(f.gefunden)) << fall;
         for (const Box &frage : einzeln.fragen) {
             EXPECT_EQ(frage.auswahl, f.auswahl) << fall << ": " << frage.text.toStdString();
-            EXPECT_EQ(position(frage.text) + f.vorne, frage.selStart + 1) << fall;
+            EXPECT_EQ(position(frage.text), frage.selStart + 1) << fall;
         }
     }
 }

@@ -241,9 +241,9 @@ TEST_F(SuchenTest, ReplaceAll) {
         {"a\r\n\r\nb", "\r\n", "", {}, "ab", 2, 1},
         {"a\rb\rc", "\r", "-", {}, "a-b-c", 2, 4},
         {"a\nb", "\n", "-", {}, "a-b", 1, 2},
-        // A place that begins or ends inside a line end: the control takes the whole line end.
-        {"a\r\nb", "\nb", "X", {}, "a\r\nX", 1, 4},
-        {"a\r\nb", "\n", "-", {}, "a\r\n-b", 1, 4},
+        // A place that begins or ends inside a line end takes the whole line end.
+        {"a\r\nb", "\nb", "X", {}, "aX", 1, 2},
+        {"a\r\nb", "\n", "-", {}, "a-b", 1, 2},
         {"a\r\nb", "a\r", "X", {}, "Xb", 1, 1},
         {"a\r\na\r\n", "a\r", "X", {}, "XX", 2, 2},
         // A long page: places anywhere in it, one right at a multiple of 65,536 characters.
