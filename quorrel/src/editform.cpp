@@ -227,6 +227,7 @@ bool EditForm::Save1Click() {
         return false;
     }
     Editor->setModified(false);
+    emit gespeichert(this);
     return true;
 }
 
@@ -235,7 +236,8 @@ bool EditForm::Saveas1Click() {
     anfrage.filter = QStringLiteral("HTML Dokument|*.htm|Textdatei (*.txt)|*.txt|Alle Dateien|*.*");
     anfrage.defaultExtension = QStringLiteral("htm");
     anfrage.initialName = FileName;
-    anfrage.flags = platform::ofn::HideReadOnly;
+    // A file that exists is replaced only after the dialog has asked.
+    anfrage.flags = platform::ofn::HideReadOnly | platform::ofn::OverwritePrompt;
     const auto pfad = platform::dialogs().saveFile(this, anfrage);
     if (!pfad)
         return false;

@@ -23,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -182,6 +183,7 @@ EditForm *FrameForm::neuesDokument() {
     connect(dokument, &EditForm::befehlGewaehlt, this, &FrameForm::ausfuehren);
     connect(dokument, &EditForm::druckenGewaehlt, this, &FrameForm::TextDrucken);
     connect(dokument, &EditForm::geschlossen, this, &FrameForm::dokumentGeschlossen);
+    connect(dokument, &EditForm::gespeichert, this, &FrameForm::dateiGeschrieben);
     dokumente_.emplace_back(dokument);
     QMdiSubWindow *fenster = mdiArea_->addSubWindow(dokument);
     fenster->resize(435, 341);
@@ -212,6 +214,23 @@ void FrameForm::dokumentGeschlossen(EditForm *dokument) {
     if (dokumente_.empty()) {
         ButtonOFF();
         menuesZeigen(nullptr);
+    }
+}
+
+// The same file may be open in several windows. A window whose file another one has just
+// replaced with a different text counts as changed, so that it does not close without asking.
+void FrameForm::dateiGeschrieben(EditForm *dokument) {
+    const QString datei = QFileInfo(dokument->FileName).canonicalFilePath();
+    std::optional<QString> text;
+    for (EditForm *anderes : dokumente()) {
+        if (anderes == dokument || anderes->FileName == untitled() ||
+            (anderes->FileName != dokument->FileName &&
+             (datei.isEmpty() || QFileInfo(anderes->FileName).canonicalFilePath() != datei)))
+            continue;
+        if (!text)
+            text = dokument->Editor->text();
+        if (anderes->Editor->text() != *text)
+            anderes->Editor->setModified(true);
     }
 }
 
