@@ -243,7 +243,12 @@ bool EditForm::Saveas1Click() {
         return false;
     FileName = *pfad;
     setWindowTitle(platform::fileNamePart(FileName));
-    return Save1Click();
+    if (Save1Click())
+        return true;
+    // The file of the new name does not hold the text, though the one loaded may have: closing
+    // must ask.
+    Editor->setModified(true);
+    return false;
 }
 
 void EditForm::Print1Click() {

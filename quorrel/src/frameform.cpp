@@ -20,6 +20,7 @@
 #include "platform/services/help.h"
 #include "platform/services/printing.h"
 #include "platform/services/services.h"
+#include "platform/text/cp1252.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -218,18 +219,19 @@ void FrameForm::dokumentGeschlossen(EditForm *dokument) {
 }
 
 // The same file may be open in several windows. A window whose file another one has just
-// replaced with a different text counts as changed, so that it does not close without asking.
+// replaced with other bytes than its own text would give counts as changed, so that it does not
+// close without asking.
 void FrameForm::dateiGeschrieben(EditForm *dokument) {
     const QString datei = QFileInfo(dokument->FileName).canonicalFilePath();
-    std::optional<QString> text;
+    std::optional<QByteArray> geschrieben;
     for (EditForm *anderes : dokumente()) {
         if (anderes == dokument || anderes->FileName == untitled() ||
             (anderes->FileName != dokument->FileName &&
              (datei.isEmpty() || QFileInfo(anderes->FileName).canonicalFilePath() != datei)))
             continue;
-        if (!text)
-            text = dokument->Editor->text();
-        if (anderes->Editor->text() != *text)
+        if (!geschrieben)
+            geschrieben = platform::cp1252::encode(dokument->Editor->text());
+        if (platform::cp1252::encode(anderes->Editor->text()) != *geschrieben)
             anderes->Editor->setModified(true);
     }
 }
