@@ -40,7 +40,7 @@ struct Fenster {
 // asks before it replaces a file; after Nein the dialog's next answer.
 struct Dateiwahl {
     std::optional<QString> name; // in the walk's folder
-    bool ersetzen = false;
+    bool ueberschreiben = false;
     std::optional<QString> danach;
 };
 
@@ -54,9 +54,9 @@ struct Protokoll {
     std::vector<Meldung> meldungen;
     std::deque<int> meldungAntworten;
     std::deque<std::optional<QString>> dateiAntworten; // full paths
-    std::deque<int> ersetzenAntworten;
-    std::vector<QString> ersetzenFragen; // full paths
-    bool beendet = false;                // the program closed
+    std::deque<int> ueberschreibAntworten;
+    std::vector<QString> ueberschreibFragen; // full paths
+    bool beendet = false;                    // the program closed
 };
 
 struct Modell {
@@ -172,9 +172,9 @@ inline std::optional<QString> speicherdialog(Modell &m, const Dateiwahl &wahl) {
         m.protokoll.dateiAntworten.push_back(name ? std::optional(m.voll(*name)) : std::nullopt);
         if (!name || !existiert(m, *name))
             return name;
-        m.protokoll.ersetzenFragen.push_back(m.voll(*name));
-        const bool ja = runde == 0 && wahl.ersetzen;
-        m.protokoll.ersetzenAntworten.push_back(ja ? platform::mb::Yes : platform::mb::No);
+        m.protokoll.ueberschreibFragen.push_back(m.voll(*name));
+        const bool ja = runde == 0 && wahl.ueberschreiben;
+        m.protokoll.ueberschreibAntworten.push_back(ja ? platform::mb::Yes : platform::mb::No);
         if (ja)
             return name;
         name = runde == 0 ? wahl.danach : std::nullopt;

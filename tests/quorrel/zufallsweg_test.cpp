@@ -4,8 +4,8 @@
 
 #include "fixture.h"
 
-#include "ersetzendialoge.h"
 #include "quickpageform.h"
+#include "ueberschreibdialoge.h"
 #include "wegmodell.h"
 
 #include "support/walks.h"
@@ -24,7 +24,7 @@ public:
     using QuorrelTest::frame;
     using QuorrelTest::klick;
 
-    void beforeFrame() override { dialoge = ErsetzenDialoge::installieren(d); }
+    void beforeFrame() override { dialoge = UeberschreibDialoge::installieren(d); }
 
     // A fresh start of every walk: no window, the folder holding only its first files.
     Modell anfang() {
@@ -70,11 +70,11 @@ public:
     void vorbereiten(const Protokoll &p) {
         dialoge->messages.clear();
         dialoge->fileCalls.clear();
-        dialoge->ersetzenFragen.clear();
+        dialoge->ueberschreibFragen.clear();
         dialoge->unscripted = 0;
         dialoge->messageAnswers = p.meldungAntworten;
         dialoge->fileAnswers = p.dateiAntworten;
-        dialoge->ersetzenAntworten = p.ersetzenAntworten;
+        dialoge->ueberschreibAntworten = p.ueberschreibAntworten;
     }
 
     EditForm *fenster(const Modell &m, int id) {
@@ -178,11 +178,11 @@ public:
                 text += " [" + g.text.toStdString() + "]";
             RC_FAIL(text);
         }
-        RC_ASSERT(dialoge->ersetzenFragen == m.protokoll.ersetzenFragen);
+        RC_ASSERT(dialoge->ueberschreibFragen == m.protokoll.ueberschreibFragen);
         RC_ASSERT(dialoge->unscripted == 0);
         RC_ASSERT(dialoge->messageAnswers.empty());
         RC_ASSERT(dialoge->fileAnswers.empty());
-        RC_ASSERT(dialoge->ersetzenAntworten.empty());
+        RC_ASSERT(dialoge->ueberschreibAntworten.empty());
     }
 
     // The frame's command that a step runs.
@@ -193,7 +193,7 @@ public:
         a->trigger();
     }
 
-    ErsetzenDialoge *dialoge = nullptr;
+    UeberschreibDialoge *dialoge = nullptr;
 
 private:
     QString quickPageText_;
@@ -207,7 +207,7 @@ std::string zeigen(const std::optional<QString> &name) {
 
 std::string zeigen(const Dateiwahl &w) {
     std::string text = zeigen(w.name);
-    text += w.ersetzen ? " (Ja" : " (Nein";
+    text += w.ueberschreiben ? " (Ja" : " (Nein";
     return text + ", then " + zeigen(w.danach) + ")";
 }
 
@@ -228,7 +228,7 @@ Dateiwahl waehleDatei(const Modell &s0, int nummer) {
     Dateiwahl wahl;
     if (!name.empty())
         wahl.name = QString::fromStdString(name);
-    wahl.ersetzen = *rc::gen::arbitrary<bool>();
+    wahl.ueberschreiben = *rc::gen::arbitrary<bool>();
     if (*rc::gen::arbitrary<bool>())
         wahl.danach = QStringLiteral("v%1.htm").arg(nummer);
     return wahl;

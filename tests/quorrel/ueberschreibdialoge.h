@@ -14,14 +14,14 @@
 // The scripted dialogs, with the save dialog asking as the real one does: a name of a file that
 // exists, chosen where the program asked for the question, is taken only after Ja; after Nein the
 // dialog stays open and takes the next scripted answer (another name, or cancelled).
-class ErsetzenDialoge : public testing_doubles::ScriptedDialogs {
+class UeberschreibDialoge : public testing_doubles::ScriptedDialogs {
 public:
-    std::deque<int> ersetzenAntworten;   // platform::mb::Yes or No
-    std::vector<QString> ersetzenFragen; // the files asked about
+    std::deque<int> ueberschreibAntworten;   // platform::mb::Yes or No
+    std::vector<QString> ueberschreibFragen; // the files asked about
 
     // Puts itself in place of the doubles' dialogs.
-    static ErsetzenDialoge *installieren(testing_doubles::Doubles &d) {
-        auto dialoge = std::make_unique<ErsetzenDialoge>();
+    static UeberschreibDialoge *installieren(testing_doubles::Doubles &d) {
+        auto dialoge = std::make_unique<UeberschreibDialoge>();
         auto *zeiger = dialoge.get();
         platform::installDialogs(std::move(dialoge));
         d.dialogs = zeiger;
@@ -41,13 +41,13 @@ public:
             if (!pfad || !(anfrage.flags & platform::ofn::OverwritePrompt) ||
                 !QFileInfo(*pfad).exists())
                 return pfad;
-            ersetzenFragen.push_back(*pfad);
+            ueberschreibFragen.push_back(*pfad);
             int antwort = platform::mb::No; // the question's default button
-            if (ersetzenAntworten.empty()) {
+            if (ueberschreibAntworten.empty()) {
                 ++unscripted;
             } else {
-                antwort = ersetzenAntworten.front();
-                ersetzenAntworten.pop_front();
+                antwort = ueberschreibAntworten.front();
+                ueberschreibAntworten.pop_front();
             }
             if (antwort == platform::mb::Yes)
                 return pfad;

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "ersetzendialoge.h"
+#include "ueberschreibdialoge.h"
 
 #include "support/warten.h"
 
@@ -17,9 +17,9 @@ using namespace quorrel;
 
 namespace {
 
-class ErsetzenTest : public QuorrelTest {
+class UeberschreibenTest : public QuorrelTest {
 protected:
-    void beforeFrame() override { dialoge = ErsetzenDialoge::installieren(d); }
+    void beforeFrame() override { dialoge = UeberschreibDialoge::installieren(d); }
 
     // a.htm opened, typed into and saved; then c.htm opened and typed into, current.
     void zweiDateien() {
@@ -33,7 +33,7 @@ protected:
         QTest::keyClicks(c->Editor, "y");
     }
 
-    ErsetzenDialoge *dialoge = nullptr;
+    UeberschreibDialoge *dialoge = nullptr;
     QPointer<EditForm> a, c;
 };
 
@@ -41,7 +41,7 @@ protected:
 
 // "Speichern als" onto a file that exists asks first. Nein keeps the file, and the dialog takes
 // another name or is cancelled; Ja replaces it.
-TEST_F(ErsetzenTest, SaveAsAsksBeforeAFileIsReplaced) {
+TEST_F(UeberschreibenTest, SaveAsAsksBeforeAFileIsReplaced) {
     struct Fall {
         const char *was;
         int antwort;
@@ -61,12 +61,12 @@ TEST_F(ErsetzenTest, SaveAsAsksBeforeAFileIsReplaced) {
         if (f.antwort == platform::mb::No)
             dialoge->fileAnswers.push_back(f.danach ? std::optional(pfad(*f.danach))
                                                     : std::nullopt);
-        dialoge->ersetzenAntworten = {f.antwort};
+        dialoge->ueberschreibAntworten = {f.antwort};
         ausloesen("&Datei|Speichern &als...");
 
         ASSERT_EQ(dialoge->fileCalls.size(), 1u);
         EXPECT_TRUE(dialoge->fileCalls[0].request.flags & platform::ofn::OverwritePrompt);
-        EXPECT_EQ(dialoge->ersetzenFragen, std::vector<QString>{pfad("a.htm")});
+        EXPECT_EQ(dialoge->ueberschreibFragen, std::vector<QString>{pfad("a.htm")});
         EXPECT_EQ(readFile(pfad("a.htm")), f.aDanach);
         EXPECT_EQ(readFile(pfad("c.htm")), QByteArray("c"));
         EXPECT_EQ(c->FileName, pfad(f.name));
@@ -80,7 +80,7 @@ TEST_F(ErsetzenTest, SaveAsAsksBeforeAFileIsReplaced) {
         for (EditForm *dok : frame->dokumente())
             dok->ohneFrageSchliessen();
         flush();
-        dialoge->ersetzenFragen.clear();
+        dialoge->ueberschreibFragen.clear();
         QFile::remove(pfad("b.htm"));
     }
 }
@@ -88,10 +88,10 @@ TEST_F(ErsetzenTest, SaveAsAsksBeforeAFileIsReplaced) {
 // The window whose file another window's "Speichern als" replaced holds a text that is now in
 // no file: it counts as changed, so closing it asks. Where its text is what the file now holds,
 // nothing changes.
-TEST_F(ErsetzenTest, AWindowWhoseFileAnotherWindowReplacedCountsAsChanged) {
+TEST_F(UeberschreibenTest, AWindowWhoseFileAnotherWindowReplacedCountsAsChanged) {
     zweiDateien();
     dialoge->fileAnswers = {pfad("a.htm")};
-    dialoge->ersetzenAntworten = {platform::mb::Yes};
+    dialoge->ueberschreibAntworten = {platform::mb::Yes};
     ausloesen("&Datei|Speichern &als...");
     ASSERT_EQ(readFile(pfad("a.htm")), QByteArray("yc"));
     EXPECT_FALSE(c->Editor->modified());
@@ -126,7 +126,7 @@ TEST_F(ErsetzenTest, AWindowWhoseFileAnotherWindowReplacedCountsAsChanged) {
 // Two untitled documents, both given one name while the program closes: the second asks before
 // it replaces the first's file; Nein and a cancelled dialog keep the program running with the
 // second's text, Ja replaces the file and the program ends.
-TEST_F(ErsetzenTest, TwoUntitledDocumentsGivenOneNameAtQuit) {
+TEST_F(UeberschreibenTest, TwoUntitledDocumentsGivenOneNameAtQuit) {
     for (const int antwort : {platform::mb::No, platform::mb::Yes}) {
         SCOPED_TRACE(antwort == platform::mb::Yes ? "Ja" : "Nein");
         frame->show();
@@ -134,15 +134,15 @@ TEST_F(ErsetzenTest, TwoUntitledDocumentsGivenOneNameAtQuit) {
         QPointer<EditForm> eins = neu(), zwei = neu();
         QTest::keyClicks(eins->Editor, "eins");
         QTest::keyClicks(zwei->Editor, "zwei");
-        dialoge->ersetzenFragen.clear();
+        dialoge->ueberschreibFragen.clear();
         d.dialogs->messages.clear();
         d.dialogs->messageAnswers = {platform::mb::Yes, platform::mb::Yes};
         dialoge->fileAnswers = {pfad("s2.htm"), pfad("s2.htm"), std::nullopt};
-        dialoge->ersetzenAntworten = {antwort};
+        dialoge->ueberschreibAntworten = {antwort};
         ausloesen("&Datei|Be&enden");
         flush();
         EXPECT_EQ(d.dialogs->messages.size(), 2u);
-        EXPECT_EQ(dialoge->ersetzenFragen, std::vector<QString>{pfad("s2.htm")});
+        EXPECT_EQ(dialoge->ueberschreibFragen, std::vector<QString>{pfad("s2.htm")});
         if (antwort == platform::mb::No) {
             EXPECT_EQ(readFile(pfad("s2.htm")), QByteArray("eins\r\n"));
             EXPECT_TRUE(frame->isVisible());
@@ -197,7 +197,7 @@ void nameImDialog(const QString &name, QMessageBox::StandardButton antwort, QStr
 
 // Through the real save dialog: the question names the file; Nein leaves the dialog open and the
 // file as it was, Ja replaces it.
-TEST_F(ErsetzenTest, TheRealSaveDialogAsksAndNeinKeepsTheFile) {
+TEST_F(UeberschreibenTest, TheRealSaveDialogAsksAndNeinKeepsTheFile) {
     zweiDateien();
     platform::installDialogs(std::make_unique<platform::QtDialogs>());
     QStringList gefragt;
