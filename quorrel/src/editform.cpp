@@ -227,6 +227,7 @@ bool EditForm::Save1Click() {
         return false;
     }
     Editor->setModified(false);
+    emit gespeichert(this);
     return true;
 }
 
@@ -235,13 +236,19 @@ bool EditForm::Saveas1Click() {
     anfrage.filter = QStringLiteral("HTML Dokument|*.htm|Textdatei (*.txt)|*.txt|Alle Dateien|*.*");
     anfrage.defaultExtension = QStringLiteral("htm");
     anfrage.initialName = FileName;
-    anfrage.flags = platform::ofn::HideReadOnly;
+    // A file that exists is replaced only after the dialog has asked.
+    anfrage.flags = platform::ofn::HideReadOnly | platform::ofn::OverwritePrompt;
     const auto pfad = platform::dialogs().saveFile(this, anfrage);
     if (!pfad)
         return false;
     FileName = *pfad;
     setWindowTitle(platform::fileNamePart(FileName));
-    return Save1Click();
+    if (Save1Click())
+        return true;
+    // The file of the new name does not hold the text, though the one loaded may have: closing
+    // must ask.
+    Editor->setModified(true);
+    return false;
 }
 
 void EditForm::Print1Click() {

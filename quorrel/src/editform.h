@@ -60,6 +60,8 @@ signals:
     // The print dialog was confirmed.
     void druckenGewaehlt(const QStringList &lines);
     void geschlossen(quorrel::EditForm *dokument);
+    // The text was written to the file `FileName`.
+    void gespeichert(quorrel::EditForm *dokument);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

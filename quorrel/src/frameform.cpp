@@ -20,9 +20,11 @@
 #include "platform/services/help.h"
 #include "platform/services/printing.h"
 #include "platform/services/services.h"
+#include "platform/text/cp1252.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -182,6 +184,7 @@ EditForm *FrameForm::neuesDokument() {
     connect(dokument, &EditForm::befehlGewaehlt, this, &FrameForm::ausfuehren);
     connect(dokument, &EditForm::druckenGewaehlt, this, &FrameForm::TextDrucken);
     connect(dokument, &EditForm::geschlossen, this, &FrameForm::dokumentGeschlossen);
+    connect(dokument, &EditForm::gespeichert, this, &FrameForm::dateiGeschrieben);
     dokumente_.emplace_back(dokument);
     QMdiSubWindow *fenster = mdiArea_->addSubWindow(dokument);
     fenster->resize(435, 341);
@@ -212,6 +215,24 @@ void FrameForm::dokumentGeschlossen(EditForm *dokument) {
     if (dokumente_.empty()) {
         ButtonOFF();
         menuesZeigen(nullptr);
+    }
+}
+
+// The same file may be open in several windows. A window whose file another one has just
+// replaced with other bytes than its own text would give counts as changed, so that it does not
+// close without asking.
+void FrameForm::dateiGeschrieben(EditForm *dokument) {
+    const QString datei = QFileInfo(dokument->FileName).canonicalFilePath();
+    std::optional<QByteArray> geschrieben;
+    for (EditForm *anderes : dokumente()) {
+        if (anderes == dokument || anderes->FileName == untitled() ||
+            (anderes->FileName != dokument->FileName &&
+             (datei.isEmpty() || QFileInfo(anderes->FileName).canonicalFilePath() != datei)))
+            continue;
+        if (!geschrieben)
+            geschrieben = platform::cp1252::encode(dokument->Editor->text());
+        if (platform::cp1252::encode(anderes->Editor->text()) != *geschrieben)
+            anderes->Editor->setModified(true);
     }
 }
 

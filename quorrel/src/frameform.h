@@ -81,6 +81,8 @@ public:
 
     // A document window has agreed to close.
     void dokumentGeschlossen(EditForm *dokument);
+    // Another window of the file just written holds a text that is now in no file.
+    void dateiGeschrieben(EditForm *dokument);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

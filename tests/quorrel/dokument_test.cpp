@@ -201,6 +201,28 @@ TEST_F(DokumentTest, AFailedSaveKeepsTheOldFileAndTheDocumentModified) {
     EXPECT_EQ(d.dialogs->messages.size(), 2u);
 }
 
+// An unchanged document given a name that cannot be written: that file does not hold its text,
+// so it counts as changed and closing it asks.
+TEST_F(DokumentTest, AFailedSaveAsOfAnUnchangedDocumentCountsAsChanged) {
+    const QString alt = writeFile("alt.htm", "alter Inhalt");
+    EditForm *dokument = oeffnen(alt);
+    ASSERT_FALSE(dokument->Editor->modified());
+    const QString gesperrt = pfad("alt.htm/unter.htm");
+    d.dialogs->fileAnswers = {gesperrt};
+    ausloesen("&Datei|Speichern &als...");
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text, "Kann Datei " + gesperrt + " nicht erstellen");
+    EXPECT_EQ(dokument->FileName, gesperrt);
+    EXPECT_TRUE(dokument->Editor->modified());
+    d.dialogs->messages.clear();
+    d.dialogs->messageAnswers = {platform::mb::Cancel};
+    ausloesen("&Datei|&Schließen");
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text, "Save changes to " + gesperrt + "?");
+    EXPECT_EQ(frame->dokumente().size(), 1u);
+    EXPECT_EQ(readFile(alt), QByteArray("alter Inhalt"));
+}
+
 TEST_F(DokumentTest, TheCloseQuestionAndItsAnswers) {
     const QString datei = writeFile("frage.htm", "x");
     struct Fall {
