@@ -441,3 +441,81 @@ TEST_F(TarskTest, SavingALoadedFileWritesItsTextAndASecondRoundChangesNothing) {
     }
     EXPECT_TRUE(d.dialogs->messages.empty());
 }
+
+// A file open in two windows: once one of them is saved, the other no longer shows what the file
+// holds and counts as changed, so that closing it asks before its text is dropped. Saved under
+// the other window's name, the same.
+class ZweiFensterEinerDatei : public TarskTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    void zeigen(Form2 *doc) {
+        main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(doc->parentWidget()));
+    }
+};
+
+TEST_P(ZweiFensterEinerDatei, DasAndereFensterGiltAlsGeaendert) {
+    const QString path = writeFile("a.htm", "<p>a</p>\r\n");
+    const bool speichern = std::string(GetParam()) == "Speichern";
+    Form2 *erstes = open(path);
+    Form2 *zweites = speichern ? open(path) : nullptr;
+    zeigen(erstes);
+    QTest::keyClicks(erstes->Text1, "eins");
+    trigger("speichern");
+    ASSERT_FALSE(erstes->geandert);
+    if (speichern) {
+        zeigen(zweites);
+        QTest::keyClicks(zweites->Text1, "zwei");
+        trigger("speichern");
+    } else {
+        zweites = neu();
+        d.dialogs->fileAnswers.push_back(path); // replacing it was approved in the dialog
+        trigger("speichernunter");
+    }
+    ASSERT_EQ(active(), zweites);
+    EXPECT_FALSE(readFile(path).contains("eins"));
+    EXPECT_TRUE(erstes->geandert);
+    EXPECT_FALSE(zweites->geandert);
+
+    // A window whose text is the file's stays unchanged.
+    Form2 *drittes = open(path);
+    trigger("speichern");
+    EXPECT_FALSE(drittes->geandert);
+    EXPECT_TRUE(erstes->geandert);
+
+    d.dialogs->messageAnswers.push_back(Cancel);
+    qobject_cast<QMdiSubWindow *>(erstes->parentWidget())->close();
+    QApplication::processEvents();
+    ASSERT_EQ(d.dialogs->messages.size(), 1u);
+    EXPECT_EQ(d.dialogs->messages[0].text,
+              path + " wurde geändert.\rMöchten Sie die Änderungen speichern?");
+    EXPECT_EQ(main->dokumente().size(), 3u);
+    EXPECT_TRUE(erstes->Text1->text().startsWith("eins"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, ZweiFensterEinerDatei,
+                         ::testing::Values("Speichern", "SpeichernUnter"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// Quitting: a save in answer to one question leaves another window of the same file changed,
+// which then asks too, though it was unchanged when its turn came.
+TEST_F(ExitTest, EinFensterDasEinSpeichernVeraendertFragtAuch) {
+    const QString path = writeFile("a.htm", "<p>a</p>\r\n");
+    Form2 *erstes = open(path);
+    Form2 *zweites = open(path);
+    QTest::keyClicks(erstes->Text1, "eins");
+    QTest::keyClicks(zweites->Text1, "zwei");
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(erstes->parentWidget()));
+    trigger("speichern");
+    ASSERT_FALSE(erstes->geandert);
+    d.dialogs->messageAnswers = {Yes, Cancel};
+    trigger("beenden");
+    QApplication::processEvents();
+    ASSERT_EQ(d.dialogs->messages.size(), 2u);
+    EXPECT_EQ(d.dialogs->messages[1].text,
+              path + " wurde geändert.\rMöchten Sie die Änderungen speichern?");
+    EXPECT_EQ(active(), erstes);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->dokumente().size(), 2u);
+    EXPECT_TRUE(erstes->geandert);
+    EXPECT_TRUE(erstes->Text1->text().startsWith("eins"));
+    EXPECT_TRUE(readFile(path).startsWith("zwei"));
+}

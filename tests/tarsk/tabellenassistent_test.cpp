@@ -2,7 +2,10 @@
 
 #include "assistenten/tabellenassistent.h"
 
+#include <QApplication>
 #include <QTableWidget>
+
+#include <algorithm>
 
 using namespace tarsk;
 
@@ -194,4 +197,59 @@ TEST_F(TabellenassistentTest, WritingWithoutACurrentCellKeepsTheTextAndFocusesTh
     EXPECT_EQ(t->focusWidget(), t->Grid1);
     ASSERT_EQ(d.dialogs->messages.size(), 1u);
     EXPECT_EQ(d.dialogs->messages[0].title, QString("Fehler in Programmausführung"));
+}
+
+// Tab goes from control to control and round again, through both grids and to OK and
+// Abbrechen; Shift+Tab goes the same way back. Inside a grid the arrow keys move the cell.
+TEST_F(TabellenassistentTest, TabReachesEveryControlAndArrowsMoveTheCell) {
+    neu();
+    Tabellenassistent *t = oeffnen();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(fokusIn(t));
+    QWidget *erstes = QApplication::focusWidget();
+    auto gehen = [](Qt::KeyboardModifiers mod) {
+        QWidget *vorher = QApplication::focusWidget();
+        QTest::keyClick(vorher, Qt::Key_Tab, mod);
+        return QApplication::focusWidget();
+    };
+    std::vector<QWidget *> vor{erstes};
+    for (int i = 0; i < 20 && (vor.size() == 1 || vor.back() != erstes); ++i)
+        vor.push_back(gehen(Qt::NoModifier));
+    ASSERT_EQ(vor.back(), erstes) << "Tab never came round";
+    vor.pop_back();
+    for (QWidget *w :
+         {static_cast<QWidget *>(t->Grid1), static_cast<QWidget *>(t->Grid2),
+          static_cast<QWidget *>(t->Text1), static_cast<QWidget *>(t->Text2),
+          static_cast<QWidget *>(t->okKnopf()), static_cast<QWidget *>(t->abbrechenKnopf())})
+        EXPECT_EQ(std::count(vor.begin(), vor.end(), w), 1) << w->objectName().toStdString();
+    // The grids in the order they are shown, header cells above.
+    EXPECT_EQ(std::find(vor.begin(), vor.end(), t->Grid2) + 1,
+              std::find(vor.begin(), vor.end(), t->Grid1));
+    for (QTableWidget *g : {t->Grid1, t->Grid2}) {
+        EXPECT_EQ(g->currentRow(), 0);
+        EXPECT_EQ(g->currentColumn(), 0);
+    }
+    std::vector<QWidget *> zurueck{erstes};
+    for (std::size_t i = 1; i < vor.size(); ++i)
+        zurueck.push_back(gehen(Qt::ShiftModifier));
+    EXPECT_EQ(gehen(Qt::ShiftModifier), erstes);
+    std::reverse(zurueck.begin() + 1, zurueck.end());
+    EXPECT_EQ(zurueck, vor);
+
+    auto bis = [&](QWidget *ziel) {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != ziel; ++i)
+            gehen(Qt::NoModifier);
+        return QApplication::focusWidget() == ziel;
+    };
+    ASSERT_TRUE(bis(t->Grid1));
+    QTest::keyClick(t->Grid1, Qt::Key_Right);
+    QTest::keyClick(t->Grid1, Qt::Key_Down);
+    QTest::keyClick(t->Grid1, Qt::Key_Down);
+    EXPECT_EQ(t->Grid1->currentRow(), 2);
+    EXPECT_EQ(t->Grid1->currentColumn(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), t->Grid1);
+    ASSERT_TRUE(bis(t->Grid2));
+    QTest::keyClick(t->Grid2, Qt::Key_Right);
+    EXPECT_EQ(t->Grid2->currentColumn(), 1);
+    EXPECT_EQ(t->Grid1->currentRow(), 2); // the cell stays where Tab left the grid
 }

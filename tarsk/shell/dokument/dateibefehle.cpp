@@ -15,6 +15,9 @@
 #include "platform/text/lineends.h"
 #include "platform/text/textfile.h"
 
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTextDocument>
 
 #include <memory>
@@ -134,6 +137,25 @@ void schreiben(Form2 &dokument, const QString &pfad) {
     platform::textfile::saveAtomic(pfad, platform::cp1252::encode(dokument.Text1->text()));
 }
 
+// Another window of the file just written no longer shows what the file holds: it counts as
+// changed, so that closing it asks before its text is dropped.
+void andereFensterDerDatei(const Form2 &gespeichert, const QString &pfad) {
+    QMdiArea *flaeche = fensterbuch().flaeche();
+    if (!flaeche)
+        return;
+    const QString datei = QFileInfo(pfad).canonicalFilePath();
+    if (datei.isEmpty())
+        return;
+    for (QMdiSubWindow *sub : flaeche->subWindowList()) {
+        auto *andere = qobject_cast<Form2 *>(sub->widget());
+        if (!andere || andere == &gespeichert || andere->dateispeichernunter || andere->geandert ||
+            QFileInfo(andere->caption()).canonicalFilePath() != datei)
+            continue;
+        if (andere->Text1->text() != gespeichert.Text1->text())
+            andere->geandert = true;
+    }
+}
+
 } // namespace
 
 void speicherfehler(const platform::RuntimeError &error) {
@@ -157,6 +179,7 @@ void dokumentspeichern() {
     platform::setHourglass();
     try {
         schreiben(*dokument, dokument->caption());
+        andereFensterDerDatei(*dokument, dokument->caption());
         platform::setDefaultPointer();
         dokument->dateispeichernunter = false;
         dokument->geandert = false;
@@ -178,6 +201,7 @@ void speichernals() {
     try {
         Form2 &dokument = aktivesDokument();
         schreiben(dokument, *name);
+        andereFensterDerDatei(dokument, *name);
         dokument.setCaption(*name);
         dokument.dateispeichernunter = false;
         dokument.geandert = false;

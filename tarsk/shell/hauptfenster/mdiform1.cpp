@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace tarsk {
 
 namespace {
@@ -281,10 +283,19 @@ void MDIForm1::closeEvent(QCloseEvent *event) {
         return;
     }
     const auto offen = dokumente();
-    for (Form2 *dokument : offen) {
-        if (!dokument->darfSchliessen()) {
-            event->ignore();
-            return;
+    // A save in answer to one question can leave another window of the same file changed that
+    // was not changed at its turn: it is asked too.
+    std::set<Form2 *> gefragt;
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (Form2 *dokument : offen) {
+            if (!dokument->geandert || !gefragt.insert(dokument).second)
+                continue;
+            weiter = true;
+            if (!dokument->darfSchliessen()) {
+                event->ignore();
+                return;
+            }
         }
     }
     for (Form2 *dokument : offen)

@@ -41,6 +41,8 @@ QTableWidget *gitter(int reihen, const QString &name, QWidget *eltern) {
     // The cells are filled through the edit boxes only.
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the grid for the next control; the arrow keys move the cell.
+    grid->setTabKeyNavigation(false);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setDefaultSectionSize(56);
@@ -76,6 +78,8 @@ Tabellenassistent::Tabellenassistent(const Dialogzeile &zeile)
         felder()->insertWidget(n++, label);
         felder()->insertWidget(n++, grid);
     }
+    // Tab takes the grids in the order they are shown.
+    setTabOrder(Grid2, Grid1);
     verbinden(Grid1, Text1, "Command3");
     verbinden(Grid2, Text2, "Command4");
 }
