@@ -455,3 +455,22 @@ TEST_F(SeitenassistentTest, AFullDiskKeepsTheOldPage) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList({"seite.htm"}));
 }
+
+// A page written over a file that a window shows: the window's text is no longer on disk, so it
+// counts as changed and closing it asks; a window that shows the new page stays unchanged.
+TEST_F(SeitenassistentTest, AWindowOfTheReplacedFileCountsAsChanged) {
+    writeFile("seite.htm", "<p>alt</p>\r\n");
+    Form2 *alt = open(ziel);
+    ASSERT_NE(alt, nullptr);
+    ASSERT_FALSE(alt->geandert);
+    d.dialogs->fileAnswers.push_back(ziel);
+    durchlaufen({});
+    ASSERT_EQ(readFile(ziel), leereSeite);
+    EXPECT_TRUE(alt->geandert);
+
+    Form2 *neu = open(ziel);
+    ASSERT_NE(neu, alt);
+    d.dialogs->fileAnswers.push_back(ziel);
+    durchlaufen({});
+    EXPECT_FALSE(neu->geandert);
+}

@@ -137,9 +137,11 @@ void schreiben(Form2 &dokument, const QString &pfad) {
     platform::textfile::saveAtomic(pfad, platform::cp1252::encode(dokument.Text1->text()));
 }
 
+} // namespace
+
 // Another window of the file just written no longer shows what the file holds: it counts as
 // changed, so that closing it asks before its text is dropped.
-void andereFensterDerDatei(const Form2 &gespeichert, const QString &pfad) {
+void dateiGeschrieben(const QString &pfad, const QString &text, const Form2 *ausser) {
     QMdiArea *flaeche = fensterbuch().flaeche();
     if (!flaeche)
         return;
@@ -148,15 +150,13 @@ void andereFensterDerDatei(const Form2 &gespeichert, const QString &pfad) {
         return;
     for (QMdiSubWindow *sub : flaeche->subWindowList()) {
         auto *andere = qobject_cast<Form2 *>(sub->widget());
-        if (!andere || andere == &gespeichert || andere->dateispeichernunter || andere->geandert ||
+        if (!andere || andere == ausser || andere->dateispeichernunter || andere->geandert ||
             QFileInfo(andere->caption()).canonicalFilePath() != datei)
             continue;
-        if (andere->Text1->text() != gespeichert.Text1->text())
+        if (andere->Text1->text() != text)
             andere->geandert = true;
     }
 }
-
-} // namespace
 
 void speicherfehler(const platform::RuntimeError &error) {
     platform::dialogs().messageBox(fensterbuch().rahmen(), error.description(),
@@ -179,7 +179,7 @@ void dokumentspeichern() {
     platform::setHourglass();
     try {
         schreiben(*dokument, dokument->caption());
-        andereFensterDerDatei(*dokument, dokument->caption());
+        dateiGeschrieben(dokument->caption(), dokument->Text1->text(), dokument);
         platform::setDefaultPointer();
         dokument->dateispeichernunter = false;
         dokument->geandert = false;
@@ -201,7 +201,7 @@ void speichernals() {
     try {
         Form2 &dokument = aktivesDokument();
         schreiben(dokument, *name);
-        andereFensterDerDatei(dokument, *name);
+        dateiGeschrieben(*name, dokument.Text1->text(), &dokument);
         dokument.setCaption(*name);
         dokument.dateispeichernunter = false;
         dokument.geandert = false;

@@ -8,6 +8,8 @@ class RuntimeError;
 
 namespace tarsk {
 
+class Form2;
+
 // The text every new document starts with.
 QString seitenvorlage();
 
@@ -27,6 +29,10 @@ void dokumentspeichern();
 void speichernals();
 void drucken();
 void druckereinrichten();
+
+// After text was written to pfad: every other window of that file (all but ausser) whose text
+// differs counts as changed.
+void dateiGeschrieben(const QString &pfad, const QString &text, const Form2 *ausser = nullptr);
 
 // The box for a file that could not be written: the failure's description, titled "Pelmo".
 void speicherfehler(const platform::RuntimeError &error);

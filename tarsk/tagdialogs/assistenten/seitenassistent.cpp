@@ -51,8 +51,9 @@ void speichern(QWidget *eltern, const QString &seite) {
         if (std::any_of(pfad->cbegin(), pfad->cend(),
                         [](QChar c) { return c.category() == QChar::Other_Control; }))
             throw platform::RuntimeError(platform::err::BadFileName);
-        platform::textfile::saveAtomic(*pfad,
-                                       platform::cp1252::encode(seite + QStringLiteral("\r\n")));
+        const QString text = seite + QStringLiteral("\r\n");
+        platform::textfile::saveAtomic(*pfad, platform::cp1252::encode(text));
+        dateiGeschrieben(*pfad, text);
     } catch (const platform::RuntimeError &error) {
         speicherfehler(error);
     }
