@@ -130,14 +130,15 @@ bool TMain::askUnsavedText() {
     showUnnamedDocument();
     const int answer = askSaveBeforeQuitting(this);
     const bool saved = answer == Yes && SaveDocumentAs();
-    if (deleted) {
+    // Saved under the deleted file's name, the unnamed text took the place of its text.
+    if (deleted && entryOf(back) < 0) {
         // The deleted file's text comes back: no entry would lead to it.
         StoreEditorState();
         goToRecord(*deleted);
         showRecord();
         setDocumentCaption();
         dropdown->setCurrentIndex(-1);
-    } else if (answer != Yes) {
+    } else if (!deleted && answer != Yes) {
         OpenDocument(back);
     }
     return saved || answer == No;
