@@ -139,6 +139,8 @@ void TMain::AskOpenDocument() {
 }
 
 bool TMain::writeTextFile(const QString &path, bool entities) {
+    // A file written anew shows in the panels at once.
+    const bool listedBefore = QFileInfo::exists(path);
     try {
         // Converted and encoded from the editor piece by piece: a long text is never copied.
         platform::textfile::saveAtomic(path, [&](platform::textfile::Sink &sink) {
@@ -146,6 +148,8 @@ bool TMain::writeTextFile(const QString &path, bool entities) {
             Textbox->textPieces([&](QStringView piece) { return writer.add(piece); });
             writer.finish();
         });
+        if (!listedBefore)
+            rereadFileLists();
         return true;
     } catch (const std::exception &) {
         reportFileError(this, FileFailure::Write, path);
@@ -168,7 +172,6 @@ bool TMain::SaveDocument() {
         // The file was deleted while shown and is written anew: it is listed again.
         dropdown->insertItem(0, Dateiname);
         dropdown->setCurrentIndex(0);
-        rereadFileLists();
     }
     UpdateStatusBar();
     return true;
