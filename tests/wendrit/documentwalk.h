@@ -180,12 +180,14 @@ public:
     }
     int namesUsed = 0;
 
-    bool writeFile(const QString &p, const QString &text, bool entities) {
+    // `shown` as for ask().
+    bool writeFile(const QString &p, const QString &text, bool entities,
+                   const std::optional<QString> &shown = std::nullopt) {
         const auto name = inFolder(p);
         if (!name || (m.readOnly.count(*name) && !m.writesReadOnly)) {
             // The start of the message that names the file.
             ask(QStringLiteral("Die Datei ") + p, okOnly | critical,
-                QStringLiteral("RERO Dudiru PRO"));
+                QStringLiteral("RERO Dudiru PRO"), shown);
             return false;
         }
         m.files[*name] = encode(text, entities);
@@ -292,7 +294,8 @@ public:
             const Choice a =
                 ask(closeQuestion, yesNoCancel, QStringLiteral("Schliessen"), other->text);
             const bool mayGo =
-                a == Choice::No || (a == Choice::Yes && writeFile(other->path, other->text, false));
+                a == Choice::No ||
+                (a == Choice::Yes && writeFile(other->path, other->text, false, other->text));
             if (a == Choice::Yes && mayGo)
                 other->changed = false;
             if (!mayGo)
