@@ -136,7 +136,7 @@ private:
     void showRecord();
     void goToRecord(const DocumentRecord &record);
     void removeEntryOf(const QString &path);
-    // The list's entry that names the same file as the path (the last one), or -1.
+    // The list's entry that names the same file as the path, or -1.
     int entryOf(const QString &path) const;
     // The record of a named document under the path, other than `except`, or none.
     DocumentRecord *recordOf(const QString &path, const DocumentRecord *except = nullptr);

@@ -130,9 +130,9 @@ bool TMain::askUnsavedText() {
     showUnnamedDocument();
     const int answer = askSaveBeforeQuitting(this);
     const bool saved = answer == Yes && SaveDocumentAs();
-    // Saved under the deleted file's name, the unnamed text took the place of its text.
+    // The deleted file's text comes back, as no entry would lead to it, unless the unnamed text
+    // was saved under its name and took its place.
     if (deleted && entryOf(back) < 0) {
-        // The deleted file's text comes back: no entry would lead to it.
         StoreEditorState();
         goToRecord(*deleted);
         showRecord();
