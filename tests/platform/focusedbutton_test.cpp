@@ -3,6 +3,7 @@
 #include "support/qtgtest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -48,6 +50,14 @@ struct Window {
             b->setAutoDefault(QByteArray(name) == "Auto");
             layout->addWidget(b);
         }
+        // A "..." beside a field, which takes the focus by Tab, and a tick.
+        auto *dots = new QToolButton(widget.get());
+        dots->setObjectName("...");
+        dots->setText("...");
+        layout->addWidget(dots);
+        auto *tick = new QCheckBox("Haken", widget.get());
+        tick->setObjectName("Haken");
+        layout->addWidget(tick);
         if (dialog)
             button("OK")->setDefault(true);
         widget->show();
@@ -59,9 +69,9 @@ struct Window {
 
 } // namespace
 
-// Return and keypad Enter press the button that has the focus, once, in a dialog as in a tool
-// window; with another modifier they press nothing. In a one-line field Return stays with the
-// dialog's default button, in a multi-line field it starts a new line.
+// Return and keypad Enter press the push or tool button that has the focus, once, in a dialog as
+// in a tool window; with another modifier they press nothing. On a tick and in a one-line field
+// Return stays with the dialog's default button, in a multi-line field it starts a new line.
 TEST(FocusedButton, EnterPressesTheFocusedButtonOnly) {
     const struct {
         const char *name;
@@ -92,13 +102,22 @@ TEST(FocusedButton, EnterPressesTheFocusedButtonOnly) {
          "Mehr"},
         {"tool window: Return in the field", false, "feld", Qt::Key_Return, Qt::NoModifier,
          nullptr},
+        {"Return on the tool button", true, "...", Qt::Key_Return, Qt::NoModifier, "..."},
+        {"keypad Enter on the tool button", true, "...", Qt::Key_Enter, Qt::KeypadModifier, "..."},
+        {"Ctrl+Return on the tool button", true, "...", Qt::Key_Return, Qt::ControlModifier,
+         nullptr},
+        {"tool window: Return on the tool button", false, "...", Qt::Key_Return, Qt::NoModifier,
+         "..."},
+        {"Return on the tick", true, "Haken", Qt::Key_Return, Qt::NoModifier, "OK"},
+        {"tool window: Return on the tick", false, "Haken", Qt::Key_Return, Qt::NoModifier,
+         nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Window w(c.dialog);
         QStringList clicked;
-        for (QPushButton *b : w.widget->findChildren<QPushButton *>())
-            QObject::connect(b, &QPushButton::clicked, [&clicked, b] { clicked << b->text(); });
+        for (QAbstractButton *b : w.widget->findChildren<QAbstractButton *>())
+            QObject::connect(b, &QAbstractButton::clicked, [&clicked, b] { clicked << b->text(); });
         auto *focus = w.widget->findChild<QWidget *>(c.focus);
         focus->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(w.widget->focusWidget(), focus);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Pressing a window's push buttons as a keyboard user does: the focus on one button, then Return,
-// keypad Enter or Space; or a click to compare with. Every program's dialogs are run through
-// these by a table of their own.
+// Pressing a window's push and tool buttons as a keyboard user does: the focus on one button, then
+// Return, keypad Enter or Space; or a click to compare with. Every program's dialogs are run
+// through these by a table of their own.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -46,23 +47,30 @@ inline const char *pressName(Press how) {
     return "?";
 }
 
-// The push buttons a user reaches with Tab, in the order they were built.
-inline QList<QPushButton *> reachableButtons(const QWidget &window) {
-    QList<QPushButton *> buttons;
-    for (QPushButton *b : window.findChildren<QPushButton *>())
-        if (b->isVisible() && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+// A push button, or a tool button such as a "..." beside a field; no tick.
+inline bool isPushOrToolButton(const QAbstractButton *b) {
+    return qobject_cast<const QPushButton *>(b) || qobject_cast<const QToolButton *>(b);
+}
+
+// The push and tool buttons a user reaches with Tab, in the order they were built.
+inline QList<QAbstractButton *> reachableButtons(const QWidget &window) {
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *b : window.findChildren<QAbstractButton *>())
+        if (isPushOrToolButton(b) && b->isVisible() && b->isEnabled() &&
+            (b->focusPolicy() & Qt::TabFocus))
             buttons << b;
     return buttons;
 }
 
-// Gives the button the focus and presses it; how often each of the window's push buttons was
-// clicked meanwhile, by caption, where any was.
-inline QStringList press(QPushButton *button, Press how) {
+// Gives the button the focus and presses it; how often each of the window's push and tool
+// buttons was clicked meanwhile, by caption, where any was.
+inline QStringList press(QAbstractButton *button, Press how) {
     QWidget *window = button->window();
     std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
-    for (QPushButton *b : window->findChildren<QPushButton *>())
-        spies.emplace_back(b == button ? QStringLiteral("this button") : b->text(),
-                           std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (isPushOrToolButton(b))
+            spies.emplace_back(b == button ? QStringLiteral("this button") : b->text(),
+                               std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
     if (how == Press::Click) {
         button->click();
     } else {
@@ -160,13 +168,13 @@ struct ButtonOutcomes {
     QStringList names; // object names
 };
 
-// Opens the window afresh for every press of every push button a user reaches in it: a click,
-// then Return, keypad Enter and Space with the focus on the button. Each press presses exactly
-// that button once, and the keys leave what the click leaves.
+// Opens the window afresh for every press of every push or tool button a user reaches in it: a
+// click, then Return, keypad Enter and Space with the focus on the button. Each press presses
+// exactly that button once, and the keys leave what the click leaves.
 inline ButtonOutcomes checkEveryButton(const Opening &opening) {
     ButtonOutcomes out;
     out.closed = opening([&](QWidget &window) {
-        for (const QPushButton *b : reachableButtons(window)) {
+        for (const QAbstractButton *b : reachableButtons(window)) {
             out.captions << b->text();
             out.names << b->objectName();
         }
@@ -178,7 +186,7 @@ inline ButtonOutcomes checkEveryButton(const Opening &opening) {
             QStringList clicked;
             QStringList modals;
             QString outcome = opening([&](QWidget &window) {
-                const QList<QPushButton *> buttons = reachableButtons(window);
+                const QList<QAbstractButton *> buttons = reachableButtons(window);
                 ASSERT_EQ(buttons.size(), out.captions.size());
                 ModalCloser closer(&window);
                 clicked = press(buttons[i], how);

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "filepanel.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -303,5 +305,60 @@ TEST_F(UnsavedTextTest, TheUnnamedTextIsShownWhileAskedAbout) {
         main->CloseDocument();
         EXPECT_EQ(text(), QString("ungesichert"));
         EXPECT_EQ(panel(3), QString("Geändert"));
+    }
+}
+
+// A save that writes a file missing from the folder shown lists it at once in the file panel and
+// the template list, whichever way it writes: the close question after "Datei löschen",
+// "Speichern", the exit dialog after the file was renamed in the panel.
+TEST_F(UnsavedTextTest, AFileWrittenAnewIsListedAtOnce) {
+    const struct {
+        const char *name;
+        bool renamed; // else deleted
+        std::function<void()> save;
+    } rows[] = {
+        {"Strg+Q, Ja", false,
+         [this] {
+             d.dialogs->messageAnswers = {Yes};
+             trigger("Schliessen1");
+         }},
+        {"opening another file, Ja", false,
+         [this] {
+             d.dialogs->messageAnswers = {Yes};
+             open(dir.filePath("drei.htm"));
+         }},
+        {"Speichern", false, [this] { trigger("Speichern1"); }},
+        {"exit dialog", true,
+         [this] {
+             onExitDialog([](wendrit::Texitform &form) { form.Beenden->click(); });
+             EXPECT_TRUE(closeProgram());
+         }},
+    };
+    writeFile("drei.htm", "drei");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        freshWindow();
+        tmain().vpanel()->setFolder(dir.path());
+        tmain().filePanel()->setFolder(dir.path());
+        const QString a = openWritten("a.htm", "alpha", "neu ");
+        if (row.renamed) {
+            wendrit::FilePanel &panel = *tmain().filePanel();
+            panel.FileList->setCurrentItem(panel.FileList->findItems("a.htm", Qt::MatchExactly)[0]);
+            d.dialogs->fileAnswers = {dir.filePath("umbenannt.htm")};
+            panel.FilePopup->findChild<QAction *>("Umbenennen1")->trigger();
+        } else {
+            d.dialogs->messageAnswers = {Ok, Ok};
+            trigger("Dateilschen1");
+        }
+        ASSERT_FALSE(QFile::exists(a));
+        ASSERT_TRUE(tmain().filePanel()->FileList->findItems("a.htm", Qt::MatchExactly).isEmpty());
+        ASSERT_FALSE(tmain().vpanel()->vfiles().contains("a.htm"));
+        row.save();
+        EXPECT_EQ(readFile(a), "neu alpha\r\n");
+        EXPECT_EQ(tmain().filePanel()->FileList->findItems("a.htm", Qt::MatchExactly).size(), 1);
+        EXPECT_TRUE(tmain().vpanel()->vfiles().contains("a.htm"));
+        QFile::remove(a);
+        QFile::remove(dir.filePath("umbenannt.htm"));
+        main->show();
     }
 }

@@ -34,11 +34,17 @@ TEST_F(WendritTest, OpeningAnOpenFileSwitchesOtherCaseLoadsAgain) {
     EXPECT_EQ(panel(3), QString("Geändert"));    // the mark survives the switch
     EXPECT_EQ(tmain().Textbox()->selStart(), 1); // and so does the caret
 
+    // A name in other letters is another file here, loaded beside; another way of writing the
+    // same name is the same file, and the same document.
     const QString upper = dir.filePath("A.HTM");
     QFile::copy(a, upper);
-    const QString sameFileOtherCase = dir.path() + "/./a.htm";
-    open(sameFileOtherCase);
-    EXPECT_EQ(entries(), (QStringList{sameFileOtherCase, b, a}));
+    open(upper);
+    EXPECT_EQ(entries(), (QStringList{upper, b, a}));
+    EXPECT_EQ(text(), QString("eins"));
+    open(dir.path() + "/./a.htm");
+    EXPECT_EQ(entries(), (QStringList{upper, b, a}));
+    EXPECT_EQ(tmain().Dateiname(), a);
+    EXPECT_EQ(tmain().dropdown()->currentIndex(), 2);
     EXPECT_EQ(d.dialogs->fileCalls.back().request.title, QString("Datei laden"));
     EXPECT_EQ(d.dialogs->fileCalls.back().request.filter,
               QString("HTML|*.htm;*.html|Alle Dateien|*.*|Vorlage / Textdatei|*.txt|"

@@ -23,8 +23,8 @@ namespace {
 
 class FocusedButtonTest;
 
-// Every window of the program with push buttons: how it is opened afresh, and the caption of the
-// button that leaves as its close box does, if any.
+// Every window of the program with push or tool buttons: how it is opened afresh, and the caption
+// of the button that leaves as its close box does, if any.
 struct Window {
     const char *name;
     Opening (FocusedButtonTest::*opening)();
@@ -43,6 +43,7 @@ public:
     Opening templateFolder();
     Opening settingsDialog(int page);
     Opening settingsDialog() { return settingsDialog(0); }
+    Opening settingsConnections() { return settingsDialog(1); }
     Opening settingsFonts() { return settingsDialog(3); }
     Opening newDocument();
     Opening search();
@@ -253,6 +254,7 @@ const Window windows[] = {
     {"CommandEditor", &FocusedButtonTest::commandEditor, "Abbrechen", "OK"},
     {"TemplateFolder", &FocusedButtonTest::templateFolder, "Abbrechen", nullptr},
     {"Settings", &FocusedButtonTest::settingsDialog, "&Abbrechen", ""},
+    {"SettingsConnections", &FocusedButtonTest::settingsConnections, "&Abbrechen", ""},
     {"SettingsFonts", &FocusedButtonTest::settingsFonts, "&Abbrechen", nullptr},
     {"NewDocument", &FocusedButtonTest::newDocument, "&Abbrechen", "&Erstellen"},
     {"Search", &FocusedButtonTest::search, nullptr, ""},
@@ -263,8 +265,9 @@ const Window windows[] = {
 
 } // namespace
 
-// Return and keypad Enter press the focused button, Space too; the cancelling button closes the
-// window and changes nothing, every other button does something a user sees.
+// Return and keypad Enter press the focused button, a "..." beside a field too, as Space does; the
+// cancelling button closes the window and changes nothing, every other button does something a user
+// sees.
 TEST_P(FocusedButtonTest, EnterPressesTheFocusedButton) {
     const auto outcomes = testing_support::checkEveryButton((this->*GetParam().opening)());
     const QString nothing = outcomes.closed + "\nmodal windows: ";

@@ -46,6 +46,10 @@ const DocumentRecord &DocumentList::at(std::size_t index) const {
     return *std::next(records_.begin(), std::ptrdiff_t(index));
 }
 
+DocumentRecord &DocumentList::at(std::size_t index) {
+    return *std::next(records_.begin(), std::ptrdiff_t(index));
+}
+
 std::size_t DocumentList::currentIndex() const {
     return std::size_t(
         std::distance(records_.begin(), std::list<DocumentRecord>::const_iterator(current_)));

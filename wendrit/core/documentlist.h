@@ -40,6 +40,7 @@ public:
     std::size_t size() const { return records_.size(); }
     // The record at a place in the list, the first being 0.
     const DocumentRecord &at(std::size_t index) const;
+    DocumentRecord &at(std::size_t index);
     std::size_t currentIndex() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/runtime/paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace wendrit {
@@ -60,6 +61,10 @@ QString helpPagePath(const QString &programPath) {
     const qsizetype dot = name.lastIndexOf(u'.');
     const qsizetype keep = programPath.size() - (dot > 0 ? name.size() - dot : 0);
     return programPath.left(keep) + QStringLiteral(".htm");
+}
+
+QString fullPath(const QString &path) {
+    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace wendrit

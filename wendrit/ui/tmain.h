@@ -136,6 +136,16 @@ private:
     void showRecord();
     void goToRecord(const DocumentRecord &record);
     void removeEntryOf(const QString &path);
+    // The list's entry that names the same file as the path, or -1.
+    int entryOf(const QString &path) const;
+    // The record of a named document under the path, other than `except`, or none.
+    DocumentRecord *recordOf(const QString &path, const DocumentRecord *except = nullptr);
+    // Before the shown text is saved under the path: another document open under it is asked
+    // about, shown, as its close question asks. False when the user keeps it or its text could
+    // not be written; `other` is the record to take out once the save is done.
+    bool otherDocumentMayGo(const QString &path, DocumentRecord *&other);
+    // Takes a record that is not shown out of the list, with its entry.
+    void dropRecord(DocumentRecord &record);
     // Closes a deleted file's text shown, with the close question; false when it stays.
     bool closeDeletedFileText();
     // Asks before a changed unnamed text is replaced; false when it stays.

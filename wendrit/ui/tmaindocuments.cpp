@@ -3,6 +3,7 @@
 
 #include "documentwriter.h"
 #include "errorreport.h"
+#include "paths.h"
 #include "templatepanel.h"
 #include "textconversions.h"
 #include "tmainshared.h"
@@ -23,6 +24,7 @@
 namespace wendrit {
 
 using platform::mb::Cancel;
+using platform::mb::No;
 using platform::mb::Ok;
 using platform::mb::Yes;
 
@@ -80,11 +82,28 @@ void TMain::ActivateDocument(int index) {
     }
 }
 
+int TMain::entryOf(const QString &path) const {
+    const QString wanted = fullPath(path);
+    for (int i = 0; !wanted.isEmpty() && i < dropdown->count(); ++i)
+        if (fullPath(dropdown->itemText(i)) == wanted)
+            return i;
+    return -1;
+}
+
+DocumentRecord *TMain::recordOf(const QString &path, const DocumentRecord *except) {
+    const QString wanted = fullPath(path);
+    // From 1: the unnamed text's record is no file's, whatever its name.
+    for (std::size_t r = 1; !wanted.isEmpty() && r < list.size(); ++r) {
+        DocumentRecord &record = list.at(r);
+        if (&record != except && fullPath(record.fileName) == wanted)
+            return &record;
+    }
+    return nullptr;
+}
+
 bool TMain::OpenDocument(const QString &path) {
-    int found = -1;
-    for (int i = 0; i < dropdown->count(); ++i)
-        if (dropdown->itemText(i) == path)
-            found = i;
+    // One document per file, however its name is written.
+    const int found = entryOf(path);
     bool shown = false;
     if (found < 0 && (path.isEmpty() || !QFileInfo(path).isFile())) {
         ask(this, QStringLiteral("Kann Datei nicht öffnen !"), platform::mb::OkOnly,
@@ -120,6 +139,8 @@ void TMain::AskOpenDocument() {
 }
 
 bool TMain::writeTextFile(const QString &path, bool entities) {
+    // A file written anew shows in the panels at once.
+    const bool listedBefore = QFileInfo::exists(path);
     try {
         // Converted and encoded from the editor piece by piece: a long text is never copied.
         platform::textfile::saveAtomic(path, [&](platform::textfile::Sink &sink) {
@@ -127,6 +148,8 @@ bool TMain::writeTextFile(const QString &path, bool entities) {
             Textbox->textPieces([&](QStringView piece) { return writer.add(piece); });
             writer.finish();
         });
+        if (!listedBefore)
+            rereadFileLists();
         return true;
     } catch (const std::exception &) {
         reportFileError(this, FileFailure::Write, path);
@@ -149,7 +172,6 @@ bool TMain::SaveDocument() {
         // The file was deleted while shown and is written anew: it is listed again.
         dropdown->insertItem(0, Dateiname);
         dropdown->setCurrentIndex(0);
-        rereadFileLists();
     }
     UpdateStatusBar();
     return true;
@@ -169,9 +191,16 @@ bool TMain::SaveDocumentAs() {
     const auto chosen = platform::dialogs().saveFile(this, request);
     if (!chosen)
         return false;
+    // Two documents of one file would both be written, the older last: the one open under the
+    // name gives way, once it is asked about.
+    DocumentRecord *replaced = nullptr;
+    if (!otherDocumentMayGo(*chosen, replaced))
+        return false;
     // Write first: the entries change only once the file is safely there.
     if (!writeTextFile(*chosen, settings.SAVEUML))
         return false;
+    if (replaced)
+        dropRecord(*replaced);
     const QString text = Textbox->text();
     if (!Dateiname.isEmpty()) {
         // A listed document, or a file deleted while shown, which has no entry.
@@ -190,6 +219,46 @@ bool TMain::SaveDocumentAs() {
     recordShownFile(text);
     UpdateStatusBar();
     return true;
+}
+
+bool TMain::otherDocumentMayGo(const QString &path, DocumentRecord *&other) {
+    other = recordOf(path, &list.current());
+    if (!other || !other->modified)
+        return true;
+    // The question is about the text on the screen.
+    DocumentRecord &saving = list.current();
+    StoreEditorState();
+    goToRecord(*other);
+    showRecord();
+    setDocumentCaption();
+    dropdown->setCurrentIndex(entryOf(Dateiname));
+    const int answer = ask(this, QStringLiteral("Text vor schliessen speichern"),
+                           platform::mb::YesNoCancel, QStringLiteral("Schliessen"));
+    // Ja writes as the close question does; a failed write keeps the document, and so does
+    // Nein until the new text is safely in its place.
+    const bool mayGo = answer == No || (answer == Yes && writeTextFile(Dateiname, false));
+    if (answer == Yes && mayGo)
+        clearEditorModified();
+    StoreEditorState();
+    goToRecord(saving);
+    showRecord();
+    if (Dateiname.isEmpty())
+        setWindowTitle(programCaption);
+    else
+        setDocumentCaption();
+    // A deleted file's text has no entry.
+    dropdown->setCurrentIndex(entryOf(Dateiname));
+    UpdateStatusBar();
+    return mayGo;
+}
+
+void TMain::dropRecord(DocumentRecord &record) {
+    const QString path = record.fileName;
+    DocumentRecord &shown = list.current();
+    goToRecord(record);
+    list.ListDelete();
+    goToRecord(shown);
+    removeEntryOf(path);
 }
 
 void TMain::GoToSentinel() {
@@ -272,7 +341,9 @@ void TMain::RenameFileWithDialog(const QString &path) {
     const auto chosen = platform::dialogs().saveFile(this, request);
     if (!chosen || *chosen == path)
         return;
-    if (QFile::rename(path, *chosen))
+    // A file under an open document's name would be replaced by that document's next save:
+    // refused, as a rename onto an existing file is.
+    if (!recordOf(*chosen) && QFile::rename(path, *chosen))
         rereadFileLists();
     else
         ask(this, QStringLiteral("Konnte Datei nicht umbenennen !"), platform::mb::OkOnly,

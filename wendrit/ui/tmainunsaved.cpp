@@ -130,14 +130,15 @@ bool TMain::askUnsavedText() {
     showUnnamedDocument();
     const int answer = askSaveBeforeQuitting(this);
     const bool saved = answer == Yes && SaveDocumentAs();
-    if (deleted) {
-        // The deleted file's text comes back: no entry would lead to it.
+    // The deleted file's text comes back, as no entry would lead to it, unless the unnamed text
+    // was saved under its name and took its place.
+    if (deleted && entryOf(back) < 0) {
         StoreEditorState();
         goToRecord(*deleted);
         showRecord();
         setDocumentCaption();
         dropdown->setCurrentIndex(-1);
-    } else if (answer != Yes) {
+    } else if (!deleted && answer != Yes) {
         OpenDocument(back);
     }
     return saved || answer == No;
