@@ -48,6 +48,12 @@ protected:
         d.printing = drucker.get();
         platform::installPrinting(std::move(drucker));
         QGuiApplication::clipboard()->clear();
+        programmStarten();
+    }
+
+    void TearDown() override { programmBeenden(); }
+
+    void programmStarten() {
         main = new kodrin::frmEdit;
         main->starten();
         main->activateWindow();
@@ -55,7 +61,8 @@ protected:
         d.dialogs->messages.clear();
     }
 
-    void TearDown() override {
+    // Ends the program without a question; the clipboard is emptied as it would be by its end.
+    void programmBeenden() {
         for (kodrin::frmChild *doc : main->dokumente())
             doc->Changed = false;
         main->close();

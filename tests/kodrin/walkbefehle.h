@@ -67,17 +67,8 @@ public:
 
     // The program ends and starts again, as a user does.
     void neustarten() {
-        for (kodrin::frmChild *doc : main->dokumente())
-            doc->Changed = false;
-        main->close();
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QGuiApplication::clipboard()->clear();
-        main = new kodrin::frmEdit;
-        main->starten();
-        main->activateWindow();
-        testing_support::warten([this] { return QApplication::activeWindow() == main; });
-        d.dialogs->messages.clear();
+        programmBeenden();
+        programmStarten();
         d.dialogs->unscripted = 0;
     }
 

@@ -15,13 +15,6 @@ const QByteArray untouched = "M\xE4rz";
 
 class CloseMarksTest : public WendritTest {
 protected:
-    void freshWindow() {
-        delete main;
-        QFile::remove(wendrit::settingsFilePath());
-        main = new wendrit::TMain({});
-        activateMain();
-    }
-
     // The status bar's mark of each listed document, shown in turn.
     QStringList marks() {
         QStringList out;
@@ -34,16 +27,7 @@ protected:
     }
 
     // What the exit window offers to save; it is left with "Zurück ins Programm".
-    QStringList exitList() {
-        QStringList listed;
-        onExitDialog([&](wendrit::Texitform &form) {
-            for (int i = 0; i < form.list->count(); ++i)
-                listed << form.list->item(i)->text();
-            form.Button1->click();
-        });
-        closeProgram();
-        return listed;
-    }
+    QStringList exitList() { return quitThrough(&wendrit::Texitform::Button1); }
 };
 
 // Whichever way a document is closed, the documents still open keep their marks: the one opened

@@ -18,16 +18,6 @@ const QString quitQuestion =
 
 class UnsavedTextTest : public WendritTest {
 protected:
-    void freshWindow() {
-        delete main;
-        QFile::remove(wendrit::settingsFilePath());
-        main = new wendrit::TMain({});
-        activateMain();
-        d.dialogs->messages.clear();
-        d.dialogs->messageAnswers.clear();
-        d.dialogs->fileAnswers.clear();
-    }
-
     void typeUnnamed(const QString &typed) {
         tmain().Textbox()->setFocus();
         QTest::keyClicks(tmain().Textbox(), typed);

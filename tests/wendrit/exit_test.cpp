@@ -222,14 +222,8 @@ TEST_F(WendritTest, TheExitDialogSavesTheOthersPastAFailure) {
         EXPECT_EQ(panel(3), QString("Geändert"));
         EXPECT_TRUE(tmain().Textbox()->isVisible());
 
-        QStringList listed;
-        onExitDialog([&](wendrit::Texitform &form) {
-            for (int i = 0; i < form.list->count(); ++i)
-                listed << form.list->item(i)->text();
-            form.Button2->click();
-        });
-        EXPECT_TRUE(closeProgram());
-        EXPECT_EQ(listed, failing);
+        EXPECT_EQ(quitThrough(&wendrit::Texitform::Button2), failing);
+        EXPECT_FALSE(main->isVisible());
         while (tmain().dropdown()->count()) {
             tmain().dropdown()->setCurrentIndex(0);
             emit tmain().dropdown()->activated(0);

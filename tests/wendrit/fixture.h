@@ -19,13 +19,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 // The real main window under the offscreen platform, with scripted dialogs and a private
 // settings folder.
@@ -123,8 +126,55 @@ protected:
         return !main->isVisible();
     }
 
+    // Quits; the exit dialog, once shown, is left through the given button. What it listed.
+    QStringList quitThrough(QPushButton *wendrit::Texitform::*button) {
+        QStringList listed;
+        onExitDialog([&listed, button](wendrit::Texitform &form) {
+            for (int i = 0; i < form.list->count(); ++i)
+                listed << form.list->item(i)->text();
+            (form.*button)->click();
+        });
+        closeProgram();
+        return listed;
+    }
+
+    // A new main window in place of the old one, started without a settings file, with the
+    // dialogs' script and record emptied.
+    void freshWindow() {
+        delete main;
+        QFile::remove(wendrit::settingsFilePath());
+        main = new wendrit::TMain({});
+        activateMain();
+        d.dialogs->messages.clear();
+        d.dialogs->messageAnswers.clear();
+        d.dialogs->fileAnswers.clear();
+        d.dialogs->onMessage = nullptr;
+    }
+
     QStringList arguments;
     QTemporaryDir dir;
     testing_doubles::Doubles d{};
     wendrit::TMain *main = nullptr;
+};
+
+// Started in the test's folder with one of its files, named as it stands there.
+class StartedInItsFolder : public WendritTest {
+protected:
+    StartedInItsFolder(QString name, QByteArray bytes)
+        : name_(std::move(name)), bytes_(std::move(bytes)) {}
+    void beforeStart() override {
+        writeFile(name_, bytes_);
+        folderBefore_ = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        arguments = QStringList{name_};
+    }
+    void TearDown() override {
+        WendritTest::TearDown();
+        QDir::setCurrent(folderBefore_);
+    }
+
+private:
+    QString name_;
+    QByteArray bytes_;
+    QString folderBefore_;
 };

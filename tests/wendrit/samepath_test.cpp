@@ -19,16 +19,8 @@ const QString closeQuestion = "Text vor schliessen speichern";
 class SamePathTest : public WendritTest {
 protected:
     // A new window over a folder of its own.
-    QString freshWindow() {
-        delete main;
-        QFile::remove(wendrit::settingsFilePath());
-        main = new wendrit::TMain({});
-        main->show();
-        activateMain();
-        d.dialogs->messages.clear();
-        d.dialogs->messageAnswers.clear();
-        d.dialogs->fileAnswers.clear();
-        d.dialogs->onMessage = nullptr;
+    QString freshFolder() {
+        freshWindow();
         const QString sub = QString("f%1").arg(++folders_);
         QDir(dir.path()).mkpath(sub);
         return sub;
@@ -77,13 +69,8 @@ protected:
 
     // Quits through the exit dialog, saving what it lists; what it listed.
     QStringList quitSavingListed() {
-        QStringList listed;
-        onExitDialog([&](wendrit::Texitform &form) {
-            for (int i = 0; i < form.list->count(); ++i)
-                listed << form.list->item(i)->text();
-            form.Beenden->click();
-        });
-        EXPECT_TRUE(closeProgram());
+        const QStringList listed = quitThrough(&wendrit::Texitform::Beenden);
+        EXPECT_FALSE(main->isVisible());
         return listed;
     }
 
@@ -131,7 +118,7 @@ TEST_F(SamePathTest, SavingUnderAnOpenDocumentsPathSettlesThatDocumentFirst) {
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const QString sub = freshWindow();
+        const QString sub = freshFolder();
         const QString a = openWritten(sub + "/a.htm", "alpha", row.otherChanged ? "mk1 " : "");
         const QString other = text();
         const QString b = dir.filePath(sub + "/b.htm");
@@ -210,7 +197,7 @@ TEST_F(SamePathTest, TheUnnamedTextSavedUnderAnOpenDocumentsPath) {
     for (const auto &way : ways) {
         for (const int answer : {No, Cancel}) {
             SCOPED_TRACE(std::string(way.name) + (answer == No ? ", Nein" : ", Abbrechen"));
-            const QString sub = freshWindow();
+            const QString sub = freshFolder();
             const QString a = openWritten(sub + "/a.htm", "alpha", "mk1 ");
             trigger("NeuesHTMLDokument1");
             tmain().newform()->Button1->click();
@@ -250,19 +237,9 @@ TEST_F(SamePathTest, TheUnnamedTextSavedUnderAnOpenDocumentsPath) {
 namespace {
 
 // Started with a file named relative to the working folder.
-class StartedWithARelativeName : public WendritTest {
+class StartedWithARelativeName : public StartedInItsFolder {
 protected:
-    void beforeStart() override {
-        writeFile("a.htm", "alpha");
-        folderBefore = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        arguments = QStringList{"a.htm"};
-    }
-    void TearDown() override {
-        WendritTest::TearDown();
-        QDir::setCurrent(folderBefore);
-    }
-    QString folderBefore;
+    StartedWithARelativeName() : StartedInItsFolder("a.htm", "alpha") {}
 };
 
 } // namespace
@@ -293,7 +270,7 @@ TEST_F(StartedWithARelativeName, IsOneDocumentWithItsFullPath) {
 TEST_F(SamePathTest, RenamingOntoAnOpenDocumentsPathIsRefused) {
     for (const bool deleted : {false, true}) {
         SCOPED_TRACE(deleted ? "deleted" : "renamed");
-        const QString sub = freshWindow();
+        const QString sub = freshFolder();
         const QString a = openWritten(sub + "/a.htm", "alpha", "mk1 ");
         const QString x = writeFile(sub + "/x.htm", "xray");
         if (deleted) {
@@ -325,7 +302,7 @@ TEST_F(SamePathTest, RenamingOntoAnOpenDocumentsPathIsRefused) {
 TEST_F(SamePathTest, TheUnnamedTextSavedUnderADeletedFilesName) {
     for (const int answer : {No, Cancel}) {
         SCOPED_TRACE(answer == No ? "Nein" : "Abbrechen");
-        const QString sub = freshWindow();
+        const QString sub = freshFolder();
         tmain().Textbox()->setFocus();
         QTest::keyClicks(tmain().Textbox(), "ungesichert");
         const QString a = openWritten(sub + "/a.htm", "alpha", "mk1 ");

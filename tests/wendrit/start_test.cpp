@@ -204,19 +204,9 @@ TEST_F(WendritTest, AnUnwritableSettingsFileIsReported) {
 namespace {
 
 // A file in the working folder named like the unnamed text's record, given as it is.
-class StartedWithAFileNamedNil : public WendritTest {
+class StartedWithAFileNamedNil : public StartedInItsFolder {
 protected:
-    void beforeStart() override {
-        writeFile("nil", "Datei nil");
-        folderBefore = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        arguments = QStringList{"nil"};
-    }
-    void TearDown() override {
-        WendritTest::TearDown();
-        QDir::setCurrent(folderBefore);
-    }
-    QString folderBefore;
+    StartedWithAFileNamedNil() : StartedInItsFolder("nil", "Datei nil") {}
 };
 
 } // namespace
